@@ -1,0 +1,92 @@
+// The grid document: the puzzle as designed and its solving state.
+#pragma once
+
+#include <array>
+
+#include "Texte.hpp"
+#include "Zones.hpp"
+
+namespace amarovelis {
+
+// A cell mark: 'O' (yes), 'N' (no), 'B' (blank). A document that holds no grid
+// has no marks yet: its cells hold 0.
+using TMarque = char;
+constexpr TMarque kOui = 'O';
+constexpr TMarque kNon = 'N';
+constexpr TMarque kBlanc = 'B';
+
+constexpr bool EstMarque(char c) {
+    return c == kOui || c == kNon || c == kBlanc;
+}
+
+// One move: previous mark, new mark, zone, row and column digits.
+using TEntreeJournal = TTexte<5>;
+constexpr std::string_view kSentinelle = "XXXXX";
+
+constexpr int kNombreRubriques = 4;
+constexpr int kNombreElements = 5;
+constexpr int kNombreIndices = 7;
+constexpr int kTailleJournal = 600;
+constexpr int kCoupsMaximum = kTailleJournal - 1;  // the sentinel needs a slot
+
+using TNomRubrique = TTexte<12>;
+using TNomElement = TTexte<22>;
+using TIndice = TTexte<255>;
+
+// Every array is indexed from 1, as the grid file and the board count; slot 0
+// stays unused so that indexes read the same everywhere.
+struct TDocGrille {
+    TTexte<80> Titre;
+    TTexte<255> Enonce;
+    TTexte<1> Force = "4";
+    std::array<TNomRubrique, kNombreRubriques + 1> Rubriques;
+    std::array<std::array<TNomElement, kNombreElements + 1>, kNombreRubriques + 1> Elements;
+    std::array<TEntreeJournal, kTailleJournal + 1> Journal;
+    std::array<std::array<std::array<TMarque, kTailleZone + 1>, kTailleZone + 1>, kNombreZones + 1>
+        Cases{};
+    std::array<TIndice, kNombreIndices + 1> Indices;
+    int IndexJournal = 1;
+    bool Modifie = false;
+    bool Relancer = false;
+
+    bool GrilleOuverte() const { return !Titre.empty(); }
+    int NombreCoups() const { return IndexJournal - 1; }
+
+    TMarque& Case(const TCellule& c) {
+        return Cases[static_cast<std::size_t>(c.Zone)][static_cast<std::size_t>(c.Ligne)]
+                    [static_cast<std::size_t>(c.Colonne)];
+    }
+    TMarque Case(const TCellule& c) const {
+        return Cases[static_cast<std::size_t>(c.Zone)][static_cast<std::size_t>(c.Ligne)]
+                    [static_cast<std::size_t>(c.Colonne)];
+    }
+    const TNomRubrique& Rubrique(int r) const { return Rubriques[static_cast<std::size_t>(r)]; }
+    TNomRubrique& Rubrique(int r) { return Rubriques[static_cast<std::size_t>(r)]; }
+    const TNomElement& Element(int r, int e) const {
+        return Elements[static_cast<std::size_t>(r)][static_cast<std::size_t>(e)];
+    }
+    TNomElement& Element(int r, int e) {
+        return Elements[static_cast<std::size_t>(r)][static_cast<std::size_t>(e)];
+    }
+    const TEntreeJournal& Entree(int k) const { return Journal[static_cast<std::size_t>(k)]; }
+    TEntreeJournal& Entree(int k) { return Journal[static_cast<std::size_t>(k)]; }
+    const TIndice& Indice(int i) const { return Indices[static_cast<std::size_t>(i)]; }
+    TIndice& Indice(int i) { return Indices[static_cast<std::size_t>(i)]; }
+};
+
+// All 150 cells to blank.
+void ReinitialiserMarques(TDocGrille& doc);
+// All 600 journal slots to the sentinel.
+void ReinitialiserJournal(TDocGrille& doc);
+// What closing a grid leaves: no title, names, moves, marks or clues. The
+// statement and the difficulty stay, as the design dialog last had them.
+void ViderDocument(TDocGrille& doc);
+
+// A category whose stored name ends with '>' is ordered.
+bool EstOrdonnee(const TDocGrille& doc, int rubrique);
+
+// The elements that a cell pairs: its row element and its column element.
+const TNomElement& ElementLigne(const TDocGrille& doc, const TCellule& cellule);
+const TNomElement& ElementColonne(const TDocGrille& doc, const TCellule& cellule);
+
+}  // namespace amarovelis

@@ -1,0 +1,112 @@
+#include "Marquage.hpp"
+
+namespace amarovelis {
+
+TResultatMarque TMarqueur::PlacerMarque(TMarque marque, const TCellule& cellule) {
+    if (!CelluleValide(cellule)) {
+        return TResultatMarque::Inchange;
+    }
+    const TMarque avant = doc_.IndexJournal == 1 ? kBlanc : doc_.Case(cellule);
+    if (avant == marque) {
+        doc_.Modifie = true;
+        return TResultatMarque::Inchange;
+    }
+    // The sentinel must keep a slot: refuse rather than write past the journal.
+    if (doc_.IndexJournal >= kTailleJournal) {
+        journalPlein_ = true;
+        return TResultatMarque::JournalPlein;
+    }
+    doc_.Modifie = true;
+    doc_.Case(cellule) = marque;
+    doc_.Entree(doc_.IndexJournal) = EncoderCoup({avant, marque, cellule});
+    ++doc_.IndexJournal;
+    doc_.Entree(doc_.IndexJournal) = kSentinelle;
+    doc_.Relancer = true;
+    return TResultatMarque::Place;
+}
+
+void TMarqueur::Non(const TCellule& cellule) {
+    doc_.Relancer = true;
+    PlacerMarque(kNon, cellule);
+    BoucleRegles();
+}
+
+void TMarqueur::Oui(const TCellule& cellule) {
+    PlacerMarque(kOui, cellule);
+    BarrerLigneColonne(cellule);
+    doc_.Relancer = true;
+    BoucleRegles();
+}
+
+void TMarqueur::Blanc(const TCellule& cellule) {
+    PlacerMarque(kBlanc, cellule);
+}
+
+void TMarqueur::BoucleRegles() {
+    while (doc_.Relancer) {
+        doc_.Relancer = false;
+        if (regles_.DeduireOui) {
+            DeduireOui();
+        }
+        if (regles_.ReporterNonZones) {
+            ReporterNonZones();
+        }
+    }
+}
+
+void TMarqueur::BarrerLigneColonne(const TCellule& o) {
+    if (!regles_.BarrerLigneColonne) {
+        return;
+    }
+    // Repeats only while a pass changed a cell: a blank that the full journal
+    // refuses would otherwise be retried for ever.
+    bool change = true;
+    while (change) {
+        change = false;
+        for (int i = 1; i <= kTailleZone; ++i) {
+            const TCellule cellule{o.Zone, i, o.Colonne};
+            if (doc_.Case(cellule) == kBlanc &&
+                PlacerMarque(kNon, cellule) == TResultatMarque::Place) {
+                change = true;
+            }
+        }
+        for (int i = 1; i <= kTailleZone; ++i) {
+            const TCellule cellule{o.Zone, o.Ligne, i};
+            if (doc_.Case(cellule) == kBlanc &&
+                PlacerMarque(kNon, cellule) == TResultatMarque::Place) {
+                change = true;
+            }
+        }
+    }
+}
+
+void TMarqueur::DeduireOui() {
+    // Rows of every zone first, then columns; a line is counted when reached,
+    // so the marks placed earlier in the sweep count.
+    for (const bool parLigne : {true, false}) {
+        for (int z = 1; z <= kNombreZones; ++z) {
+            for (int ligne = 1; ligne <= kTailleZone; ++ligne) {
+                int nonTrouves = 0;
+                int blancsTrouves = 0;
+                TCellule blanc;
+                for (int i = 1; i <= kTailleZone; ++i) {
+                    const TCellule cellule =
+                        parLigne ? TCellule{z, ligne, i} : TCellule{z, i, ligne};
+                    const TMarque marque = doc_.Case(cellule);
+                    if (marque == kNon) {
+                        ++nonTrouves;
+                    } else if (marque == kBlanc) {
+                        ++blancsTrouves;
+                        blanc = cellule;
+                    }
+                }
+                if (nonTrouves == 4 && blancsTrouves == 1) {
+                    PlacerMarque(kOui, blanc);
+                    BarrerLigneColonne(blanc);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace amarovelis

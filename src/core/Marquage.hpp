@@ -1,0 +1,58 @@
+// The one way marks change: the mark operation, the three pop-up commands with
+// the automatic rules that follow them, undo and erase.
+#pragma once
+
+#include <optional>
+
+#include "DocGrille.hpp"
+#include "Journal.hpp"
+
+namespace amarovelis {
+
+// The three automatic rules, as ticked by the user.
+struct TRegles {
+    bool DeduireOui = false;          // "Mettre le 'O' si 4 'N' découverts" (key A)
+    bool BarrerLigneColonne = false;  // "Mettre les 'N' si un  'O' découvert" (key B)
+    bool ReporterNonZones = false;    // "Mettre les 'N' des zones en rapport " (key C)
+};
+
+enum class TResultatMarque {
+    Inchange,     // the cell already held that mark: no move
+    Place,        // the mark changed and one move was journalled
+    JournalPlein  // a change was needed but the journal has no room left
+};
+
+// Runs commands on one document with the rules given. A command may try many
+// marks; JournalPlein() tells whether any of them was refused for lack of room.
+class TMarqueur {
+  public:
+    TMarqueur(TDocGrille& doc, TRegles regles) : doc_(doc), regles_(regles) {}
+
+    // The pop-up commands on a cell. "Non" and "Oui" run the rule loop after
+    // their mark; "Blanc" marks only.
+    void Non(const TCellule& cellule);
+    void Oui(const TCellule& cellule);
+    void Blanc(const TCellule& cellule);
+
+    TResultatMarque PlacerMarque(TMarque marque, const TCellule& cellule);
+
+    // The rules, public so that each can be exercised on its own.
+    void BoucleRegles();
+    void DeduireOui();
+    void BarrerLigneColonne(const TCellule& cellule);
+    void ReporterNonZones();
+
+    bool JournalPlein() const { return journalPlein_; }
+
+  private:
+    TDocGrille& doc_;
+    TRegles regles_;
+    bool journalPlein_ = false;
+};
+
+// Takes back the newest move; nothing when the journal holds none.
+std::optional<TCoup> AnnulerCoup(TDocGrille& doc);
+// Takes back every move, newest first; returns how many.
+int EffacerCoups(TDocGrille& doc);
+
+}  // namespace amarovelis

@@ -1,0 +1,92 @@
+#include "Paires.hpp"
+
+#include <array>
+
+#include "Texte.hpp"
+
+namespace amarovelis {
+
+namespace {
+
+struct TAdresse {
+    int Zone;
+    int RubriqueA;
+    bool AEnLigne;
+    int RubriqueB;
+};
+
+constexpr std::array<TAdresse, 12> kAdressage = {{
+    {1, 1, true, 2},
+    {1, 2, false, 1},
+    {2, 1, true, 3},
+    {2, 3, false, 1},
+    {3, 1, true, 4},
+    {3, 4, false, 1},
+    {4, 4, true, 2},
+    {4, 2, false, 4},
+    {5, 4, true, 3},
+    {5, 3, false, 4},
+    {6, 3, true, 2},
+    {6, 2, false, 3},
+}};
+
+}  // namespace
+
+void ChercherPaire(const TDocGrille& doc, int zone, int rubriqueA, int rubriqueB,
+                   std::string_view a, std::string_view b, TMarque marque, bool aEnLigne,
+                   const TPlacerCase& placerCase) {
+    for (int i = 1; i <= kNombreElements; ++i) {
+        if (Rogner(doc.Element(rubriqueA, i).str()) != a) {
+            continue;
+        }
+        for (int j = 1; j <= kNombreElements; ++j) {
+            if (Rogner(doc.Element(rubriqueB, j).str()) != b) {
+                continue;
+            }
+            if (marque == kOui || marque == kNon) {
+                placerCase(aEnLigne ? TCellule{zone, i, j} : TCellule{zone, j, i}, marque);
+            }
+        }
+    }
+}
+
+void PlacerParNoms(const TDocGrille& doc, std::string_view a, std::string_view b, TMarque marque,
+                   const TPlacerCase& placerCase) {
+    for (const TAdresse& adresse : kAdressage) {
+        ChercherPaire(doc, adresse.Zone, adresse.RubriqueA, adresse.RubriqueB, a, b, marque,
+                      adresse.AEnLigne, placerCase);
+    }
+}
+
+std::string FormerPaire(std::string_view a, std::string_view b) {
+    std::string item(a);
+    item += ' ';
+    item += kDoubleCroix;
+    item += ' ';
+    item += b;
+    return item;
+}
+
+std::optional<TNomsPaire> DecouperPaire(std::string_view item) {
+    const std::size_t p = item.find(kDoubleCroix);
+    if (p == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // Characters 1 to p-2 and from p+2 on, counted from 1 with p the dagger's.
+    const std::string_view premier = p >= 1 ? item.substr(0, p - 1) : std::string_view{};
+    const std::string_view second =
+        p + 2 < item.size() ? item.substr(p + 2, 255) : std::string_view{};
+    return TNomsPaire{std::string(Rogner(premier)), std::string(Rogner(second))};
+}
+
+void PlacerListePaires(const TDocGrille& doc, const std::vector<std::string>& items,
+                       const TPlacerCase& placerCase) {
+    const std::size_t nombre = items.size();
+    for (std::size_t k = 0; k < nombre; ++k) {
+        if (const auto noms = DecouperPaire(items[k])) {
+            PlacerParNoms(doc, noms->Premier, noms->Second, kNon, placerCase);
+        }
+    }
+}
+
+}  // namespace amarovelis

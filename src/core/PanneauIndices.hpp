@@ -1,0 +1,19 @@
+// The texts that the main window derives from the document: the clue panel's
+// lines and the window caption.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DocGrille.hpp"
+
+namespace amarovelis {
+
+// The lines of the clue panel, in Windows-1252. A line may hold the line
+// breaks of a multi-line statement or clue; the panel shows them as such.
+std::vector<std::string> LignesPanneauIndices(const TDocGrille& doc);
+
+// "Amarovelis - <title> - Force : <difficulty>", in Windows-1252.
+std::string LegendeGrille(const TDocGrille& doc);
+
+}  // namespace amarovelis

@@ -1,0 +1,24 @@
+// What the summary table under the board shows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DocGrille.hpp"
+
+namespace amarovelis {
+
+// One partner in the table: in the row of element Ligne of category 1 and the
+// column of category Rubrique (2 to 4), the name of the partner element.
+struct TEntreeSolution {
+    int Ligne;
+    int Rubrique;
+    std::string Nom;
+    friend bool operator==(const TEntreeSolution&, const TEntreeSolution&) = default;
+};
+
+// The partners of every O now on zones Z1 to Z3, in board order. Built from
+// the marks as they stand, so an O turned to N since no longer shows.
+std::vector<TEntreeSolution> EntreesSolution(const TDocGrille& doc);
+
+}  // namespace amarovelis

@@ -1,0 +1,42 @@
+#include "Zones.hpp"
+
+namespace amarovelis {
+
+int NumeroZone(std::string_view nom) {
+    if (nom.size() == 2 && nom[0] == 'Z' && nom[1] >= '1' && nom[1] <= '6') {
+        return nom[1] - '0';
+    }
+    return 0;
+}
+
+std::string NomZone(int zone) {
+    if (zone < 1 || zone > kNombreZones) {
+        return "HZ";
+    }
+    return std::string("Z") + static_cast<char>('0' + zone);
+}
+
+bool CelluleValide(const TCellule& cellule) {
+    return cellule.Zone >= 1 && cellule.Zone <= kNombreZones && cellule.Ligne >= 1 &&
+           cellule.Ligne <= kTailleZone && cellule.Colonne >= 1 && cellule.Colonne <= kTailleZone;
+}
+
+TPoint PointAncrage(const TCellule& cellule) {
+    const TPoint origine = OrigineZones[static_cast<std::size_t>(cellule.Zone)];
+    return {origine.x + kTailleCase * (cellule.Colonne - 1) + 5,
+            origine.y + kTailleCase * (cellule.Ligne - 1) + 5};
+}
+
+std::optional<TCellule> CelluleSousPoint(TPoint point) {
+    constexpr int cote = kTailleCase * kTailleZone;
+    for (int zone = 1; zone <= kNombreZones; ++zone) {
+        const TPoint o = OrigineZones[static_cast<std::size_t>(zone)];
+        if (o.x <= point.x && point.x < o.x + cote && o.y <= point.y && point.y < o.y + cote) {
+            return TCellule{zone, (point.y - o.y) / kTailleCase + 1,
+                            (point.x - o.x) / kTailleCase + 1};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace amarovelis
