@@ -1,0 +1,77 @@
+#include "Dialogues.hpp"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace amarovelis {
+
+namespace {
+
+// Grid files whatever the letter case of their extension: Debian's file
+// systems tell .GRD from .grd, the original's did not.
+const QString kFiltreOuvrir = QStringLiteral("Fichier de grille (*.GRD *.grd *.Grd)");
+const QString kFiltreEnregistrer = QStringLiteral("Fichier grille (*.GRD *.grd *.Grd)");
+
+void MontrerBoite(QWidget* parent, QMessageBox::Icon icone, const QString& titre,
+                  const QString& texte) {
+    QMessageBox boite(icone, titre, texte, QMessageBox::NoButton, parent);
+    boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    boite.exec();
+}
+
+}  // namespace
+
+bool TDialoguesQt::Confirmer(const QString& texte) {
+    QMessageBox boite(QMessageBox::Question, QStringLiteral("Confirmation"), texte,
+                      QMessageBox::NoButton, parent_);
+    QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    boite.setDefaultButton(oui);
+    // No cancel: Esc and the close button answer "&Non".
+    boite.setEscapeButton(non);
+    boite.exec();
+    return boite.clickedButton() == oui;
+}
+
+void TDialoguesQt::Erreur(const QString& texte) {
+    MontrerBoite(parent_, QMessageBox::Critical, QStringLiteral("Erreur"), texte);
+}
+
+void TDialoguesQt::Avertir(const QString& texte) {
+    MontrerBoite(parent_, QMessageBox::Warning, QStringLiteral("Avertissement"), texte);
+}
+
+void TDialoguesQt::Informer(const QString& texte) {
+    MontrerBoite(parent_, QMessageBox::Information, QStringLiteral("Information"), texte);
+}
+
+void TDialoguesQt::Bip() { QApplication::beep(); }
+
+QString TDialoguesQt::ChoisirFichierAOuvrir(const QString& dossier) {
+    QFileDialog dialogue(parent_, QStringLiteral("Charger une grille"), dossier, kFiltreOuvrir);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.setFilter(dialogue.filter() | QDir::Hidden);
+    dialogue.setSizeGripEnabled(true);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialogue.selectedFiles().constFirst();
+}
+
+QString TDialoguesQt::ChoisirFichierAEnregistrer(const QString& depart) {
+    QFileDialog dialogue(parent_, QString(), depart, kFiltreEnregistrer);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialogue.selectedFiles().constFirst();
+}
+
+int TDialoguesQt::Executer(QDialog& dialogue) { return dialogue.exec(); }
+
+}  // namespace amarovelis

@@ -1,0 +1,55 @@
+// Every message box and file dialog of the windows goes through this
+// interface, so that tests answer them in code instead of waiting on a modal
+// box.
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace amarovelis {
+
+class IDialogues {
+public:
+    virtual ~IDialogues() = default;
+
+    // "Confirmation" box, question icon, buttons "&Oui" and "&Non": true on "&Oui".
+    virtual bool Confirmer(const QString& texte) = 0;
+    // "Erreur" box, error icon, "OK".
+    virtual void Erreur(const QString& texte) = 0;
+    // "Avertissement" box, warning icon, "OK".
+    virtual void Avertir(const QString& texte) = 0;
+    // "Information" box, information icon, "OK".
+    virtual void Informer(const QString& texte) = 0;
+    // The default system beep.
+    virtual void Bip() = 0;
+
+    // Open dialog for grid files starting in a folder; empty when cancelled.
+    virtual QString ChoisirFichierAOuvrir(const QString& dossier) = 0;
+    // Save dialog for grid files from a starting path; empty when cancelled.
+    virtual QString ChoisirFichierAEnregistrer(const QString& depart) = 0;
+
+    // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
+    virtual int Executer(QDialog& dialogue) = 0;
+};
+
+// The real boxes and dialogs, parented to a window.
+class TDialoguesQt : public IDialogues {
+public:
+    explicit TDialoguesQt(QWidget* parent) : parent_(parent) {}
+
+    bool Confirmer(const QString& texte) override;
+    void Erreur(const QString& texte) override;
+    void Avertir(const QString& texte) override;
+    void Informer(const QString& texte) override;
+    void Bip() override;
+    QString ChoisirFichierAOuvrir(const QString& dossier) override;
+    QString ChoisirFichierAEnregistrer(const QString& depart) override;
+    int Executer(QDialog& dialogue) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace amarovelis
