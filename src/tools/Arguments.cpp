@@ -1,0 +1,160 @@
+#include "Arguments.hpp"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace amarovelis::outil {
+
+namespace {
+
+struct TSignature {
+    std::string_view Nom;
+    TAction Action;
+    std::size_t Minimum;
+    std::size_t Maximum;
+    std::string_view Usage;
+};
+
+constexpr std::array<TSignature, 5> kSignatures = {{
+    {"show", TAction::Show, 1, 1, "show FICHIER"},
+    {"json", TAction::Json, 1, 1, "json FICHIER"},
+    {"create", TAction::Create, 2, 2, "create ENTREE.json SORTIE"},
+    {"render", TAction::Render, 2, 2, "render FICHIER SORTIE.png"},
+    {"play", TAction::Play, 1, 2, "play [--rules ABC] FICHIER [SORTIE]"},
+}};
+
+const TSignature* TrouverSignature(std::string_view nom) {
+    for (const TSignature& signature : kSignatures) {
+        if (signature.Nom == nom) {
+            return &signature;
+        }
+    }
+    return nullptr;
+}
+
+TErreurUsage Usage(const TSignature& signature, const std::string& raison) {
+    return {raison + " Usage : amarovelis-grd " + std::string(signature.Usage)};
+}
+
+}  // namespace
+
+std::optional<TRegles> ReglesDeLettres(std::string_view lettres) {
+    TRegles regles;
+    for (const char lettre : lettres) {
+        switch (lettre) {
+            case 'A':
+                regles.DeduireOui = true;
+                break;
+            case 'B':
+                regles.BarrerLigneColonne = true;
+                break;
+            case 'C':
+                regles.ReporterNonZones = true;
+                break;
+            default:
+                return std::nullopt;
+        }
+    }
+    return regles;
+}
+
+std::variant<TCommande, TErreurUsage> AnalyserArguments(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--") {
+            break;
+        }
+        if (argument == "--help" || argument == "-h") {
+            return TCommande{};
+        }
+    }
+    if (arguments.empty()) {
+        return TErreurUsage{"commande manquante."};
+    }
+    const TSignature* signature = TrouverSignature(arguments.front());
+    if (signature == nullptr) {
+        return TErreurUsage{"commande inconnue « " + arguments.front() + " »."};
+    }
+    TCommande commande;
+    commande.Action = signature->Action;
+    bool options = true;
+    for (std::size_t k = 1; k < arguments.size(); ++k) {
+        const std::string& argument = arguments[k];
+        if (!options || argument.empty() || argument[0] != '-' || argument == "-") {
+            commande.Fichiers.push_back(argument);
+        } else if (argument == "--") {
+            options = false;
+        } else if (signature->Action == TAction::Play &&
+                   (argument == "--rules" || argument.starts_with("--rules="))) {
+            std::string lettres;
+            if (argument == "--rules") {
+                if (k + 1 >= arguments.size()) {
+                    return Usage(*signature, "--rules attend des lettres parmi A, B et C.");
+                }
+                lettres = arguments[++k];
+            } else {
+                lettres = argument.substr(std::string_view("--rules=").size());
+            }
+            const auto regles = ReglesDeLettres(lettres);
+            if (!regles) {
+                return Usage(*signature, "--rules « " + lettres +
+                                             " » : seules les lettres A, B et C sont admises.");
+            }
+            commande.Regles = *regles;
+        } else {
+            return Usage(*signature, "option inconnue « " + argument + " ».");
+        }
+    }
+    if (commande.Fichiers.size() < signature->Minimum) {
+        return Usage(*signature, "fichier manquant.");
+    }
+    if (commande.Fichiers.size() > signature->Maximum) {
+        return Usage(*signature, "trop d'arguments.");
+    }
+    return commande;
+}
+
+std::string TexteAide() {
+    return R"(Usage : amarovelis-grd COMMANDE ...
+Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
+
+  show FICHIER
+      Résumé lisible : titre, énoncé, force, rubriques (les rubriques ordonnées
+      marquées), éléments, indices, nombre de coups et les six zones après rejeu
+      du journal (O oui, N non, . blanc).
+  json FICHIER
+      La grille en un seul objet JSON (UTF-8) sur la sortie standard.
+  create ENTREE.json SORTIE
+      Écrit le fichier de grille que « &Nouveau » suivi des coups du journal
+      enregistrerait.
+  render FICHIER SORTIE.png
+      L'image du plateau (545 x 674), telle que la fenêtre principale la dessine
+      à l'ouverture du fichier.
+  play [--rules ABC] FICHIER [SORTIE]
+      Exécute les commandes lues sur l'entrée standard comme la fenêtre
+      principale, puis enregistre la grille dans SORTIE (ou dans FICHIER) comme
+      « &Enregistrer ». Le nom reçoit le suffixe .GRD s'il ne l'a pas.
+
+Règles automatiques (--rules), dans n'importe quel ordre :
+  A  Mettre le 'O' si 4 'N' découverts
+  B  Mettre les 'N' si un  'O' découvert
+  C  Mettre les 'N' des zones en rapport
+
+Commandes de play, une par ligne, champs séparés par une tabulation ; les
+lignes vides et celles qui commencent par # sont ignorées :
+  oui Zk L C | non Zk L C | blanc Zk L C    zone Z1 à Z6, ligne et colonne 1 à 5
+  annuler                                   annule le dernier coup
+  effacer                                   annule tous les coups
+  paire NOM1 NOM2 O|N                       marque la case qui associe les deux éléments
+
+Clés JSON : "titre", "enonce", "force", "rubriques" (4 chaînes), "elements"
+(4 tableaux de 5 chaînes), "indices" (7 chaînes), "journal" (coups tels que
+"BN213"), "cases" (6 zones x 5 lignes x 5 colonnes de "O", "N" ou "B" ; ignorée
+par create).
+
+Codes de sortie : 0 réussite ; 1 entrée invalide ou échec de lecture ou
+d'écriture (le fichier de sortie reste intact) ; 2 mauvais usage.
+)";
+}
+
+}  // namespace amarovelis::outil

@@ -1,0 +1,36 @@
+// The command line of amarovelis-grd: which command, on which files, with
+// which rules.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Marquage.hpp"
+
+namespace amarovelis::outil {
+
+enum class TAction { Aide, Show, Json, Create, Render, Play };
+
+struct TCommande {
+    TAction Action = TAction::Aide;
+    // The file operands in their order, as bytes from the command line.
+    std::vector<std::string> Fichiers;
+    TRegles Regles;
+};
+
+// A command line that names no valid command; the text says what is wrong.
+struct TErreurUsage {
+    std::string Message;
+};
+
+// The arguments after the program name.
+std::variant<TCommande, TErreurUsage> AnalyserArguments(const std::vector<std::string>& arguments);
+
+// The rules named by the letters A, B and C; nothing for any other letter.
+std::optional<TRegles> ReglesDeLettres(std::string_view lettres);
+
+// The text of --help, in UTF-8.
+std::string TexteAide();
+
+}  // namespace amarovelis::outil

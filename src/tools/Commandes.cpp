@@ -1,0 +1,154 @@
+#include "Commandes.hpp"
+
+#include <QBuffer>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <iostream>
+
+#include "ConversionJson.hpp"
+#include "DessinPlateau.hpp"
+#include "EnregGrille.hpp"
+#include "Fichiers.hpp"
+#include "JouerScript.hpp"
+#include "Journal.hpp"
+#include "LectureScript.hpp"
+#include "Resume.hpp"
+
+namespace amarovelis::outil {
+
+namespace {
+
+void Afficher(const QByteArray& utf8) {
+    std::cout.write(utf8.constData(), utf8.size());
+    std::cout.flush();
+}
+
+void SignalerAvertissement(std::string_view message) {
+    std::cerr << "amarovelis-grd : avertissement : " << message << '\n';
+}
+
+void AnnoncerEnregistrement(const std::string& nom) {
+    Afficher(QByteArray("Grille enregistrée dans « ") + QByteArray::fromStdString(nom) + " ».\n");
+}
+
+}  // namespace
+
+void SignalerErreur(std::string_view message) {
+    std::cerr << "amarovelis-grd : " << message << '\n';
+}
+
+TDocGrille OuvrirGrille(const std::string& fichier) {
+    TDocGrille doc;
+    ChargerFichier(fichier, doc);
+    doc.Modifie = false;
+    RejouerJournal(doc);
+    return doc;
+}
+
+int ExecuterShow(const std::string& fichier) {
+    try {
+        Afficher(FormerResume(OuvrirGrille(fichier)).toUtf8());
+        return kReussite;
+    } catch (const ErreurFichier& erreur) {
+        SignalerErreur(erreur.what());
+        return kEchec;
+    }
+}
+
+int ExecuterJson(const std::string& fichier) {
+    try {
+        const QJsonObject objet = DocumentVersJson(OuvrirGrille(fichier));
+        Afficher(QJsonDocument(objet).toJson(QJsonDocument::Compact) + '\n');
+        return kReussite;
+    } catch (const ErreurFichier& erreur) {
+        SignalerErreur(erreur.what());
+        return kEchec;
+    }
+}
+
+int ExecuterCreate(const std::string& entree, std::string sortie) {
+    try {
+        const std::string texte = LireFichier(entree);
+        QJsonParseError analyse{};
+        const QJsonDocument json =
+            QJsonDocument::fromJson(QByteArray::fromStdString(texte), &analyse);
+        if (analyse.error != QJsonParseError::NoError) {
+            SignalerErreur("« " + entree + " » : JSON invalide à l'octet " +
+                           std::to_string(analyse.offset) + " : " +
+                           analyse.errorString().toStdString() + ".");
+            return kEchec;
+        }
+        if (!json.isObject()) {
+            SignalerErreur("« " + entree + " » : un objet JSON est attendu.");
+            return kEchec;
+        }
+        TConversion conversion = JsonVersDocument(json.object());
+        for (const TAvis& avis : conversion.Avis) {
+            const std::string message = avis.Texte.toStdString();
+            avis.Erreur ? SignalerErreur("erreur : " + message) : SignalerAvertissement(message);
+        }
+        if (!conversion.Document) {
+            SignalerErreur("rien n'a été écrit.");
+            return kEchec;
+        }
+        SauverFichier(sortie, *conversion.Document);
+        AnnoncerEnregistrement(sortie);
+        return kReussite;
+    } catch (const ErreurFichier& erreur) {
+        SignalerErreur(erreur.what());
+        return kEchec;
+    }
+}
+
+int ExecuterRender(const std::string& fichier, const std::string& sortie) {
+    try {
+        const TDocGrille doc = OuvrirGrille(fichier);
+        QImage image = NouvelleImagePlateau();
+        DessinerPlateau(image, doc);
+        QByteArray png;
+        QBuffer tampon(&png);
+        tampon.open(QIODevice::WriteOnly);
+        if (!image.save(&tampon, "PNG")) {
+            SignalerErreur("l'image PNG n'a pas pu être produite.");
+            return kEchec;
+        }
+        EcrireFichier(sortie,
+                      std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+        return kReussite;
+    } catch (const ErreurFichier& erreur) {
+        SignalerErreur(erreur.what());
+        return kEchec;
+    }
+}
+
+int ExecuterPlay(const std::string& fichier, std::string sortie, const TRegles& regles,
+                 std::string_view script) {
+    try {
+        const auto lecture = LireScript(script);
+        if (const auto* erreur = std::get_if<TErreurScript>(&lecture)) {
+            SignalerErreur("ligne " + std::to_string(erreur->NumeroLigne) + " : " +
+                           erreur->Message + " Rien n'a été joué ni écrit.");
+            return kEchec;
+        }
+        TDocGrille doc = OuvrirGrille(fichier);
+        if (!doc.GrilleOuverte()) {
+            SignalerErreur("« " + fichier + " » ne contient pas de grille (titre vide).");
+            return kEchec;
+        }
+        const auto lignePlein =
+            JouerScript(doc, regles, std::get<std::vector<TInstruction>>(lecture));
+        if (lignePlein) {
+            SignalerErreur("ligne " + std::to_string(*lignePlein) +
+                           " : Le journal est plein : 599 coups au plus. Annulez des coups pour "
+                           "continuer.");
+        }
+        SauverFichier(sortie, doc);
+        AnnoncerEnregistrement(sortie);
+        return kReussite;
+    } catch (const ErreurFichier& erreur) {
+        SignalerErreur(erreur.what());
+        return kEchec;
+    }
+}
+
+}  // namespace amarovelis::outil

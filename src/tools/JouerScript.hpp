@@ -1,0 +1,19 @@
+// Runs the commands of a script on a grid, as the main window runs the same
+// choices of its pop-up menu, undo and erase buttons and assistants.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "LectureScript.hpp"
+#include "Marquage.hpp"
+
+namespace amarovelis::outil {
+
+// The line of the first command that the full journal refused a change;
+// nothing when the journal always had room. The run goes on after a refusal,
+// as the window goes on after telling the user.
+std::optional<int> JouerScript(TDocGrille& doc, const TRegles& regles,
+                               const std::vector<TInstruction>& instructions);
+
+}  // namespace amarovelis::outil

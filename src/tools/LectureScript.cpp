@@ -1,0 +1,130 @@
+#include "LectureScript.hpp"
+
+#include <QByteArrayView>
+#include <optional>
+
+#include "Cp1252.hpp"
+#include "Zones.hpp"
+
+namespace amarovelis::outil {
+
+namespace {
+
+std::vector<std::string_view> Decouper(std::string_view ligne, char separateur) {
+    std::vector<std::string_view> champs;
+    std::size_t debut = 0;
+    for (;;) {
+        const std::size_t fin = ligne.find(separateur, debut);
+        if (fin == std::string_view::npos) {
+            champs.push_back(ligne.substr(debut));
+            return champs;
+        }
+        champs.push_back(ligne.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+}
+
+std::optional<int> Chiffre(std::string_view champ) {
+    if (champ.size() == 1 && champ[0] >= '1' && champ[0] <= '5') {
+        return champ[0] - '0';
+    }
+    return std::nullopt;
+}
+
+using TResultatLigne = std::variant<TInstruction, std::string>;
+
+TResultatLigne LireCase(TOrdre ordre, const std::vector<std::string_view>& champs) {
+    if (champs.size() != 4) {
+        return std::string(champs[0]) + " attend trois champs : zone (Z1 à Z6), ligne, colonne.";
+    }
+    const int zone = NumeroZone(champs[1]);
+    const auto ligne = Chiffre(champs[2]);
+    const auto colonne = Chiffre(champs[3]);
+    if (zone == 0) {
+        return "zone « " + std::string(champs[1]) + " » : Z1 à Z6 attendu.";
+    }
+    if (!ligne || !colonne) {
+        return "ligne et colonne de 1 à 5 attendues.";
+    }
+    TInstruction instruction;
+    instruction.Ordre = ordre;
+    instruction.Cellule = {zone, *ligne, *colonne};
+    return instruction;
+}
+
+TResultatLigne LirePaire(const std::vector<std::string_view>& champs) {
+    if (champs.size() != 4) {
+        return std::string("paire attend trois champs : NOM1, NOM2, O ou N.");
+    }
+    if (champs[3] != "O" && champs[3] != "N") {
+        return "marque « " + std::string(champs[3]) + " » : O ou N attendu.";
+    }
+    const auto nom1 = Utf8VersCp1252(champs[1]);
+    const auto nom2 = Utf8VersCp1252(champs[2]);
+    if (!nom1 || !nom2) {
+        return std::string("un nom contient un caractère hors Windows-1252.");
+    }
+    TInstruction instruction;
+    instruction.Ordre = TOrdre::Paire;
+    instruction.Nom1 = *nom1;
+    instruction.Nom2 = *nom2;
+    instruction.Marque = champs[3][0];
+    return instruction;
+}
+
+TResultatLigne LireLigne(std::string_view ligne) {
+    const std::vector<std::string_view> champs = Decouper(ligne, '\t');
+    const std::string_view commande = champs[0];
+    if (commande == "oui") {
+        return LireCase(TOrdre::Oui, champs);
+    }
+    if (commande == "non") {
+        return LireCase(TOrdre::Non, champs);
+    }
+    if (commande == "blanc") {
+        return LireCase(TOrdre::Blanc, champs);
+    }
+    if (commande == "annuler" || commande == "effacer") {
+        if (champs.size() != 1) {
+            return std::string(commande) + " ne prend aucun champ.";
+        }
+        TInstruction instruction;
+        instruction.Ordre = commande == "annuler" ? TOrdre::Annuler : TOrdre::Effacer;
+        return instruction;
+    }
+    if (commande == "paire") {
+        return LirePaire(champs);
+    }
+    return "commande inconnue « " + std::string(commande) +
+           " » (oui, non, blanc, annuler, effacer ou paire, suivie de ses champs séparés par une "
+           "tabulation).";
+}
+
+}  // namespace
+
+std::variant<std::vector<TInstruction>, TErreurScript> LireScript(std::string_view texte) {
+    std::vector<TInstruction> instructions;
+    const std::vector<std::string_view> lignes = Decouper(texte, '\n');
+    for (std::size_t k = 0; k < lignes.size(); ++k) {
+        const int numero = static_cast<int>(k) + 1;
+        std::string_view ligne = lignes[k];
+        if (ligne.ends_with('\r')) {
+            ligne.remove_suffix(1);
+        }
+        if (ligne.empty() || ligne.starts_with('#')) {
+            continue;
+        }
+        if (!QByteArrayView(ligne.data(), static_cast<qsizetype>(ligne.size())).isValidUtf8()) {
+            return TErreurScript{numero, "texte UTF-8 invalide."};
+        }
+        TResultatLigne resultat = LireLigne(ligne);
+        if (auto* message = std::get_if<std::string>(&resultat)) {
+            return TErreurScript{numero, std::move(*message)};
+        }
+        std::get<TInstruction>(resultat).NumeroLigne = numero;
+        instructions.push_back(std::get<TInstruction>(std::move(resultat)));
+    }
+    return instructions;
+}
+
+}  // namespace amarovelis::outil

@@ -1,0 +1,35 @@
+// The commands of "play", one a line: parsed and checked as a whole before any
+// of them runs, so a bad line leaves the grid untouched.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "DocGrille.hpp"
+
+namespace amarovelis::outil {
+
+enum class TOrdre { Oui, Non, Blanc, Annuler, Effacer, Paire };
+
+struct TInstruction {
+    TOrdre Ordre = TOrdre::Annuler;
+    int NumeroLigne = 0;  // in the script, from 1
+    TCellule Cellule;     // oui, non, blanc
+    std::string Nom1;     // paire: the names in Windows-1252, exactly as written
+    std::string Nom2;
+    TMarque Marque = kNon;  // paire
+};
+
+struct TErreurScript {
+    int NumeroLigne = 0;
+    std::string Message;  // UTF-8
+};
+
+// The script is UTF-8 text; fields are separated by one tab. Empty lines and
+// lines starting with '#' are skipped; a carriage return ending a line is
+// dropped, so scripts written on Windows read the same.
+std::variant<std::vector<TInstruction>, TErreurScript> LireScript(std::string_view texte);
+
+}  // namespace amarovelis::outil

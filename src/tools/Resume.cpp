@@ -1,0 +1,96 @@
+#include "Resume.hpp"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+
+#include "Textes.hpp"
+
+namespace amarovelis::outil {
+
+namespace {
+
+// Multi-line texts keep their breaks, indented under their heading.
+QString Indenter(const QString& texte) {
+    static const QRegularExpression fins(QStringLiteral("\r\n|\r|\n"));
+    QString resultat = texte;
+    return resultat.replace(fins, QStringLiteral("\n    "));
+}
+
+QString Element(const TDocGrille& doc, int r, int e) {
+    return VersQString(doc.Element(r, e).str());
+}
+
+QString Rubrique(const TDocGrille& doc, int r) {
+    return VersQString(doc.Rubrique(r).str());
+}
+
+QChar Symbole(TMarque marque) {
+    return marque == kOui || marque == kNon ? QChar(marque) : QChar('.');
+}
+
+void AjouterZone(QString& sortie, const TDocGrille& doc, int z) {
+    const TRubriquesZone rubriques = ZonesRubriques[static_cast<std::size_t>(z)];
+    QStringList colonnes;
+    for (int c = 1; c <= kTailleZone; ++c) {
+        colonnes << QStringLiteral("%1 %2").arg(c).arg(Element(doc, rubriques.Colonne, c));
+    }
+    sortie += QStringLiteral("\nZ%1 : lignes %2, colonnes %3 (%4)\n")
+                  .arg(z)
+                  .arg(Rubrique(doc, rubriques.Ligne), Rubrique(doc, rubriques.Colonne),
+                       colonnes.join(QStringLiteral(", ")));
+    qsizetype largeur = 0;
+    for (int l = 1; l <= kTailleZone; ++l) {
+        largeur = std::max(largeur, Element(doc, rubriques.Ligne, l).size());
+    }
+    for (int l = 1; l <= kTailleZone; ++l) {
+        QStringList marques;
+        for (int c = 1; c <= kTailleZone; ++c) {
+            marques << Symbole(doc.Case({z, l, c}));
+        }
+        sortie += QStringLiteral("  %1  %2\n")
+                      .arg(Element(doc, rubriques.Ligne, l).leftJustified(largeur),
+                           marques.join(QLatin1Char(' ')));
+    }
+}
+
+}  // namespace
+
+QString FormerResume(const TDocGrille& doc) {
+    QString sortie;
+    sortie += QStringLiteral("Titre : %1\n").arg(VersQString(doc.Titre.str()));
+    sortie += QStringLiteral("Énoncé : %1\n").arg(Indenter(VersQString(doc.Enonce.str())));
+    sortie += QStringLiteral("Force : %1\n").arg(VersQString(doc.Force.str()));
+    sortie += QStringLiteral("Rubriques :\n");
+    for (int r = 1; r <= kNombreRubriques; ++r) {
+        sortie += QStringLiteral("  %1. %2%3\n")
+                      .arg(r)
+                      .arg(Rubrique(doc, r),
+                           EstOrdonnee(doc, r) ? QStringLiteral(" (ordonnée)") : QString());
+    }
+    sortie += QStringLiteral("Éléments :\n");
+    for (int r = 1; r <= kNombreRubriques; ++r) {
+        QStringList noms;
+        for (int e = 1; e <= kNombreElements; ++e) {
+            noms << Element(doc, r, e);
+        }
+        sortie +=
+            QStringLiteral("  %1 : %2\n").arg(Rubrique(doc, r), noms.join(QStringLiteral(", ")));
+    }
+    sortie += QStringLiteral("Indices :\n");
+    for (int i = 1; i <= kNombreIndices; ++i) {
+        // As the clue panel lists them: the first three always, the others
+        // only when they say something.
+        if (i <= 3 || !Rogner(doc.Indice(i).str()).empty()) {
+            sortie +=
+                QStringLiteral("  %1/ %2\n").arg(i).arg(Indenter(VersQString(doc.Indice(i).str())));
+        }
+    }
+    sortie += QStringLiteral("Coups : %1\n").arg(doc.NombreCoups());
+    for (int z = 1; z <= kNombreZones; ++z) {
+        AjouterZone(sortie, doc, z);
+    }
+    return sortie;
+}
+
+}  // namespace amarovelis::outil
