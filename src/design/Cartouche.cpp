@@ -73,7 +73,15 @@ TCartouche::TCartouche(IDialogues& dialogues, QWidget* parent)
             QLineEdit* edit =
                 CreerEdit(QStringLiteral("EdElem%1Rub%2").arg(e).arg(r), kLongueurElement);
             edElem_[Indice(r)][Indice(e)] = edit;
-            connect(edit, &QLineEdit::textChanged, this, [this, edit] { EdElem1Rub2Change(edit); });
+            // A refused character makes the edit announce its unchanged text
+            // again: that is no change, and must not warn a second time.
+            connect(edit, &QLineEdit::textChanged, this,
+                    [this, edit, precedent = QString()](const QString& texte) mutable {
+                        if (texte != precedent) {
+                            precedent = texte;
+                            EdElem1Rub2Change(edit);
+                        }
+                    });
         }
     }
     for (int i = 1; i <= kIndices; ++i) {

@@ -128,6 +128,9 @@ void TestCartouche::doublonTapeAvertitAuDernierCaractere() {
     QTest::keyClicks(edit, QStringLiteral("e"));
     QCOMPARE(dialogues.bips, 1);
     QCOMPARE(dialogues.avertissements, QStringList{kDoublon});
+    // A refused character changes nothing, so it does not warn again.
+    Taper(edit, QStringLiteral("☃"));
+    QCOMPARE(dialogues.bips, 1);
     QTest::keyClicks(edit, QStringLiteral("s"));
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
