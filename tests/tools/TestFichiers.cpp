@@ -1,0 +1,122 @@
+// json, create, show and render on whole grid files.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QJsonDocument>
+
+#include "Outil.hpp"
+
+namespace {
+
+TEST(OutilFichiers, CreateThenJsonGivesTheSameObject) {
+    QTemporaryDir dossier;
+    QJsonObject objet = GrilleEssai();
+    objet[QStringLiteral("titre")] = QStringLiteral("Énigme de l'été – œuvre à 5 € ‡");
+    // A multi-line statement keeps its CR LF; U+0081 stands for one of the
+    // five bytes that Windows-1252 leaves undefined and must survive too.
+    objet[QStringLiteral("enonce")] = QStringLiteral("Première ligne\r\nSeconde ligne \u0081");
+    objet[QStringLiteral("force")] = QStringLiteral("6");
+    objet[QStringLiteral("indices")] = QJsonArray::fromStringList(
+        {QStringLiteral("Chloé n'aime pas le zèbre."), QString(), QStringLiteral("«Noir»"),
+         QString(), QString(), QString(), QStringLiteral("Dernier indice")});
+    const QStringList journal = {QStringLiteral("BO111"), QStringLiteral("BN342"),
+                                 QStringLiteral("ON111"), QStringLiteral("NB111"),
+                                 QStringLiteral("BN655")};
+    objet[QStringLiteral("journal")] = QJsonArray::fromStringList(journal);
+    objet[QStringLiteral("cases")] = CasesApres(journal);
+
+    // Without the suffix, the file gets ".GRD" as the main window would give it.
+    const QString json = dossier.filePath(QStringLiteral("entree.json"));
+    EcrireOctets(json, QJsonDocument(objet).toJson());
+    const TExecution creation =
+        Lancer({QStringLiteral("create"), json, dossier.filePath(QStringLiteral("sortie"))});
+    ASSERT_EQ(creation.Code, 0) << creation.Erreur.toStdString();
+    EXPECT_TRUE(creation.Erreur.isEmpty()) << creation.Erreur.toStdString();
+    const QString grille = dossier.filePath(QStringLiteral("sortie.GRD"));
+    ASSERT_EQ(LireOctets(grille).size(), 6243);
+
+    EXPECT_EQ(JsonDe(grille), objet);
+}
+
+TEST(OutilFichiers, JsonThenCreateRewritesTheSampleByteForByte) {
+    QTemporaryDir dossier;
+    const QString zoo = Fixture(QStringLiteral("zoo.GRD"));
+    const QJsonObject objet = JsonDe(zoo);
+    ASSERT_EQ(objet[QStringLiteral("titre")].toString(), QStringLiteral("Le zoo"));
+    EXPECT_EQ(objet[QStringLiteral("cases")].toArray(),
+              CasesApres(Chaines(objet[QStringLiteral("journal")].toArray())));
+    const QString copie = CreerGrille(dossier, objet, QStringLiteral("zoo.GRD"));
+    ASSERT_FALSE(copie.isEmpty());
+    EXPECT_EQ(LireOctets(copie), LireOctets(zoo));
+}
+
+TEST(OutilFichiers, LongTextsAreCutByCharacterWithAWarning) {
+    QTemporaryDir dossier;
+    QJsonObject objet = GrilleEssai();
+    // 85 characters, 170 bytes in UTF-8: the cut counts Windows-1252 characters.
+    objet[QStringLiteral("titre")] = QString(85, QChar(0xE9));
+    objet[QStringLiteral("inconnue")] = 1;
+    const QString json = dossier.filePath(QStringLiteral("entree.json"));
+    EcrireOctets(json, QJsonDocument(objet).toJson());
+    const QString grille = dossier.filePath(QStringLiteral("g.GRD"));
+    const TExecution creation = Lancer({QStringLiteral("create"), json, grille});
+    ASSERT_EQ(creation.Code, 0);
+    const QString erreur = QString::fromUtf8(creation.Erreur);
+    EXPECT_TRUE(erreur.contains(QStringLiteral("« titre »"))) << erreur.toStdString();
+    EXPECT_TRUE(erreur.contains(QStringLiteral("« inconnue »"))) << erreur.toStdString();
+    EXPECT_EQ(JsonDe(grille)[QStringLiteral("titre")].toString(), QString(80, QChar(0xE9)));
+}
+
+TEST(OutilFichiers, MissingKeysGiveAnEmptyGridOfDifficultyFour) {
+    QTemporaryDir dossier;
+    const QString grille = CreerGrille(dossier, QJsonObject{});
+    ASSERT_FALSE(grille.isEmpty());
+    const QJsonObject objet = JsonDe(grille);
+    EXPECT_EQ(objet[QStringLiteral("force")].toString(), QStringLiteral("4"));
+    EXPECT_EQ(objet[QStringLiteral("titre")].toString(), QString());
+    EXPECT_EQ(Chaines(objet[QStringLiteral("rubriques")].toArray()), QStringList(4, QString()));
+    EXPECT_TRUE(objet[QStringLiteral("journal")].toArray().isEmpty());
+    // Every slot holds the sentinel, as after "&Nouveau".
+    const QByteArray octets = LireOctets(grille);
+    for (int k = 0; k < 600; ++k) {
+        ASSERT_EQ(octets.mid(851 + 6 * k, 6), QByteArray("\x05XXXXX")) << "emplacement " << k + 1;
+    }
+}
+
+TEST(OutilFichiers, ShowSummarisesTheGridAndItsZones) {
+    const TExecution execution =
+        Lancer({QStringLiteral("show"), Fixture(QStringLiteral("zoo.GRD"))});
+    ASSERT_EQ(execution.Code, 0) << execution.Erreur.toStdString();
+    const QString sortie = QString::fromUtf8(execution.Sortie);
+    for (const QString& attendu :
+         {QStringLiteral("Titre : Le zoo\n"), QStringLiteral("Force : 3\n"),
+          QStringLiteral("  4. Âge > (ordonnée)\n"), QStringLiteral("  3. Couleur\n"),
+          QStringLiteral("  Animal : Lion, Girafe, Zèbre, Ours, Panda\n"),
+          QStringLiteral("  5/ Chloé ne porte ni le rouge ni le noir.\n"),
+          QStringLiteral("Coups : 20\n"), QStringLiteral("  Alice  N O N N N\n"),
+          QStringLiteral("  8   N O N N N\n")}) {
+        EXPECT_TRUE(sortie.contains(attendu)) << attendu.toStdString();
+    }
+}
+
+TEST(OutilFichiers, RenderDrawsTheBoardAsTheMainWindow) {
+    QTemporaryDir dossier;
+    const QString png = dossier.filePath(QStringLiteral("plateau.png"));
+    const TExecution execution =
+        Lancer({QStringLiteral("render"), Fixture(QStringLiteral("zoo.GRD")), png});
+    ASSERT_EQ(execution.Code, 0) << execution.Erreur.toStdString();
+    const QImage obtenue = QImage(png).convertToFormat(QImage::Format_RGB32);
+    const QImage attendue =
+        QImage(Fixture(QStringLiteral("zoo-board.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(obtenue.size(), QSize(545, 674));
+    ASSERT_EQ(attendue.size(), obtenue.size());
+    int differents = 0;
+    for (int y = 0; y < obtenue.height(); ++y) {
+        for (int x = 0; x < obtenue.width(); ++x) {
+            differents += obtenue.pixel(x, y) != attendue.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differents, 0);
+}
+
+}  // namespace
