@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace amarovelis {
@@ -48,7 +49,9 @@ void TDialoguesQt::Informer(const QString& texte) {
     MontrerBoite(parent_, QMessageBox::Information, QStringLiteral("Information"), texte);
 }
 
-void TDialoguesQt::Bip() { QApplication::beep(); }
+void TDialoguesQt::Bip() {
+    QApplication::beep();
+}
 
 QString TDialoguesQt::ChoisirFichierAOuvrir(const QString& dossier) {
     QFileDialog dialogue(parent_, QStringLiteral("Charger une grille"), dossier, kFiltreOuvrir);
@@ -72,6 +75,13 @@ QString TDialoguesQt::ChoisirFichierAEnregistrer(const QString& depart) {
     return dialogue.selectedFiles().constFirst();
 }
 
-int TDialoguesQt::Executer(QDialog& dialogue) { return dialogue.exec(); }
+int TDialoguesQt::Executer(QDialog& dialogue) {
+    return dialogue.exec();
+}
+
+bool TDialoguesQt::ChoisirImprimante(QPrinter& imprimante) {
+    QPrintDialog dialogue(&imprimante, parent_);
+    return dialogue.exec() == QDialog::Accepted;
+}
 
 }  // namespace amarovelis

@@ -6,12 +6,13 @@
 #include <QString>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace amarovelis {
 
 class IDialogues {
-public:
+  public:
     virtual ~IDialogues() = default;
 
     // "Confirmation" box, question icon, buttons "&Oui" and "&Non": true on "&Oui".
@@ -32,11 +33,14 @@ public:
 
     // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int Executer(QDialog& dialogue) = 0;
+
+    // The print dialog on a printer: false when cancelled.
+    virtual bool ChoisirImprimante(QPrinter& imprimante) = 0;
 };
 
 // The real boxes and dialogs, parented to a window.
 class TDialoguesQt : public IDialogues {
-public:
+  public:
     explicit TDialoguesQt(QWidget* parent) : parent_(parent) {}
 
     bool Confirmer(const QString& texte) override;
@@ -47,8 +51,9 @@ public:
     QString ChoisirFichierAOuvrir(const QString& dossier) override;
     QString ChoisirFichierAEnregistrer(const QString& depart) override;
     int Executer(QDialog& dialogue) override;
+    bool ChoisirImprimante(QPrinter& imprimante) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

@@ -1,0 +1,46 @@
+// The secondary windows created at start beside the design dialog: the About
+// window and the four assistants. Each is a modal dialog of its own class with
+// its caption; their contents come with their own features.
+#pragma once
+
+#include <QDialog>
+
+namespace amarovelis {
+
+class TFenetreSecondaire : public QDialog {
+    Q_OBJECT
+  public:
+    TFenetreSecondaire(const QString& legende, QWidget* parent);
+};
+
+class TFormPub : public TFenetreSecondaire {
+    Q_OBJECT
+  public:
+    explicit TFormPub(QWidget* parent);
+};
+
+class TFormAssistant : public TFenetreSecondaire {
+    Q_OBJECT
+  public:
+    explicit TFormAssistant(QWidget* parent);
+};
+
+class TFormAssistOuiNon : public TFenetreSecondaire {
+    Q_OBJECT
+  public:
+    explicit TFormAssistOuiNon(QWidget* parent);
+};
+
+class TFormAssistDeduc : public TFenetreSecondaire {
+    Q_OBJECT
+  public:
+    explicit TFormAssistDeduc(QWidget* parent);
+};
+
+class TFormAssistEcart : public TFenetreSecondaire {
+    Q_OBJECT
+  public:
+    explicit TFormAssistEcart(QWidget* parent);
+};
+
+}  // namespace amarovelis

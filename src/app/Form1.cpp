@@ -1,0 +1,174 @@
+#include "Form1.hpp"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "Cartouche.hpp"
+#include "Dialogues.hpp"
+#include "EnregGrille.hpp"
+#include "FenetresSecondaires.hpp"
+#include "Reglages.hpp"
+#include "VuePlateau.hpp"
+
+namespace amarovelis {
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialogues)
+    : dialogues_(std::move(dialogues)) {
+    Form1 = this;
+    if (!dialogues_) {
+        dialogues_ = std::make_unique<TDialoguesQt>(this);
+    }
+    DossierDonnees = dossierDonnees.endsWith('/') ? dossierDonnees : dossierDonnees + '/';
+    setWindowTitle(QStringLiteral("amarovelis"));
+    ConstruireControles();
+    ConstruireMenus();
+    FormCreate();
+    ConstruireFenetresSecondaires();
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+void TForm1::ConstruireFenetresSecondaires() {
+    Cartouche = new TCartouche(*dialogues_, this);
+    FormPub = new TFormPub(this);
+    FormAssistant = new TFormAssistant(this);
+    FormAssistOuiNon = new TFormAssistOuiNon(this);
+    FormAssistDeduc = new TFormAssistDeduc(this);
+    FormAssistEcart = new TFormAssistEcart(this);
+}
+
+void TForm1::FormCreate() {
+    // The original relied on its installer for the data folder; without it the
+    // settings would never persist, so make it here.
+    QDir().mkpath(DossierDonnees);
+    NomFichier = DossierDonnees;
+    const TRegles regles = LireReglages(DossierDonnees);
+    CheckBox1->setChecked(regles.DeduireOui);
+    CheckBox2->setChecked(regles.BarrerLigneColonne);
+    CheckBox3->setChecked(regles.ReporterNonZones);
+    doc_ = TDocGrille{};
+}
+
+TRegles TForm1::Regles() const {
+    return {CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (premierAffichage_) {
+        premierAffichage_ = false;
+        if (const QScreen* ecran = screen()) {
+            move(ecran->availableGeometry().center() - rect().center());
+        }
+        FormShow();
+    }
+}
+
+void TForm1::FormShow() {
+    // The About window becomes the start-up splash with its own feature; until
+    // then the window opens straight away.
+    EnDemarrage = false;
+    Image1->setFocus();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (FormClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool TForm1::FormClose() {
+    // A save that fails keeps the window open: closing would lose the grid.
+    if (!Garder([this] { ProposerEnregistrement(); })) {
+        return false;
+    }
+    if (!EcrireReglages(DossierDonnees, Regles())) {
+        dialogues_->Bip();
+        dialogues_->Erreur(QStringLiteral("Erreur d'écriture sur le disque !!!"));
+    }
+    return true;
+}
+
+void TForm1::Quitter1Click() {
+    close();
+}
+
+bool TForm1::Garder(const std::function<void()>& commande) {
+    try {
+        commande();
+        return true;
+    } catch (const ErreurFichier& erreur) {
+        dialogues_->Erreur(QString::fromUtf8(erreur.what()));
+    } catch (const std::exception& erreur) {
+        dialogues_->Erreur(QString::fromUtf8(erreur.what()));
+    }
+    return false;
+}
+
+void TForm1::ActiverCommandesGrille(bool actives) {
+    for (QAction* a : {Fermer1, Enregistrer1, Enregistrersous1, Imprimer1, Modifier1, Assistant1,
+                       Assistant2, Assistant3, Assistant4}) {
+        a->setEnabled(actives);
+    }
+    for (QPushButton* b : {BtAssistant1, BtAssistant2, BtAssistant3, BtAssistant4}) {
+        b->setEnabled(actives);
+    }
+}
+
+void TForm1::ActiverAnnulation() {
+    const bool actives = doc_.GrilleOuverte() && doc_.IndexJournal > 1;
+    BtBack->setEnabled(actives);
+    Annulerindice1->setEnabled(actives);
+    BtEfface->setEnabled(actives);
+    Effacer1->setEnabled(actives);
+}
+
+void TForm1::BtAssistant1Click() {
+    dialogues_->Executer(*FormAssistOuiNon);
+}
+void TForm1::BtAssistant2Click() {
+    dialogues_->Executer(*FormAssistant);
+}
+void TForm1::BtAssistant3Click() {
+    dialogues_->Executer(*FormAssistDeduc);
+}
+void TForm1::BtAssistant4Click() {
+    dialogues_->Executer(*FormAssistEcart);
+}
+void TForm1::AProposdAmarovelis1Click() {
+    EnDemarrage = false;
+    dialogues_->Executer(*FormPub);
+}
+
+void TForm1::AideAmarovelis1Click() {
+    const QString chemin =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/amarovelis.chm");
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(chemin))) {
+        dialogues_->Informer(QStringLiteral("L'aide n'a pas pu être ouverte : ") + chemin);
+    }
+}
+
+QString MessageJournalPlein() {
+    return QStringLiteral(
+        "Le journal est plein : 599 coups au plus. Annulez des coups pour continuer.");
+}
+
+}  // namespace amarovelis

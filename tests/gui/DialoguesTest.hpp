@@ -1,0 +1,76 @@
+// Answers the main window's boxes and dialogs in code and records what they said.
+#pragma once
+
+#include <QDialog>
+#include <QPrinter>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+#include "Dialogues.hpp"
+
+namespace amarovelis {
+
+class TDialoguesTest : public IDialogues {
+  public:
+    // Answers given in turn; when a queue is empty the default applies.
+    std::deque<bool> ReponsesConfirmation;
+    std::deque<QString> FichiersAOuvrir;
+    std::deque<QString> FichiersAEnregistrer;
+    // Fills or inspects a dialog before it "closes" with the returned result.
+    std::function<int(QDialog&)> ReponseDialogue = [](QDialog&) { return QDialog::Rejected; };
+    QString FichierPdf;  // print dialog: prints to this PDF, or is cancelled when empty
+
+    QStringList Confirmations;
+    QStringList Erreurs;
+    QStringList Avertissements;
+    QStringList Informations;
+    QStringList DossiersOuverture;
+    QStringList DepartsEnregistrement;
+    int Bips = 0;
+    int DialoguesMontres = 0;
+
+    bool Confirmer(const QString& texte) override {
+        Confirmations << texte;
+        return Suivant(ReponsesConfirmation, false);
+    }
+    void Erreur(const QString& texte) override { Erreurs << texte; }
+    void Avertir(const QString& texte) override { Avertissements << texte; }
+    void Informer(const QString& texte) override { Informations << texte; }
+    void Bip() override { ++Bips; }
+    QString ChoisirFichierAOuvrir(const QString& dossier) override {
+        DossiersOuverture << dossier;
+        return Suivant(FichiersAOuvrir, QString());
+    }
+    QString ChoisirFichierAEnregistrer(const QString& depart) override {
+        DepartsEnregistrement << depart;
+        return Suivant(FichiersAEnregistrer, QString());
+    }
+    int Executer(QDialog& dialogue) override {
+        ++DialoguesMontres;
+        return ReponseDialogue(dialogue);
+    }
+    bool ChoisirImprimante(QPrinter& imprimante) override {
+        if (FichierPdf.isEmpty()) {
+            return false;
+        }
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(FichierPdf);
+        imprimante.setCopyCount(Copies);
+        return true;
+    }
+    int Copies = 1;
+
+  private:
+    template <typename T>
+    static T Suivant(std::deque<T>& file, T parDefaut) {
+        if (file.empty()) {
+            return parDefaut;
+        }
+        T valeur = file.front();
+        file.pop_front();
+        return valeur;
+    }
+};
+
+}  // namespace amarovelis

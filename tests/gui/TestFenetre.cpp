@@ -1,0 +1,221 @@
+// Start-up state, layout, settings and closing of the main window.
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+#include "Banc.hpp"
+#include "Cartouche.hpp"
+#include "FenetresSecondaires.hpp"
+#include "TestsFenetre.hpp"
+#include "VuePlateau.hpp"
+
+namespace amarovelis {
+
+namespace {
+
+void EcrireIni(const QString& chemin, const QByteArray& contenu) {
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+QList<QWidget*> CommandesGrille(TForm1& f) {
+    return {f.BtAssistant1, f.BtAssistant2, f.BtAssistant3, f.BtAssistant4};
+}
+
+}  // namespace
+
+void TestFenetre::etatInitial() {
+    TBanc banc;
+    TForm1& f = *banc.fenetre;
+    QCOMPARE(f.windowTitle(), QStringLiteral("amarovelis"));
+    QCOMPARE(f.centralWidget()->size(), QSize(1027, 745));
+    QCOMPARE(f.NomFichier, f.DossierDonnees);
+    QVERIFY(f.DossierDonnees.endsWith('/'));
+    for (QAction* a :
+         {f.Fermer1, f.Enregistrer1, f.Enregistrersous1, f.Imprimer1, f.Modifier1, f.Assistant1,
+          f.Assistant2, f.Assistant3, f.Assistant4, f.Annulerindice1, f.Effacer1}) {
+        QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+    }
+    for (QAction* a :
+         {f.Nouveau1, f.Ouvrir1, f.Quitter1, f.AideAmarovelis1, f.AProposdAmarovelis1}) {
+        QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+    }
+    for (QWidget* w : CommandesGrille(f)) {
+        QVERIFY(!w->isEnabled());
+    }
+    QVERIFY(!f.BtBack->isEnabled());
+    QVERIFY(!f.BtEfface->isEnabled());
+    QCOMPARE(f.Document().Force.str(), std::string("4"));
+    QCOMPARE(f.Annulerindice1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+}
+
+void TestFenetre::disposition_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QRect>("geometrie");
+    QTest::addColumn<QString>("texte");
+    auto ligne = [](const char* nom, QRect r, const QString& texte) {
+        QTest::newRow(nom) << QString::fromLatin1(nom) << r << texte;
+    };
+    ligne("Panel1", {10, 10, 551, 680}, {});
+    ligne("CheckBox2", {576, 16, 210, 17}, QStringLiteral("Mettre les 'N' si un  'O' découvert"));
+    ligne("CheckBox1", {792, 16, 193, 17}, QStringLiteral("Mettre le 'O' si 4 'N' découverts"));
+    ligne("CheckBox3", {576, 121, 210, 17}, QStringLiteral("Mettre les 'N' des zones en rapport "));
+    ligne("Image3", {584, 40, 170, 70}, {});
+    ligne("Image2", {792, 40, 170, 70}, {});
+    ligne("Image4", {584, 144, 200, 70}, {});
+    ligne("GroupBox1", {792, 120, 169, 161}, QStringLiteral("Assistants"));
+    ligne("BtAssistant1", {24, 24, 129, 25}, QStringLiteral("&Vrai-Faux- < et >"));
+    ligne("BtAssistant2", {24, 56, 129, 25}, QStringLiteral("&Chronologique"));
+    ligne("BtAssistant4", {24, 88, 129, 25}, QStringLiteral("&Ecarts"));
+    ligne("BtAssistant3", {24, 119, 129, 25}, QStringLiteral("&Déductions"));
+    ligne("BtBack", {584, 230, 82, 37}, QStringLiteral("&annuler"));
+    ligne("BtEfface", {672, 230, 114, 37}, QStringLiteral("Effacer Grille"));
+    ligne("Memoindice", {584, 288, 385, 408}, {});
+    ligne("Image1", {3, 3, 545, 674}, {});
+}
+
+void TestFenetre::disposition() {
+    QFETCH(QString, nom);
+    QFETCH(QRect, geometrie);
+    QFETCH(QString, texte);
+    TBanc banc;
+    TForm1& f = *banc.fenetre;
+    const QList<QWidget*> liste = {f.Panel1,       f.CheckBox1,    f.CheckBox2,    f.CheckBox3,
+                                   f.Image2,       f.Image3,       f.Image4,       f.GroupBox1,
+                                   f.BtAssistant1, f.BtAssistant2, f.BtAssistant3, f.BtAssistant4,
+                                   f.BtBack,       f.BtEfface,     f.Memoindice,   f.Image1};
+    const QStringList noms = {"Panel1",       "CheckBox1",    "CheckBox2",    "CheckBox3",
+                              "Image2",       "Image3",       "Image4",       "GroupBox1",
+                              "BtAssistant1", "BtAssistant2", "BtAssistant3", "BtAssistant4",
+                              "BtBack",       "BtEfface",     "Memoindice",   "Image1"};
+    QMap<QString, QWidget*> controles;
+    for (int i = 0; i < noms.size(); ++i) {
+        controles.insert(noms[i], liste[i]);
+    }
+    QWidget* w = controles.value(nom);
+    QVERIFY(w != nullptr);
+    QCOMPARE(w->geometry(), geometrie);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        QCOMPARE(b->text(), texte);
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        QCOMPARE(g->title(), texte);
+    }
+}
+
+void TestFenetre::menus() {
+    TBanc banc;
+    TForm1& f = *banc.fenetre;
+    auto textes = [](QMenu* menu) {
+        QStringList t;
+        for (QAction* a : menu->actions()) {
+            t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        }
+        return t;
+    };
+    QCOMPARE(f.Fichier1->title(), QStringLiteral("&Fichier"));
+    QCOMPARE(textes(f.Fichier1),
+             (QStringList{"&Nouveau", "-", "&Ouvrir...", "&Fermer", "-", "&Enregistrer",
+                          "En&registrer sous...", "-", "&Imprimer", "-", "&Quitter"}));
+    QCOMPARE(f.Grille1->title(), QStringLiteral("&Grille"));
+    QCOMPARE(textes(f.Grille1),
+             (QStringList{"Assistant &Vrai-Faux- < et > ", "Assistant &Chronologique",
+                          "Assistant &Déductions", "Assistant &Ecarts", "-", "Annuler indice",
+                          "&Modifier grille", "&Effacer la grille"}));
+    QCOMPARE(textes(f.Aide1), (QStringList{"Aide Amarovelis", "-", "A Propos d'Amarovelis"}));
+    QCOMPARE(textes(f.PopupMenu1), (QStringList{"Non", "Oui", "Blanc"}));
+}
+
+void TestFenetre::reglagesLus_data() {
+    QTest::addColumn<QString>("nomFichier");
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<bool>("a");
+    QTest::addColumn<bool>("b");
+    QTest::addColumn<bool>("c");
+    QTest::newRow("absent") << QString() << QByteArray() << false << false << false;
+    QTest::newRow("valeurs") << "amarovelis.ini" << QByteArray("[Assistant]\nA=1\nB=0\nC=7\n")
+                             << true << false << true;
+    QTest::newRow("casse du nom") << "Amarovelis.INI" << QByteArray("[Assistant]\nB=1\n") << false
+                                  << true << false;
+    QTest::newRow("pas des entiers")
+        << "amarovelis.ini" << QByteArray("[Assistant]\nA=oui\nB=1.5\nC=-2\n") << false << false
+        << true;
+    QTest::newRow("autre section")
+        << "amarovelis.ini" << QByteArray("[Divers]\nA=1\n") << false << false << false;
+}
+
+void TestFenetre::reglagesLus() {
+    QFETCH(QString, nomFichier);
+    QFETCH(QByteArray, contenu);
+    QFETCH(bool, a);
+    QFETCH(bool, b);
+    QFETCH(bool, c);
+    QTemporaryDir dossier;
+    if (!nomFichier.isEmpty()) {
+        EcrireIni(dossier.filePath(nomFichier), contenu);
+    }
+    TForm1 f(dossier.path(), std::make_unique<TDialoguesTest>());
+    QCOMPARE(f.CheckBox1->isChecked(), a);
+    QCOMPARE(f.CheckBox2->isChecked(), b);
+    QCOMPARE(f.CheckBox3->isChecked(), c);
+}
+
+void TestFenetre::reglagesEcritsALaFermeture() {
+    TBanc banc;
+    banc.fenetre->CheckBox1->setChecked(true);
+    banc.fenetre->CheckBox3->setChecked(true);
+    QVERIFY(banc.fenetre->close());
+    QSettings ini(banc.Chemin(QStringLiteral("amarovelis.ini")), QSettings::IniFormat);
+    QCOMPARE(ini.value("Assistant/A").toString(), QStringLiteral("1"));
+    QCOMPARE(ini.value("Assistant/B").toString(), QStringLiteral("0"));
+    QCOMPARE(ini.value("Assistant/C").toString(), QStringLiteral("1"));
+    QVERIFY(banc.dialogues->Erreurs.isEmpty());
+
+    banc.Creer();  // the next start ticks them again
+    QVERIFY(banc.fenetre->CheckBox1->isChecked());
+    QVERIFY(!banc.fenetre->CheckBox2->isChecked());
+    QVERIFY(banc.fenetre->CheckBox3->isChecked());
+}
+
+void TestFenetre::reglagesImpossiblesAEcrire() {
+    // A data folder that cannot be a folder: a plain file stands in its place.
+    QTemporaryDir racine;
+    const QString faux = racine.filePath(QStringLiteral("fichier"));
+    EcrireIni(faux, "x");
+    auto d = std::make_unique<TDialoguesTest>();
+    TDialoguesTest& dialogues = *d;
+    TForm1 f(faux, std::move(d));
+    QVERIFY(f.close());  // the window closes all the same
+    QCOMPARE(dialogues.Bips, 1);
+    QCOMPARE(dialogues.Erreurs, QStringList{QStringLiteral("Erreur d'écriture sur le disque !!!")});
+}
+
+void TestFenetre::dossierDonneesCree() {
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath(QStringLiteral("docs/amarovelis"));
+    TForm1 f(dossier, std::make_unique<TDialoguesTest>());
+    QVERIFY(QFileInfo(dossier).isDir());
+    QVERIFY(f.close());
+    QVERIFY(QFileInfo::exists(dossier + QStringLiteral("/amarovelis.ini")));
+}
+
+void TestFenetre::fenetresSecondaires() {
+    TBanc banc;
+    TForm1& f = *banc.fenetre;
+    QVERIFY(f.Cartouche && f.FormPub && f.FormAssistant && f.FormAssistOuiNon &&
+            f.FormAssistDeduc && f.FormAssistEcart);
+    // Creation order: the design dialog, the About window, then the assistants.
+    const QObjectList enfants = f.children();
+    QVERIFY(enfants.indexOf(static_cast<QObject*>(f.Cartouche)) <
+            enfants.indexOf(static_cast<QObject*>(f.FormPub)));
+}
+
+}  // namespace amarovelis

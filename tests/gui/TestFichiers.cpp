@@ -1,0 +1,249 @@
+// The file commands of the main window, the full redraw and the clue panel.
+#include <QAction>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "Banc.hpp"
+#include "EnregGrille.hpp"
+#include "TestsFenetre.hpp"
+#include "VuePlateau.hpp"
+
+namespace amarovelis {
+
+namespace {
+
+QByteArray Lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int NombrePagesPdf(const QByteArray& pdf) {
+    int pages = 0;
+    for (qsizetype i = pdf.indexOf("/Type /Page"); i >= 0; i = pdf.indexOf("/Type /Page", i + 1)) {
+        if (pdf.mid(i + 11, 1) != "s") {
+            ++pages;
+        }
+    }
+    return pages;
+}
+
+void MarquerOui(TForm1& f, const TCellule& cellule) {
+    f.PlacerCase(cellule, kOui);
+}
+
+}  // namespace
+
+void TestFichiers::ouvrirDessineEtActive() {
+    TBanc banc;
+    const QString chemin = banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    QCOMPARE(f.windowTitle(), QStringLiteral("Amarovelis - Le zoo - Force : 3"));
+    QCOMPARE(f.NomFichier, chemin);
+    QCOMPARE(f.Document().IndexJournal, 21);
+    QVERIFY(!f.Document().Modifie);
+    for (QAction* a : {f.Fermer1, f.Enregistrer1, f.Enregistrersous1, f.Imprimer1, f.Modifier1,
+                       f.Assistant1, f.Assistant4, f.Annulerindice1, f.Effacer1}) {
+        QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+    }
+    QVERIFY(f.BtBack->isEnabled() && f.BtEfface->isEnabled() && f.BtAssistant3->isEnabled());
+    // The board, lines, labels and replayed marks, against the reference picture.
+    const QImage attendu(QStringLiteral(AMAROVELIS_FIXTURES "/zoo-board.png"));
+    QVERIFY(!attendu.isNull());
+    QCOMPARE(f.Image1->Image().convertToFormat(QImage::Format_RGB32),
+             attendu.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestFichiers::panneauIndices() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    const QStringList lignes = banc.fenetre->Memoindice->toPlainText().split('\n');
+    const QStringList attendu = {
+        "Le zoo", "", "Enoncé : ", "",
+        "Cinq enfants visitent le zoo. Chacun préfère un animal, porte un bonnet de couleur "
+        "différente et a un âge différent.",
+        "", "Indices", "", "1/ - Alice aime les girafes.", "2/ - L'enfant au bonnet vert a 8 ans.",
+        "3/ - Bruno est plus jeune que l'amateur de zèbres.",
+        // clue 4 is empty and left out; clue 5 says something
+        "5/ - Chloé ne porte ni le rouge ni le noir.", "", "Force : 3"};
+    QCOMPARE(lignes, attendu);
+}
+
+void TestFichiers::ouvrirEchoue_data() {
+    QTest::addColumn<int>("cas");
+    QTest::newRow("6242 octets") << 0;
+    QTest::newRow("introuvable") << 1;
+    QTest::newRow("dossier") << 2;
+}
+
+void TestFichiers::ouvrirEchoue() {
+    QFETCH(int, cas);
+    TBanc banc;
+    const QString zoo = banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    f.PlacerCase({2, 1, 1}, kNon);
+    const TDocGrille avant = f.Document();
+    const QImage imageAvant = f.Image1->Image();
+
+    QString chemin = banc.Chemin(QStringLiteral("court.GRD"));
+    if (cas == 0) {
+        QFile court(chemin);
+        QVERIFY(court.open(QIODevice::WriteOnly));
+        court.write(Lire(zoo).left(6242));
+    } else if (cas == 1) {
+        chemin = banc.Chemin(QStringLiteral("absent.GRD"));
+    } else {
+        chemin = banc.dossier.path();
+    }
+    banc.Ouvrir(chemin);
+    QCOMPARE(banc.dialogues->Erreurs.size(), 1);
+    QVERIFY(banc.dialogues->Erreurs.first().contains(cas == 1 ? "introuvable" : ""));
+    QCOMPARE(f.NomFichier, zoo);
+    QVERIFY(f.Document().Modifie);
+    QCOMPARE(f.Document().IndexJournal, avant.IndexJournal);
+    QVERIFY(f.Document().Cases == avant.Cases);
+    QCOMPARE(f.Image1->Image(), imageAvant);
+}
+
+void TestFichiers::ouvrirAnnule() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    MarquerOui(f, {6, 1, 1});
+    banc.dialogues->ReponsesConfirmation = {false};
+    f.Ouvrir1Click();  // "&Non" to the prompt, then the dialog is cancelled
+    QCOMPARE(banc.dialogues->Confirmations.size(), 1);
+    QCOMPARE(banc.dialogues->DossiersOuverture.last(), banc.dossier.path() + '/');
+    QVERIFY(f.Document().Modifie);
+    QCOMPARE(f.Document().Case({6, 1, 1}), kOui);
+    f.Ouvrir1Click();  // the prompt comes again
+    QCOMPARE(banc.dialogues->Confirmations.size(), 2);
+}
+
+void TestFichiers::invitationEnregistrer() {
+    TBanc banc;
+    const QString zoo = banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    f.ProposerEnregistrement();
+    QVERIFY(banc.dialogues->Confirmations.isEmpty());  // not modified
+
+    MarquerOui(f, {1, 3, 3});
+    banc.dialogues->ReponsesConfirmation = {true};
+    f.ProposerEnregistrement();
+    QCOMPARE(banc.dialogues->Confirmations,
+             QStringList{QStringLiteral("Voulez-vous enregistrer la grille :Le zoo")});
+    QVERIFY(!f.Document().Modifie);
+    TDocGrille relu;
+    ChargerFichier(zoo.toStdString(), relu);
+    QCOMPARE(relu.Entree(21).str(), std::string("BO133"));
+
+    // A grid without a title never asks.
+    f.Document().Titre = "";
+    f.Document().Modifie = true;
+    f.ProposerEnregistrement();
+    QCOMPARE(banc.dialogues->Confirmations.size(), 1);
+}
+
+void TestFichiers::enregistrerEtRouvrir() {
+    TBanc banc;
+    const QString zoo = banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    f.PlacerCase({6, 2, 4}, kNon);
+    f.PlacerCase({5, 1, 1}, kOui);
+    const auto cases = f.Document().Cases;
+    f.Enregistrer1Click();
+    QVERIFY(!f.Document().Modifie);
+    QCOMPARE(Lire(zoo).size(), 6243);
+    f.Fermer1Click();
+    banc.Ouvrir(zoo);
+    QVERIFY(f.Document().Cases == cases);
+    QCOMPARE(f.Document().IndexJournal, 23);
+}
+
+void TestFichiers::enregistrerSousSuffixe() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    banc.dialogues->FichiersAEnregistrer = {banc.Chemin(QStringLiteral("essai"))};
+    f.Enregistrersous1Click();
+    QCOMPARE(banc.dialogues->DepartsEnregistrement.last(), banc.Chemin(QStringLiteral("zoo.GRD")));
+    QCOMPARE(f.NomFichier, banc.Chemin(QStringLiteral("essai.GRD")));
+    QCOMPARE(Lire(f.NomFichier).size(), 6243);
+
+    banc.dialogues->FichiersAEnregistrer = {banc.Chemin(QStringLiteral("autre.Grd"))};
+    f.Enregistrersous1Click();
+    QCOMPARE(f.NomFichier, banc.Chemin(QStringLiteral("autre.Grd")));
+    QVERIFY(QFileInfo::exists(f.NomFichier));
+}
+
+void TestFichiers::enregistrementEchoue() {
+    TBanc banc;
+    const QString zoo = banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    MarquerOui(f, {1, 5, 5});
+    banc.dialogues->FichiersAEnregistrer = {banc.Chemin(QStringLiteral("absent/essai.GRD"))};
+    f.Enregistrersous1Click();
+    QCOMPARE(banc.dialogues->Erreurs.size(), 1);
+    QVERIFY(f.Document().Modifie);
+    QCOMPARE(f.NomFichier, zoo);
+
+    // Quitting with a save that fails keeps the window open.
+    QFile::remove(zoo);
+    QVERIFY(QDir().mkpath(zoo));  // a folder now stands where the file was
+    banc.dialogues->ReponsesConfirmation = {true};
+    QVERIFY(!f.close());
+    QCOMPARE(banc.dialogues->Erreurs.size(), 2);
+    QVERIFY(!QFileInfo::exists(banc.Chemin(QStringLiteral("amarovelis.ini"))));
+}
+
+void TestFichiers::fermer() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    f.Fermer1Click();
+    QCOMPARE(f.windowTitle(), QStringLiteral("Amarovelis"));
+    QVERIFY(!f.Document().GrilleOuverte());
+    QCOMPARE(f.Document().IndexJournal, 1);
+    QCOMPARE(f.Document().Force.str(), std::string("3"));  // kept
+    QVERIFY(f.Memoindice->toPlainText().isEmpty());
+    for (QAction* a : {f.Fermer1, f.Enregistrer1, f.Imprimer1, f.Modifier1, f.Assistant2,
+                       f.Annulerindice1, f.Effacer1}) {
+        QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+    }
+    QVERIFY(!f.BtBack->isEnabled() && !f.BtEfface->isEnabled() && !f.BtAssistant1->isEnabled());
+    QVERIFY(f.Nouveau1->isEnabled() && f.Ouvrir1->isEnabled());
+    const QImage& image = f.Image1->Image();
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(544, 673), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(250, 250), f.palette().color(QPalette::Button));
+}
+
+void TestFichiers::quitterAvecGrilleModifiee() {
+    TBanc banc;
+    const QString zoo = banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    const QByteArray avant = Lire(zoo);
+    MarquerOui(f, {3, 1, 1});
+    banc.dialogues->ReponsesConfirmation = {false};
+    QVERIFY(f.close());
+    QCOMPARE(banc.dialogues->Confirmations,
+             QStringList{QStringLiteral("Voulez-vous enregistrer la grille :Le zoo")});
+    QCOMPARE(Lire(zoo), avant);
+}
+
+void TestFichiers::imprimer() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    f.Imprimer1Click();  // cancelled: nothing printed
+    QVERIFY(banc.dialogues->Erreurs.isEmpty());
+
+    banc.dialogues->FichierPdf = banc.Chemin(QStringLiteral("grille.pdf"));
+    banc.dialogues->Copies = 2;
+    f.Imprimer1Click();
+    QVERIFY(banc.dialogues->Erreurs.isEmpty());
+    QCOMPARE(NombrePagesPdf(Lire(banc.dialogues->FichierPdf)), 4);
+}
+
+}  // namespace amarovelis

@@ -1,0 +1,187 @@
+// Marking the board through the main window: mouse, pop-up, keyboard, undo
+// and erase.
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include "Banc.hpp"
+#include "EnregGrille.hpp"
+#include "Journal.hpp"
+#include "TestsFenetre.hpp"
+#include "VuePlateau.hpp"
+
+namespace amarovelis {
+
+namespace {
+
+void Cliquer(TForm1& f, QPoint point) {
+    QTest::mouseMove(f.Image1, point);
+    QTest::mousePress(f.Image1, Qt::LeftButton, {}, point);
+}
+
+void Activer(TForm1& f) {
+    f.show();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+}
+
+}  // namespace
+
+void TestMarquage::clicPuisOui() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    Cliquer(f, {235, 250});
+    QCOMPARE(f.ZoneCourante, QStringLiteral("Z1"));
+    QCOMPARE(f.LigneCourante, 2);
+    QCOMPARE(f.ColonneCourante, 1);
+    QVERIFY(f.PopupMenu1->isVisible());
+    f.PopupMenu1->close();
+    f.oui1->trigger();
+    QCOMPARE(f.Document().Case({1, 2, 1}), kOui);
+    QCOMPARE(f.Document().Entree(21).str(), std::string("BO121"));
+    QCOMPARE(f.Document().Entree(22).str(), std::string(kSentinelle));
+    QVERIFY(f.Document().Modifie);
+    QVERIFY(f.BtBack->isEnabled() && f.Annulerindice1->isEnabled());
+    // The mark is on the board image, in its cell.
+    const QImage& image = f.Image1->Image();
+    int noirs = 0;
+    for (int y = 251; y < 270; ++y) {
+        for (int x = 231; x < 250; ++x) {
+            noirs += image.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+        }
+    }
+    QVERIFY(noirs > 10);
+}
+
+void TestMarquage::clicHorsZone() {
+    TBanc banc;
+    TForm1& f = *banc.fenetre;
+    Cliquer(f, {235, 250});  // no grid yet: nothing
+    QCOMPARE(f.ZoneCourante, QStringLiteral("HZ"));
+    QVERIFY(!f.PopupMenu1->isVisible());
+
+    banc.OuvrirZoo();
+    Cliquer(f, {529, 329});
+    QCOMPARE(f.ZoneCourante, QStringLiteral("Z3"));
+    f.PopupMenu1->close();
+    for (const QPoint p : {QPoint(450, 350), QPoint(100, 250), QPoint(300, 600)}) {
+        Cliquer(f, p);
+        QCOMPARE(f.ZoneCourante, QStringLiteral("HZ"));
+        QCOMPARE(f.LigneCourante, 5);  // kept from the last cell
+        QVERIFY(!f.PopupMenu1->isVisible());
+    }
+}
+
+void TestMarquage::annulerParCtrlZ() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    Activer(f);
+    f.PlacerCase({2, 3, 3}, kNon);
+    QCOMPARE(f.Document().IndexJournal, 22);
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.Document().IndexJournal, 21);
+    QCOMPARE(f.Document().Case({2, 3, 3}), kBlanc);
+    f.BtBack->click();
+    QCOMPARE(f.Document().IndexJournal, 20);
+    QCOMPARE(f.Document().Case({5, 3, 5}), kBlanc);  // BN535, the last move of the file
+}
+
+void TestMarquage::effacerParEchap() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    Activer(f);
+    banc.dialogues->ReponsesConfirmation = {false, true};
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QTRY_COMPARE(banc.dialogues->Confirmations,
+                 QStringList{QStringLiteral("Confirmez l'effacement de la grille")});
+    QCOMPARE(f.Document().IndexJournal, 21);  // "&Non": nothing
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QTRY_COMPARE(f.Document().IndexJournal, 1);
+    for (int z = 1; z <= 6; ++z) {
+        QCOMPARE(f.Document().Case({z, 1, 2}), kBlanc);
+    }
+    QVERIFY(!f.BtBack->isEnabled() && !f.BtEfface->isEnabled() && !f.Effacer1->isEnabled());
+    QTest::keyClick(&f, Qt::Key_Escape);  // disabled: Esc asks nothing
+    QTest::qWait(50);
+    QCOMPARE(banc.dialogues->Confirmations.size(), 2);
+}
+
+void TestMarquage::marquageAuClavier() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    Activer(f);
+    f.Image1->setFocus();
+    QCOMPARE(f.Image1->CelluleClavier(), (TCellule{1, 1, 1}));
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(f.Image1, Qt::Key_Down);
+    }
+    QCOMPARE(f.Image1->CelluleClavier(), (TCellule{4, 1, 1}));
+    QTest::keyClick(f.Image1, Qt::Key_O);
+    QCOMPARE(f.Document().Case({4, 1, 1}), kOui);
+    for (int i = 0; i < 12; ++i) {  // along row F and no further than its last zone
+        QTest::keyClick(f.Image1, Qt::Key_Right);
+    }
+    QCOMPARE(f.Image1->CelluleClavier(), (TCellule{5, 1, 5}));
+    QTest::keyClick(f.Image1, Qt::Key_Space);
+    QCOMPARE(f.Document().Case({5, 1, 5}), kNon);
+    QTest::keyClick(f.Image1, Qt::Key_B);
+    QCOMPARE(f.Document().Case({5, 1, 5}), kBlanc);
+    QCOMPARE(f.Document().IndexJournal, 24);
+    QCOMPARE(f.ZoneCourante, QStringLiteral("Z5"));
+}
+
+void TestMarquage::reglesCochees() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    f.CheckBox2->setChecked(true);
+    f.PlacerCase({6, 1, 1}, kOui);
+    QCOMPARE(f.Document().IndexJournal, 21 + 9);  // the O, then 4 N down, 4 N across
+    QCOMPARE(f.Document().Entree(22).str(), std::string("BN621"));
+    QCOMPARE(f.Document().Entree(29).str(), std::string("BN615"));
+}
+
+void TestMarquage::journalPlein() {
+    TBanc banc;
+    const QString zoo = banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    TDocGrille doc = f.Document();
+    for (int k = 1; k <= kCoupsMaximum; ++k) {
+        doc.Entree(k) = k % 2 == 1 ? "BN611" : "NB611";
+    }
+    doc.Entree(kTailleJournal) = kSentinelle;
+    std::string nom = zoo.toStdString();
+    SauverFichier(nom, doc);
+    banc.Ouvrir(zoo);
+    QCOMPARE(f.Document().IndexJournal, 600);
+    f.CheckBox2->setChecked(true);
+    f.PlacerCase({6, 2, 2}, kOui);
+    QCOMPARE(banc.dialogues->Avertissements,
+             QStringList{QStringLiteral("Le journal est plein : 599 coups au plus. "
+                                        "Annulez des coups pour continuer.")});
+    QCOMPARE(f.Document().Case({6, 2, 2}), kBlanc);
+    QCOMPARE(f.Document().IndexJournal, 600);
+    QCOMPARE(f.Document().Entree(600).str(), std::string(kSentinelle));
+    f.BtBack->click();  // room again
+    f.PlacerCase({6, 2, 2}, kOui);
+    QCOMPARE(f.Document().Case({6, 2, 2}), kOui);
+}
+
+void TestMarquage::placerParNoms() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    f.PlacerParNoms("Lion", "Bruno", kNon);  // category 2 first: Z1, Bruno's row
+    QCOMPARE(f.Document().Case({1, 2, 1}), kNon);
+    f.PlacerParNoms("Bleu", "9", kOui);  // categories 3 and 4 meet in Z5, category 4 on rows
+    QCOMPARE(f.Document().Case({5, 4, 3}), kOui);
+    QCOMPARE(f.ZoneCourante, QStringLiteral("Z5"));
+}
+
+}  // namespace amarovelis

@@ -1,0 +1,53 @@
+// The main window's test classes, run together by one program.
+#pragma once
+
+#include <QObject>
+
+namespace amarovelis {
+
+class TestFenetre : public QObject {
+    Q_OBJECT
+  private slots:
+    void etatInitial();
+    void disposition_data();
+    void disposition();
+    void menus();
+    void reglagesLus_data();
+    void reglagesLus();
+    void reglagesEcritsALaFermeture();
+    void reglagesImpossiblesAEcrire();
+    void dossierDonneesCree();
+    void fenetresSecondaires();
+};
+
+class TestFichiers : public QObject {
+    Q_OBJECT
+  private slots:
+    void ouvrirDessineEtActive();
+    void panneauIndices();
+    void ouvrirEchoue_data();
+    void ouvrirEchoue();
+    void ouvrirAnnule();
+    void invitationEnregistrer();
+    void enregistrerEtRouvrir();
+    void enregistrerSousSuffixe();
+    void enregistrementEchoue();
+    void fermer();
+    void quitterAvecGrilleModifiee();
+    void imprimer();
+};
+
+class TestMarquage : public QObject {
+    Q_OBJECT
+  private slots:
+    void clicPuisOui();
+    void clicHorsZone();
+    void annulerParCtrlZ();
+    void effacerParEchap();
+    void marquageAuClavier();
+    void reglesCochees();
+    void journalPlein();
+    void placerParNoms();
+};
+
+}  // namespace amarovelis
