@@ -1,0 +1,166 @@
+#include "Aides.hpp"
+
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+namespace amarovelis::essais {
+
+TDocGrille NouvelleGrille() {
+    static const std::array<std::array<const char*, 5>, 5> kNoms = {{
+        {},
+        {"Alice", "Bruno", "Chlo\xE9", "David", "\xC9mile"},
+        {"Lion", "Girafe",
+         "Z\xE8"
+         "bre",
+         "Ours", "Panda"},
+        {"Rouge", "Vert", "Bleu", "Jaune", "Noir"},
+        {"6", "7", "8", "9", "10"},
+    }};
+    static const std::array<const char*, 5> kRubriques = {"", "Pr\xE9nom", "Animal", "Couleur",
+                                                          "\xC2ge >"};
+    TDocGrille doc;
+    doc.Titre = "Essai";
+    doc.Enonce = "Cinq enfants.";
+    doc.Force = "3";
+    for (int r = 1; r <= kNombreRubriques; ++r) {
+        doc.Rubrique(r) = kRubriques[static_cast<std::size_t>(r)];
+        for (int e = 1; e <= kNombreElements; ++e) {
+            doc.Element(r, e) = kNoms[static_cast<std::size_t>(r)][static_cast<std::size_t>(e - 1)];
+        }
+    }
+    ReinitialiserJournal(doc);
+    RejouerJournal(doc);
+    return doc;
+}
+
+TCellule Cellule(std::string_view zlc) {
+    if (zlc.size() != 3) {
+        throw std::invalid_argument("cellule mal écrite : " + std::string(zlc));
+    }
+    return {zlc[0] - '0', zlc[1] - '0', zlc[2] - '0'};
+}
+
+TRegles Regles(std::string_view lettres) {
+    TRegles regles;
+    regles.DeduireOui = lettres.find('A') != std::string_view::npos;
+    regles.BarrerLigneColonne = lettres.find('B') != std::string_view::npos;
+    regles.ReporterNonZones = lettres.find('C') != std::string_view::npos;
+    return regles;
+}
+
+void PoserMarques(TDocGrille& doc, std::string_view marques) {
+    TMarqueur marqueur(doc, TRegles{});
+    std::istringstream flux{std::string(marques)};
+    std::string jeton;
+    while (flux >> jeton) {
+        if (jeton.size() != 4) {
+            throw std::invalid_argument("marque mal écrite : " + jeton);
+        }
+        marqueur.PlacerMarque(jeton[3], Cellule(std::string_view(jeton).substr(0, 3)));
+    }
+}
+
+std::string EcrireCellule(const TCellule& cellule) {
+    return {static_cast<char>('0' + cellule.Zone), static_cast<char>('0' + cellule.Ligne),
+            static_cast<char>('0' + cellule.Colonne)};
+}
+
+std::string DecrirePlateau(const TDocGrille& doc) {
+    std::string texte;
+    for (int z = 1; z <= kNombreZones; ++z) {
+        for (int l = 1; l <= kTailleZone; ++l) {
+            for (int c = 1; c <= kTailleZone; ++c) {
+                const TMarque marque = doc.Case({z, l, c});
+                if (marque != kBlanc) {
+                    texte += (texte.empty() ? "" : " ") + EcrireCellule({z, l, c}) + marque;
+                }
+            }
+        }
+    }
+    return texte;
+}
+
+std::string CoupsDepuis(const TDocGrille& doc, int depuis) {
+    std::string texte;
+    for (int k = depuis; k < doc.IndexJournal; ++k) {
+        texte += (texte.empty() ? "" : " ") + doc.Entree(k).str();
+    }
+    return texte;
+}
+
+TCellule CellulePaire(int ra, int ea, int rb, int eb) {
+    // Row category, column category of Z1..Z6.
+    static const std::array<std::array<int, 2>, 7> kZones = {
+        {{0, 0}, {1, 2}, {1, 3}, {1, 4}, {4, 2}, {4, 3}, {3, 2}}};
+    for (int z = 1; z <= kNombreZones; ++z) {
+        const auto& rc = kZones[static_cast<std::size_t>(z)];
+        if (rc[0] == ra && rc[1] == rb) {
+            return {z, ea, eb};
+        }
+        if (rc[0] == rb && rc[1] == ra) {
+            return {z, eb, ea};
+        }
+    }
+    throw std::invalid_argument("aucune zone ne croise ces rubriques");
+}
+
+TPlateau MarquesDuJournal(const TDocGrille& doc) {
+    TPlateau plateau{};
+    for (int z = 1; z <= kNombreZones; ++z) {
+        for (int l = 1; l <= kTailleZone; ++l) {
+            for (int c = 1; c <= kTailleZone; ++c) {
+                plateau[static_cast<std::size_t>(z)][static_cast<std::size_t>(l)]
+                       [static_cast<std::size_t>(c)] = kBlanc;
+            }
+        }
+    }
+    for (int k = 1; k < doc.IndexJournal && k <= kTailleJournal; ++k) {
+        const std::string& e = doc.Entree(k).str();
+        if (e.size() == 5) {
+            plateau[static_cast<std::size_t>(e[2] - '0')][static_cast<std::size_t>(e[3] - '0')]
+                   [static_cast<std::size_t>(e[4] - '0')] = e[1];
+        }
+    }
+    return plateau;
+}
+
+TDossierTemporaire::TDossierTemporaire() {
+    std::string modele = (std::filesystem::temp_directory_path() / "amarovelis-XXXXXX").string();
+    if (::mkdtemp(modele.data()) == nullptr) {
+        throw std::runtime_error("mkdtemp");
+    }
+    chemin_ = modele;
+}
+
+TDossierTemporaire::~TDossierTemporaire() {
+    namespace fs = std::filesystem;
+    std::error_code erreur;
+    for (auto it = fs::recursive_directory_iterator(chemin_, erreur);
+         it != fs::recursive_directory_iterator(); it.increment(erreur)) {
+        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, erreur);
+    }
+    fs::permissions(chemin_, fs::perms::owner_all, fs::perm_options::add, erreur);
+    fs::remove_all(chemin_, erreur);
+}
+
+std::vector<std::uint8_t> LireOctets(const std::filesystem::path& chemin) {
+    std::ifstream flux(chemin, std::ios::binary);
+    return {std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
+}
+
+void EcrireOctets(const std::filesystem::path& chemin, const std::vector<std::uint8_t>& octets) {
+    std::ofstream flux(chemin, std::ios::binary | std::ios::trunc);
+    flux.write(reinterpret_cast<const char*>(octets.data()),
+               static_cast<std::streamsize>(octets.size()));
+}
+
+bool EstSuperutilisateur() {
+    return ::geteuid() == 0;
+}
+
+}  // namespace amarovelis::essais

@@ -1,0 +1,68 @@
+// Helpers shared by the core tests: small grids, a compact notation for
+// boards and moves, and temporary folders.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DocGrille.hpp"
+#include "Marquage.hpp"
+
+namespace amarovelis::essais {
+
+// A grid as "&Nouveau" leaves it once drawn: names, blank cells, no move.
+TDocGrille NouvelleGrille();
+
+// A cell written as its zone, row and column digits: "123" is Z1, row 2, column 3.
+TCellule Cellule(std::string_view zlc);
+
+// Rule letters as the settings keys name them: "A", "B", "C" in any mix.
+TRegles Regles(std::string_view lettres);
+
+// Places marks one by one as moves, without rules. Tokens are a cell then a
+// mark, separated by blanks: "123O 224N".
+void PoserMarques(TDocGrille& doc, std::string_view marques);
+
+// The cells that are not blank, in board order, in the notation above.
+std::string DecrirePlateau(const TDocGrille& doc);
+
+// The journal entries from slot `depuis` to the last move, separated by blanks.
+std::string CoupsDepuis(const TDocGrille& doc, int depuis);
+
+// The cell that pairs element ea of category ra with element eb of category
+// rb, from a zone table written out here so that it checks the core's own.
+TCellule CellulePaire(int ra, int ea, int rb, int eb);
+
+std::string EcrireCellule(const TCellule& cellule);
+
+// The marks that the journal's moves give from blank cells, read only from
+// the new mark of each move; what the board must show after any command.
+using TPlateau = decltype(TDocGrille::Cases);
+TPlateau MarquesDuJournal(const TDocGrille& doc);
+
+// A fresh folder under the system's temporary folder, removed with its
+// content (permissions restored first) at the end of the test.
+class TDossierTemporaire {
+  public:
+    TDossierTemporaire();
+    ~TDossierTemporaire();
+    TDossierTemporaire(const TDossierTemporaire&) = delete;
+    TDossierTemporaire& operator=(const TDossierTemporaire&) = delete;
+    const std::filesystem::path& chemin() const { return chemin_; }
+    std::string operator/(std::string_view nom) const { return (chemin_ / nom).string(); }
+
+  private:
+    std::filesystem::path chemin_;
+};
+
+std::vector<std::uint8_t> LireOctets(const std::filesystem::path& chemin);
+void EcrireOctets(const std::filesystem::path& chemin, const std::vector<std::uint8_t>& octets);
+
+// Permission bits do not stop the superuser, so tests about denied access
+// cannot fail the way they should when run as root.
+bool EstSuperutilisateur();
+
+}  // namespace amarovelis::essais

@@ -1,0 +1,21 @@
+// Drives one grid record, whatever bytes it holds, through everything the
+// program does with a file: load, replay, commands with the rules, pairs,
+// undo, save. Shared by the robustness test and the fuzzer.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "EnregGrille.hpp"
+
+namespace amarovelis::essais {
+
+// `commandes` is read two bytes per command: the kind of command and the
+// rules ticked, then the cell or the elements. Returns the first invariant
+// found broken, or nothing.
+std::optional<std::string> ExercerEnreg(const TEnregGrille& enreg,
+                                        std::span<const std::uint8_t> commandes);
+
+}  // namespace amarovelis::essais
