@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QGroupBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
@@ -32,6 +33,8 @@ TForm1::TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialog
     setWindowTitle(QStringLiteral("amarovelis"));
     ConstruireControles();
     ConstruireMenus();
+    // No grid yet: the board area shows the window's own colour.
+    Image1->Image().fill(palette().color(QPalette::Button));
     FormCreate();
     ConstruireFenetresSecondaires();
     adjustSize();

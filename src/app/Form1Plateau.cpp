@@ -24,6 +24,7 @@ void TForm1::AfficherGrille() {
     }
     RafraichirPlateau();
     ChargerIndice();
+    Image1->setFocus();
 }
 
 void TForm1::ChargerIndice() {

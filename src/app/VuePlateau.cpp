@@ -35,10 +35,10 @@ void TVuePlateau::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, image_);
     if (celluleClavier_ && hasFocus()) {
         const TPoint a = PointAncrage(*celluleClavier_);
-        // Inside the cell's grid lines, so the mark and the lines stay readable.
-        p.setPen(QPen(QColor(0, 90, 200), 2));
-        p.setBrush(QColor(0, 90, 200, 40));
-        p.drawRect(a.x - 3, a.y - 3, 16, 16);
+        // Just inside the cell's grid lines, so the mark and the lines stay readable.
+        p.setPen(QPen(QColor(0, 90, 200), 1));
+        p.setBrush(QColor(0, 90, 200, 45));
+        p.drawRect(a.x - 4, a.y - 4, 18, 18);
     }
 }
 
@@ -61,7 +61,8 @@ void TVuePlateau::Deplacer(int dLigne, int dColonne) {
 }
 
 void TVuePlateau::keyPressEvent(QKeyEvent* event) {
-    if (!celluleClavier_) {
+    if (!celluleClavier_ ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         QWidget::keyPressEvent(event);
         return;
     }

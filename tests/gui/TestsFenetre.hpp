@@ -50,4 +50,15 @@ class TestMarquage : public QObject {
     void placerParNoms();
 };
 
+class TestConception : public QObject {
+    Q_OBJECT
+  private slots:
+    void nouveauAnnule();
+    void nouveauEnregistrementAnnule();
+    void nouveauComplet();
+    void modifierEchangeDeuxNoms();
+    void modifierForceInvalide();
+    void fermerVideLeDialogue();
+};
+
 }  // namespace amarovelis

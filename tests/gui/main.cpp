@@ -18,5 +18,9 @@ int main(int argc, char* argv[]) {
         amarovelis::TestMarquage t;
         echecs += QTest::qExec(&t, argc, argv);
     }
+    {
+        amarovelis::TestConception t;
+        echecs += QTest::qExec(&t, argc, argv);
+    }
     return echecs == 0 ? 0 : 1;
 }
