@@ -1,12 +1,8 @@
 #include "EnregGrille.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+
+#include "FichierSysteme.hpp"
 
 namespace amarovelis {
 
@@ -23,110 +19,6 @@ void LireTexte(const TEnregGrille& enreg, std::size_t offset, TTexte<N>& texte) 
     const std::size_t longueur = std::min<std::size_t>(enreg[offset], N);
     const auto* debut = reinterpret_cast<const char*>(enreg.data() + offset + 1);
     texte = std::string_view(debut, longueur);
-}
-
-// The French words for a failed system call, as the error box gives them.
-std::string Raison(int erreur) {
-    switch (erreur) {
-        case ENOENT:
-        case ENOTDIR:
-            return "Fichier introuvable";
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return "Accès refusé";
-        case EISDIR:
-            return "C'est un dossier, pas un fichier";
-        case ENOSPC:
-        case EDQUOT:
-            return "Disque plein";
-        default:
-            return "Erreur d'entrée/sortie " + std::to_string(erreur);
-    }
-}
-
-std::string Message(const std::string& action, const std::string& nom, const std::string& raison) {
-    return action + " « " + nom + " » : " + raison + ".";
-}
-
-// Closes a descriptor on every way out.
-class TDescripteur {
-  public:
-    explicit TDescripteur(int fd) : fd_(fd) {}
-    TDescripteur(const TDescripteur&) = delete;
-    TDescripteur& operator=(const TDescripteur&) = delete;
-    ~TDescripteur() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    int fermer() {
-        const int resultat = ::close(fd_);
-        fd_ = -1;
-        return resultat;
-    }
-
-  private:
-    int fd_;
-};
-
-bool EcrireTout(int fd, const std::uint8_t* donnees, std::size_t taille) {
-    while (taille > 0) {
-        const ssize_t ecrit = ::write(fd, donnees, taille);
-        if (ecrit < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        donnees += ecrit;
-        taille -= static_cast<std::size_t>(ecrit);
-    }
-    return true;
-}
-
-mode_t ModeNouveauFichier() {
-    const mode_t masque = ::umask(0);
-    ::umask(masque);
-    return 0666 & ~masque;
-}
-
-void EcrireAtomiquement(const std::string& nom, const TEnregGrille& enreg) {
-    const auto echec = [&nom](int erreur) {
-        throw ErreurFichier(Message("Impossible d'écrire", nom, Raison(erreur)));
-    };
-    mode_t mode = ModeNouveauFichier();
-    struct stat existant {};
-    if (::stat(nom.c_str(), &existant) == 0) {
-        if (S_ISDIR(existant.st_mode)) {
-            echec(EISDIR);
-        }
-        // Renaming over a file the user made read-only would bypass its protection.
-        if (::access(nom.c_str(), W_OK) != 0) {
-            echec(errno);
-        }
-        mode = existant.st_mode & 07777;
-    }
-    std::string temporaire = nom + ".XXXXXX";
-    TDescripteur fd(::mkstemp(temporaire.data()));
-    if (fd.get() < 0) {
-        echec(errno);
-    }
-    const auto abandonner = [&](int erreur) {
-        ::unlink(temporaire.c_str());
-        echec(erreur);
-    };
-    if (::fchmod(fd.get(), mode) != 0 || !EcrireTout(fd.get(), enreg.data(), enreg.size()) ||
-        ::fsync(fd.get()) != 0) {
-        abandonner(errno);
-    }
-    if (fd.fermer() != 0) {
-        abandonner(errno);
-    }
-    if (::rename(temporaire.c_str(), nom.c_str()) != 0) {
-        abandonner(errno);
-    }
 }
 
 }  // namespace
@@ -170,32 +62,14 @@ void DecoderEnreg(const TEnregGrille& enreg, TDocGrille& doc) {
 }
 
 void ChargerFichier(const std::string& nomFichier, TDocGrille& doc) {
-    const auto echec = [&nomFichier](const std::string& raison) {
-        throw ErreurFichier(Message("Impossible de lire", nomFichier, raison));
-    };
-    TDescripteur fd(::open(nomFichier.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        echec(Raison(errno));
-    }
-    struct stat etat {};
-    if (::fstat(fd.get(), &etat) == 0 && S_ISDIR(etat.st_mode)) {
-        echec(Raison(EISDIR));
+    const std::string contenu = LireFichier(nomFichier, kTailleEnreg);
+    if (contenu.size() < kTailleEnreg) {
+        throw ErreurFichier("Impossible de lire « " + nomFichier +
+                            " » : Lecture au-delà de la fin du fichier (ce n'est pas une grille "
+                            "complète).");
     }
     TEnregGrille enreg{};
-    std::size_t lu = 0;
-    while (lu < enreg.size()) {
-        const ssize_t n = ::read(fd.get(), enreg.data() + lu, enreg.size() - lu);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            echec(Raison(errno));
-        }
-        if (n == 0) {
-            echec("Lecture au-delà de la fin du fichier (ce n'est pas une grille complète)");
-        }
-        lu += static_cast<std::size_t>(n);
-    }
+    std::copy(contenu.begin(), contenu.end(), enreg.begin());
     DecoderEnreg(enreg, doc);
 }
 
@@ -212,7 +86,8 @@ std::string AvecSuffixeGrd(const std::string& nomFichier) {
 void SauverFichier(std::string& nomFichier, TDocGrille& doc) {
     const TEnregGrille enreg = EncoderEnreg(doc);
     nomFichier = AvecSuffixeGrd(nomFichier);
-    EcrireAtomiquement(nomFichier, enreg);
+    EcrireFichierAtomiquement(
+        nomFichier, std::string_view(reinterpret_cast<const char*>(enreg.data()), enreg.size()));
     doc.Modifie = false;
 }
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "DocGrille.hpp"
+#include "FichierSysteme.hpp"
 
 namespace amarovelis {
 
@@ -36,12 +36,6 @@ constexpr std::size_t Indice(int i) {
     return Indices + static_cast<std::size_t>(i - 1) * 256;
 }
 }  // namespace offsets
-
-// A file that could not be read or written; the text says why, in French.
-class ErreurFichier : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // The record of a document, padding zero.
 TEnregGrille EncoderEnreg(const TDocGrille& doc);

@@ -8,7 +8,7 @@
 #include "ConversionJson.hpp"
 #include "DessinPlateau.hpp"
 #include "EnregGrille.hpp"
-#include "Fichiers.hpp"
+#include "FichierSysteme.hpp"
 #include "JouerScript.hpp"
 #include "Journal.hpp"
 #include "LectureScript.hpp"
@@ -112,8 +112,8 @@ int ExecuterRender(const std::string& fichier, const std::string& sortie) {
             SignalerErreur("l'image PNG n'a pas pu être produite.");
             return kEchec;
         }
-        EcrireFichier(sortie,
-                      std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+        EcrireFichierAtomiquement(
+            sortie, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
         return kReussite;
     } catch (const ErreurFichier& erreur) {
         SignalerErreur(erreur.what());
