@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 namespace amarovelis {
 
@@ -76,6 +78,28 @@ mode_t ModeNouveauFichier() {
     return 0666 & ~masque;
 }
 
+// Saving through a symbolic link updates the file it points to rather than
+// replacing the link by a copy.
+std::string CibleDuLien(const std::string& nom) {
+    struct stat lien {};
+    if (::lstat(nom.c_str(), &lien) != 0 || !S_ISLNK(lien.st_mode)) {
+        return nom;
+    }
+    char* resolu = ::realpath(nom.c_str(), nullptr);
+    if (resolu == nullptr) {
+        return nom;
+    }
+    std::string cible(resolu);
+    std::free(resolu);
+    return cible;
+}
+
+// Everything up to and including the last '/', or "./" for a bare name.
+std::string DossierDe(const std::string& nom) {
+    const std::size_t barre = nom.rfind('/');
+    return barre == std::string::npos ? std::string("./") : nom.substr(0, barre + 1);
+}
+
 }  // namespace
 
 std::string LireFichier(const std::string& nom, std::size_t maximum) {
@@ -109,19 +133,22 @@ std::string LireFichier(const std::string& nom, std::size_t maximum) {
 
 void EcrireFichierAtomiquement(const std::string& nom, std::string_view contenu) {
     const std::string action = "Impossible d'écrire";
+    const std::string cible = CibleDuLien(nom);
     mode_t mode = ModeNouveauFichier();
     struct stat existant {};
-    if (::stat(nom.c_str(), &existant) == 0) {
+    if (::stat(cible.c_str(), &existant) == 0) {
         if (S_ISDIR(existant.st_mode)) {
             Echouer(action, nom, EISDIR);
         }
         // Renaming over a read-only file would bypass its protection.
-        if (::access(nom.c_str(), W_OK) != 0) {
+        if (::access(cible.c_str(), W_OK) != 0) {
             Echouer(action, nom, errno);
         }
         mode = existant.st_mode & 07777;
     }
-    std::string temporaire = nom + ".XXXXXX";
+    // A short name of its own in the same folder: the rename stays atomic and a
+    // long file name cannot push the temporary one past the system's limit.
+    std::string temporaire = DossierDe(cible) + ".amarovelis-XXXXXX";
     TDescripteur fd(::mkstemp(temporaire.data()));
     if (fd.get() < 0) {
         Echouer(action, nom, errno);
@@ -136,7 +163,7 @@ void EcrireFichierAtomiquement(const std::string& nom, std::string_view contenu)
     if (fd.fermer() != 0) {
         abandonner(errno);
     }
-    if (::rename(temporaire.c_str(), nom.c_str()) != 0) {
+    if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
         abandonner(errno);
     }
 }

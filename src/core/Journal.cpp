@@ -25,7 +25,9 @@ void RejouerJournal(TDocGrille& doc) {
     doc.IndexJournal = 1;
     while (doc.IndexJournal <= kCoupsMaximum) {
         const auto coup = DecoderCoup(doc.Entree(doc.IndexJournal).str());
-        if (!coup) {
+        // A move must start from the mark the cell has: one that does not was
+        // never written by a mark, and undoing it would restore a wrong mark.
+        if (!coup || coup->Avant != doc.Case(coup->Cellule)) {
             break;
         }
         doc.Case(coup->Cellule) = coup->Apres;

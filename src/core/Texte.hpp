@@ -35,6 +35,7 @@ class TTexte {
 
     friend bool operator==(const TTexte& a, const TTexte& b) = default;
     friend bool operator==(const TTexte& a, std::string_view b) { return a.valeur_ == b; }
+    friend bool operator==(const TTexte& a, const char* b) { return a.valeur_ == b; }
 
   private:
     void Affecter(std::string_view valeur) {

@@ -269,6 +269,28 @@ TEST(EnregGrille, SauverAjouteLeSuffixeAuNomAvantDEcrire) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier.chemin()), fs::directory_iterator()), 1);
 }
 
+// Saving through a symbolic link updates the file it points to, and a name
+// near the system's length limit still saves.
+TEST(EnregGrille, SauverSuitLesLiensEtLesNomsLongs) {
+    TDossierTemporaire dossier;
+    TDocGrille doc = GrilleEtiquetee();
+    fs::create_directory(dossier / "vrai");
+    std::string cible = dossier / "vrai/grille.GRD";
+    SauverFichier(cible, doc);
+    fs::create_symlink(cible, dossier / "lien.GRD");
+    doc.Titre = "Autre titre";
+    std::string lien = dossier / "lien.GRD";
+    SauverFichier(lien, doc);
+    EXPECT_TRUE(fs::is_symlink(lien));
+    TDocGrille relu;
+    ChargerFichier(cible, relu);
+    EXPECT_EQ(relu.Titre.str(), "Autre titre");
+
+    std::string longNom = dossier / (std::string(251, 'a') + ".GRD");
+    SauverFichier(longNom, doc);
+    EXPECT_EQ(fs::file_size(longNom), 6243u);
+}
+
 // A failed write keeps the old file whole, leaves no temporary file and
 // keeps Modifie, so the user is asked to save again.
 class EchecSauvegarde : public ::testing::Test {

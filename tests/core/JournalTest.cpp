@@ -66,17 +66,29 @@ INSTANTIATE_TEST_SUITE_P(Rejouer, CoupInvalide,
 
 TEST(Rejouer, JournalSansSentinelleRejoueAuPlus599Coups) {
     TDocGrille doc = NouvelleGrille();
-    const char* coups[] = {"BO111", "ON111", "NB111", "BN234"};
+    const char* coups[] = {"BO111", "OB111", "BN234", "NB234"};
     for (int k = 1; k <= kTailleJournal; ++k) {
         doc.Entree(k) = coups[(k - 1) % 4];
     }
     doc.Entree(600) = "BO655";
     RejouerJournal(doc);
     EXPECT_EQ(doc.IndexJournal, 600);
-    EXPECT_EQ(doc.Entree(599).str(), "NB111");
+    EXPECT_EQ(doc.Entree(599).str(), "BN234");
     EXPECT_EQ(doc.Entree(600).str(), "XXXXX");
     EXPECT_EQ(DecrirePlateau(doc), "234N");
     EXPECT_EQ(doc.Journal[0].str(), "");  // nothing written before the first slot
+}
+
+// A move whose previous mark is not the cell's would undo to a wrong mark.
+TEST(Rejouer, ArreteAuCoupQuiContreditLaCase) {
+    TDocGrille doc = NouvelleGrille();
+    doc.Entree(1) = "BO111";
+    doc.Entree(2) = "BN111";  // the cell holds O, not B
+    doc.Entree(3) = "ON111";
+    RejouerJournal(doc);
+    EXPECT_EQ(doc.IndexJournal, 2);
+    EXPECT_EQ(doc.Entree(2).str(), "XXXXX");
+    EXPECT_EQ(DecrirePlateau(doc), "111O");
 }
 
 TEST(Rejouer, EstIdempotentEtNeLitPasApresLaSentinelle) {
