@@ -64,7 +64,9 @@ TCartouche::TCartouche(IDialogues& dialogues, QWidget* parent)
     label2_->setPalette(couleur);
     memoEnonce_ = CreerMemo(QStringLiteral("MemoEnonce"), 4);
     for (int r = 1; r <= kRubriques; ++r) {
-        edRub_[Indice(r)] = CreerEdit(QStringLiteral("EdRub%1").arg(r), kLongueurRubrique);
+        // The fourth edit's name has always been spelled with a lower-case e.
+        const QString nom = r == 4 ? QStringLiteral("edRub4") : QStringLiteral("EdRub%1").arg(r);
+        edRub_[Indice(r)] = CreerEdit(nom, kLongueurRubrique);
         cbRub_[Indice(r)] = new QCheckBox(QStringLiteral("Suite"), this);
         cbRub_[Indice(r)]->setObjectName(QStringLiteral("CBRub%1").arg(r));
     }
