@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -87,6 +88,10 @@ void TestMarquage::annulerParCtrlZ() {
     QCOMPARE(f.Document().Case({2, 3, 3}), kBlanc);
     f.BtBack->click();
     QCOMPARE(f.Document().IndexJournal, 20);
+    // The read-only clue panel does not take the shortcut for itself.
+    f.Memoindice->setFocus();
+    QTest::keyClick(f.Memoindice, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.Document().IndexJournal, 19);
     QCOMPARE(f.Document().Case({5, 3, 5}), kBlanc);  // BN535, the last move of the file
 }
 
