@@ -13,6 +13,10 @@ namespace amarovelis {
 // breaks of a multi-line statement or clue; the panel shows them as such.
 std::vector<std::string> LignesPanneauIndices(const TDocGrille& doc);
 
+// Clues 1 to 3 are always listed; later ones only when they hold more than
+// blanks and line breaks.
+bool IndiceAffiche(const TDocGrille& doc, int indice);
+
 // "Amarovelis - <title> - Force : <difficulty>", in Windows-1252.
 std::string LegendeGrille(const TDocGrille& doc);
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "PanneauIndices.hpp"
 #include "Textes.hpp"
 
 namespace amarovelis::outil {
@@ -79,9 +80,8 @@ QString FormerResume(const TDocGrille& doc) {
     }
     sortie += QStringLiteral("Indices :\n");
     for (int i = 1; i <= kNombreIndices; ++i) {
-        // As the clue panel lists them: the first three always, the others
-        // only when they say something.
-        if (i <= 3 || !Rogner(doc.Indice(i).str()).empty()) {
+        // As the clue panel lists them.
+        if (IndiceAffiche(doc, i)) {
             sortie +=
                 QStringLiteral("  %1/ %2\n").arg(i).arg(Indenter(VersQString(doc.Indice(i).str())));
         }
