@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "ContexteAssistant.hpp"
 #include "Dialogues.hpp"
 #include "DocGrille.hpp"
 #include "Marquage.hpp"
@@ -30,7 +31,7 @@ class TFormAssistOuiNon;
 class TFormAssistDeduc;
 class TFormAssistEcart;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public IContexteAssistant {
     Q_OBJECT
   public:
     // dialogues answers every box and file dialog; the real ones when null.
@@ -38,8 +39,8 @@ class TForm1 : public QMainWindow {
     ~TForm1() override;
 
     TDocGrille& Document() { return doc_; }
-    const TDocGrille& Document() const { return doc_; }
-    IDialogues& Dialogues() { return *dialogues_; }
+    const TDocGrille& Document() const override { return doc_; }
+    IDialogues& Dialogues() override { return *dialogues_; }
     TRegles Regles() const;
 
     // State kept beside the document.
@@ -127,6 +128,10 @@ class TForm1 : public QMainWindow {
     // assistants place their findings.
     void PlacerCase(const TCellule& cellule, TMarque marque);
     void PlacerParNoms(const std::string& a, const std::string& b, TMarque marque);
+    // The assistants' placement: every pair through the "Oui" and "Non"
+    // commands, one redraw, a full journal told once.
+    void PlacerPaires(const std::vector<TPaireMarquee>& paires) override;
+    void MontrerApercu(const TApercu& apercu) override;
 
     void BtAssistant1Click();
     void BtAssistant2Click();

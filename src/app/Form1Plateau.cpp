@@ -135,6 +135,32 @@ void TForm1::PlacerParNoms(const std::string& a, const std::string& b, TMarque m
         doc_, a, b, marque, [this](const TCellule& cellule, TMarque m) { PlacerCase(cellule, m); });
 }
 
+void TForm1::PlacerPaires(const std::vector<TPaireMarquee>& paires) {
+    if (!doc_.GrilleOuverte()) {
+        return;
+    }
+    TMarqueur marqueur(doc_, Regles());
+    const TPlacerCase placerCase = [this, &marqueur](const TCellule& cellule, TMarque marque) {
+        DefinirCelluleCourante(cellule);
+        if (marque == kOui) {
+            marqueur.Oui(cellule);
+        } else {
+            marqueur.Non(cellule);
+        }
+    };
+    for (const TPaireMarquee& paire : paires) {
+        amarovelis::PlacerParNoms(doc_, paire.Premier, paire.Second, paire.Marque, placerCase);
+    }
+    RafraichirPlateau();
+    if (marqueur.JournalPlein()) {
+        dialogues_->Avertir(MessageJournalPlein());
+    }
+}
+
+void TForm1::MontrerApercu(const TApercu& apercu) {
+    Image1->DefinirApercu(apercu);
+}
+
 void TForm1::BtBackClick() {
     if (AnnulerCoup(doc_)) {
         RafraichirPlateau();

@@ -30,9 +30,57 @@ void TVuePlateau::DefinirCelluleClavier(std::optional<TCellule> cellule) {
     update();
 }
 
+void TVuePlateau::DefinirApercu(const TApercu& apercu) {
+    if (apercu_ != apercu) {
+        apercu_ = apercu;
+        update();
+    }
+}
+
+void TVuePlateau::DefinirContradictions(const std::vector<TCellule>& cellules) {
+    if (contradictions_ != cellules) {
+        contradictions_ = cellules;
+        update();
+    }
+}
+
+namespace {
+
+// A frame just inside the cell's grid lines, inset by retrait pixels, so the
+// mark and the lines stay readable under it.
+void EncadrerCellule(QPainter& peintre, const TCellule& cellule, const QPen& stylo, int retrait) {
+    const TPoint a = PointAncrage(cellule);
+    peintre.setPen(stylo);
+    peintre.setBrush(Qt::NoBrush);
+    const int cote = kTailleCase - 2 - 2 * retrait;
+    peintre.drawRect(a.x - 4 + retrait, a.y - 4 + retrait, cote, cote);
+}
+
+}  // namespace
+
+void TVuePlateau::PeindreSuperpositions(QPainter& peintre) const {
+    const QPen cible(QColor(230, 120, 0), 2);
+    const QPen premisse(QColor(0, 150, 80), 2, Qt::DashLine);
+    const QPen selection(QColor(200, 60, 0), 3);
+    const QPen contradiction(QColor(220, 0, 0), 2);
+    for (const TCellule& cellule : apercu_.Cibles) {
+        EncadrerCellule(peintre, cellule, cible, 1);
+    }
+    for (const TCellule& cellule : apercu_.Premisses) {
+        EncadrerCellule(peintre, cellule, premisse, 1);
+    }
+    if (apercu_.Selection) {
+        EncadrerCellule(peintre, *apercu_.Selection, selection, 1);
+    }
+    for (const TCellule& cellule : contradictions_) {
+        EncadrerCellule(peintre, cellule, contradiction, 0);
+    }
+}
+
 void TVuePlateau::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, image_);
+    PeindreSuperpositions(p);
     if (celluleClavier_ && hasFocus()) {
         const TPoint a = PointAncrage(*celluleClavier_);
         // Just inside the cell's grid lines, so the mark and the lines stay readable.

@@ -5,8 +5,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <optional>
+#include <vector>
+
+#include "Apercu.hpp"
 
 #include "Zones.hpp"
 
@@ -26,6 +30,14 @@ class TVuePlateau : public QWidget {
     std::optional<TCellule> CelluleClavier() const { return celluleClavier_; }
     void DefinirCelluleClavier(std::optional<TCellule> cellule);
 
+    // Cells outlined over the board for an assistant's result; never drawn
+    // into Image().
+    const TApercu& Apercu() const { return apercu_; }
+    void DefinirApercu(const TApercu& apercu);
+    // Cells outlined in red because the marks on them contradict each other.
+    const std::vector<TCellule>& Contradictions() const { return contradictions_; }
+    void DefinirContradictions(const std::vector<TCellule>& cellules);
+
     QSize sizeHint() const override;
 
   signals:
@@ -44,9 +56,12 @@ class TVuePlateau : public QWidget {
 
   private:
     void Deplacer(int dLigne, int dColonne);
+    void PeindreSuperpositions(QPainter& peintre) const;
 
     QImage image_;
     std::optional<TCellule> celluleClavier_;
+    TApercu apercu_;
+    std::vector<TCellule> contradictions_;
 };
 
 // Moves a cell by one board row or column across the staircase of zones;

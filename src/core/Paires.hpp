@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "DocGrille.hpp"
 
@@ -40,6 +41,14 @@ struct TNomsPaire {
 // The two names of a pair item, trimmed; nothing when it holds no dagger. The
 // names lie one character away from the dagger on each side.
 std::optional<TNomsPaire> DecouperPaire(std::string_view item);
+
+// A pair of element names with the mark that placing it puts on their cell.
+struct TPaireMarquee {
+    std::string Premier;
+    std::string Second;
+    TMarque Marque = kNon;
+    friend bool operator==(const TPaireMarquee&, const TPaireMarquee&) = default;
+};
 
 // Places an N for each pair item in turn.
 void PlacerListePaires(const TDocGrille& doc, const std::vector<std::string>& items,

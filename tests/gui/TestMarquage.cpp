@@ -189,4 +189,44 @@ void TestMarquage::placerParNoms() {
     QCOMPARE(f.ZoneCourante, QStringLiteral("Z5"));
 }
 
+void TestMarquage::placerPairesJournalPleinUneFois() {
+    TBanc banc;
+    const QString zoo = banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    const int avant = f.Document().IndexJournal;
+    f.PlacerPaires({{"Lion", "Bruno", kNon}, {"Bleu", "9", kOui}});
+    QCOMPARE(f.Document().Case({1, 2, 1}), kNon);
+    QCOMPARE(f.Document().Case({5, 4, 3}), kOui);
+    QVERIFY(f.Document().IndexJournal > avant + 1);
+    QCOMPARE(f.ZoneCourante, QStringLiteral("Z5"));  // the last cell addressed
+    QVERIFY(f.BtBack->isEnabled());
+
+    TDocGrille doc = f.Document();
+    for (int k = 1; k <= kCoupsMaximum; ++k) {
+        doc.Entree(k) = k % 2 == 1 ? "BN611" : "NB611";
+    }
+    doc.Entree(kTailleJournal) = kSentinelle;
+    std::string nom = zoo.toStdString();
+    SauverFichier(nom, doc);
+    banc.Ouvrir(zoo);
+    f.PlacerPaires({{"Lion", "Bruno", kNon}, {"Bleu", "9", kOui}, {"Alice", "Rouge", kNon}});
+    QCOMPARE(banc.dialogues->Avertissements.size(), 1);
+    QCOMPARE(f.Document().IndexJournal, 600);
+}
+
+void TestMarquage::apercuParDessusLImage() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    const QImage avant = f.Image1->Image();
+    f.MontrerApercu({{{1, 1, 1}, {2, 3, 4}}, TCellule{1, 1, 1}, {{6, 2, 2}}});
+    QCOMPARE(f.Image1->Apercu().Cibles.size(), std::size_t{2});
+    QCOMPARE(f.Image1->grab().toImage().pixelColor(PointAncrage({2, 3, 4}).x - 3,
+                                                   PointAncrage({2, 3, 4}).y + 5),
+             QColor(230, 120, 0));
+    QCOMPARE(f.Image1->Image(), avant);  // the board image itself is untouched
+    f.MontrerApercu({});
+    QVERIFY(f.Image1->Apercu().Vide());
+}
+
 }  // namespace amarovelis

@@ -48,6 +48,8 @@ class TestMarquage : public QObject {
     void reglesCochees();
     void journalPlein();
     void placerParNoms();
+    void placerPairesJournalPleinUneFois();
+    void apercuParDessusLImage();
 };
 
 class TestConception : public QObject {
