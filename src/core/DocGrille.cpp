@@ -43,6 +43,15 @@ void ViderDocument(TDocGrille& doc) {
     doc.Titre = "";
 }
 
+void CopierConception(const TDocGrille& de, TDocGrille& vers) {
+    vers.Titre = de.Titre;
+    vers.Enonce = de.Enonce;
+    vers.Force = de.Force;
+    vers.Rubriques = de.Rubriques;
+    vers.Elements = de.Elements;
+    vers.Indices = de.Indices;
+}
+
 bool EstOrdonnee(const TDocGrille& doc, int rubrique) {
     const std::string& nom = doc.Rubrique(rubrique).str();
     return !nom.empty() && nom.back() == '>';

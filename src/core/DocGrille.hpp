@@ -47,7 +47,6 @@ struct TDocGrille {
     std::array<TIndice, kNombreIndices + 1> Indices;
     int IndexJournal = 1;
     bool Modifie = false;
-    bool Relancer = false;
 
     bool GrilleOuverte() const { return !Titre.empty(); }
     int NombreCoups() const { return IndexJournal - 1; }
@@ -81,6 +80,10 @@ void ReinitialiserJournal(TDocGrille& doc);
 // What closing a grid leaves: no title, names, moves, marks or clues. The
 // statement and the difficulty stay, as the design dialog last had them.
 void ViderDocument(TDocGrille& doc);
+
+// The design of a grid, as the design dialog edits it: title, statement,
+// difficulty, categories, elements and clues. Marks and journal stay.
+void CopierConception(const TDocGrille& de, TDocGrille& vers);
 
 // A category whose stored name ends with '>' is ordered.
 bool EstOrdonnee(const TDocGrille& doc, int rubrique);

@@ -21,12 +21,12 @@ TResultatMarque TMarqueur::PlacerMarque(TMarque marque, const TCellule& cellule)
     doc_.Entree(doc_.IndexJournal) = EncoderCoup({avant, marque, cellule});
     ++doc_.IndexJournal;
     doc_.Entree(doc_.IndexJournal) = kSentinelle;
-    doc_.Relancer = true;
+    relancer_ = true;
     return TResultatMarque::Place;
 }
 
 void TMarqueur::Non(const TCellule& cellule) {
-    doc_.Relancer = true;
+    relancer_ = true;
     PlacerMarque(kNon, cellule);
     BoucleRegles();
 }
@@ -34,7 +34,7 @@ void TMarqueur::Non(const TCellule& cellule) {
 void TMarqueur::Oui(const TCellule& cellule) {
     PlacerMarque(kOui, cellule);
     BarrerLigneColonne(cellule);
-    doc_.Relancer = true;
+    relancer_ = true;
     BoucleRegles();
 }
 
@@ -43,8 +43,8 @@ void TMarqueur::Blanc(const TCellule& cellule) {
 }
 
 void TMarqueur::BoucleRegles() {
-    while (doc_.Relancer) {
-        doc_.Relancer = false;
+    while (relancer_) {
+        relancer_ = false;
         if (regles_.DeduireOui) {
             DeduireOui();
         }

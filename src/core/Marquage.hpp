@@ -43,11 +43,15 @@ class TMarqueur {
     void ReporterNonZones();
 
     bool JournalPlein() const { return journalPlein_; }
+    // Whether a mark changed since the rule loop last began a pass: the loop
+    // runs again until a pass changes nothing.
+    bool Relancer() const { return relancer_; }
 
   private:
     TDocGrille& doc_;
     TRegles regles_;
     bool journalPlein_ = false;
+    bool relancer_ = false;
 };
 
 // Takes back the newest move; nothing when the journal holds none.

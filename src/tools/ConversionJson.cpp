@@ -225,7 +225,6 @@ TConversion JsonVersDocument(const QJsonObject& objet) {
         LireJournal(objet[kJournal], doc, avis);
     }
     doc.Modifie = false;
-    doc.Relancer = false;
     const bool erreur =
         std::any_of(avis.begin(), avis.end(), [](const TAvis& a) { return a.Erreur; });
     if (!erreur) {

@@ -175,10 +175,10 @@ TEST(Marquage, RelancerSeulementQuandUneCaseChange) {
     TDocGrille doc = NouvelleGrille();
     TMarqueur marqueur(doc, TRegles{});
     EXPECT_EQ(marqueur.PlacerMarque(kNon, {1, 1, 1}), TResultatMarque::Place);
-    EXPECT_TRUE(doc.Relancer);
-    doc.Relancer = false;
-    EXPECT_EQ(marqueur.PlacerMarque(kNon, {1, 1, 1}), TResultatMarque::Inchange);
-    EXPECT_FALSE(doc.Relancer);
+    EXPECT_TRUE(marqueur.Relancer());
+    TMarqueur ensuite(doc, TRegles{});
+    EXPECT_EQ(ensuite.PlacerMarque(kNon, {1, 1, 1}), TResultatMarque::Inchange);
+    EXPECT_FALSE(ensuite.Relancer());
 }
 
 TEST(Annulation, CascadeDefaiteCoupParCoup) {

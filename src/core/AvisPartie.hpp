@@ -1,0 +1,38 @@
+// What the grid session says back: the outcome of a command to its caller,
+// and what changed to every listener.
+#pragma once
+
+#include <optional>
+
+#include "Zones.hpp"
+
+namespace amarovelis {
+
+// The outcome of one command, for the caller that gave it.
+struct TResultatCommande {
+    int CoupsEcrits = 0;                   // moves appended to the journal
+    int CoupsAnnules = 0;                  // moves taken back (undo, erase)
+    bool JournalPlein = false;             // at least one mark was refused for lack of room
+    bool Change = false;                   // the journal, hence the board, differs
+    std::optional<TCellule> DerniereCase;  // the last cell a pair command addressed
+};
+
+// What a command changed, told once when it ends so that a view redraws once.
+struct TAvisPartie {
+    // Marks or journal changed: the board, the summary table, undo and erase.
+    bool Plateau = false;
+    // With Plateau, the cell whose mark changed when it is the only one.
+    std::optional<TCellule> Case;
+    bool Grille = false;  // another grid or design: caption, clue panel, commands
+    bool NomFichier = false;
+    bool Modifie = false;
+};
+
+// Follows a session: a window, or anything that shows a grid.
+class IEcouteurPartie {
+  public:
+    virtual ~IEcouteurPartie() = default;
+    virtual void PartieChangee(const TAvisPartie& avis) = 0;
+};
+
+}  // namespace amarovelis

@@ -1,0 +1,121 @@
+#include "Partie.hpp"
+
+#include <algorithm>
+
+#include "EnregGrille.hpp"
+#include "Journal.hpp"
+
+namespace amarovelis {
+
+TPartie::TPartie(std::string nomFichier) : nomFichier_(std::move(nomFichier)) {}
+
+TPartie::TPartie(const TDocGrille& doc, std::string nomFichier)
+    : doc_(doc), nomFichier_(std::move(nomFichier)) {}
+
+void TPartie::AjouterEcouteur(IEcouteurPartie& ecouteur) {
+    ecouteurs_.push_back(&ecouteur);
+}
+
+void TPartie::RetirerEcouteur(IEcouteurPartie& ecouteur) {
+    std::erase(ecouteurs_, &ecouteur);
+}
+
+TPartie::TEtat TPartie::Etat() const {
+    return {doc_.Cases, doc_.IndexJournal, doc_.Modifie, nomFichier_};
+}
+
+void TPartie::Signaler(const TEtat& avant, bool grille) {
+    TAvisPartie avis;
+    avis.Grille = grille;
+    int changees = 0;
+    for (int z = 1; z <= kNombreZones; ++z) {
+        for (int l = 1; l <= kTailleZone; ++l) {
+            for (int c = 1; c <= kTailleZone; ++c) {
+                const TCellule cellule{z, l, c};
+                const auto& ancienne =
+                    avant.Cases[static_cast<std::size_t>(z)][static_cast<std::size_t>(l)]
+                               [static_cast<std::size_t>(c)];
+                if (ancienne != doc_.Case(cellule)) {
+                    ++changees;
+                    avis.Case = cellule;
+                }
+            }
+        }
+    }
+    if (changees != 1) {
+        avis.Case.reset();
+    }
+    avis.Plateau = grille || changees > 0 || avant.IndexJournal != doc_.IndexJournal;
+    avis.NomFichier = avant.NomFichier != nomFichier_;
+    avis.Modifie = avant.Modifie != doc_.Modifie;
+    if (!avis.Plateau && !avis.NomFichier && !avis.Modifie) {
+        return;
+    }
+    // A copy: a listener may remove itself while being told.
+    const std::vector<IEcouteurPartie*> ecouteurs = ecouteurs_;
+    for (IEcouteurPartie* ecouteur : ecouteurs) {
+        ecouteur->PartieChangee(avis);
+    }
+}
+
+void TPartie::Ouvrir(const std::string& nom) {
+    const TEtat avant = Etat();
+    // Read and replay into a copy: a failure leaves the grid on display whole.
+    TDocGrille lu = doc_;
+    ChargerFichier(nom, lu);
+    lu.Modifie = false;
+    RejouerJournal(lu);
+    doc_ = lu;
+    nomFichier_ = nom;
+    Signaler(avant, true);
+}
+
+void TPartie::Fermer() {
+    const TEtat avant = Etat();
+    ViderDocument(doc_);
+    Signaler(avant, true);
+}
+
+bool TPartie::DoitProposerEnregistrement() const {
+    return doc_.GrilleOuverte() && doc_.Modifie;
+}
+
+void TPartie::Sauver(std::string nom) {
+    const TEtat avant = Etat();
+    // The name with its suffix becomes the grid's only once the file is
+    // written, so a failed save leaves the file name alone.
+    SauverFichier(nom, doc_);
+    nomFichier_ = nom;
+    Signaler(avant, false);
+}
+
+void TPartie::Enregistrer() {
+    Sauver(nomFichier_);
+}
+
+void TPartie::EnregistrerSous(const std::string& nom) {
+    Sauver(nom);
+}
+
+void TPartie::Creer(const TDocGrille& conception, const std::string& nom) {
+    const TEtat avant = Etat();
+    doc_ = conception;
+    ReinitialiserJournal(doc_);
+    RejouerJournal(doc_);
+    // Until the file is written the new grid exists only here.
+    doc_.Modifie = true;
+    nomFichier_ = nom;
+    Signaler(avant, true);
+    Enregistrer();
+}
+
+void TPartie::ChangerConception(const TDocGrille& conception) {
+    const TEtat avant = Etat();
+    CopierConception(conception, doc_);
+    RejouerJournal(doc_);
+    doc_.Modifie = true;
+    Signaler(avant, true);
+    Enregistrer();
+}
+
+}  // namespace amarovelis

@@ -1,0 +1,92 @@
+// The grid session: the one document, its file name and modified flag, and
+// every command a person gives to a grid. The main window and amarovelis-grd
+// are front ends of it: they turn their input into these calls and their
+// listeners into pixels or text.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AvisPartie.hpp"
+#include "DocGrille.hpp"
+#include "Marquage.hpp"
+#include "Paires.hpp"
+
+namespace amarovelis {
+
+class TPartie {
+  public:
+    // No grid yet; nomFichier is where the open and save dialogs start.
+    explicit TPartie(std::string nomFichier = {});
+    // A session on a document already in hand, such as one built from JSON.
+    TPartie(const TDocGrille& doc, std::string nomFichier);
+
+    const TDocGrille& Document() const { return doc_; }
+    const std::string& NomFichier() const { return nomFichier_; }
+    bool GrilleOuverte() const { return doc_.GrilleOuverte(); }
+    // Undo and erase have something to take back.
+    bool PeutAnnuler() const { return doc_.GrilleOuverte() && doc_.IndexJournal > 1; }
+
+    // Listeners are told after each command; they must outlive the session or
+    // be removed first.
+    void AjouterEcouteur(IEcouteurPartie& ecouteur);
+    void RetirerEcouteur(IEcouteurPartie& ecouteur);
+
+    // Files. Each throws ErreurFichier and then leaves the session as it was.
+    // Reads the record into a copy, replays its journal, and only then makes
+    // it the grid with nom as its file name.
+    void Ouvrir(const std::string& nom);
+    // No grid any more; the file name stays, for the next dialog.
+    void Fermer();
+    // A grid that differs from its file: closing or opening another asks first.
+    bool DoitProposerEnregistrement() const;
+    // Saves under the file name, given the ".GRD" suffix once the file is written.
+    void Enregistrer();
+    void EnregistrerSous(const std::string& nom);
+    // A new grid of the design's names and texts, no move, saved under nom.
+    void Creer(const TDocGrille& conception, const std::string& nom);
+    // The design's names and texts replace the grid's; the marks stay on
+    // their cells; the grid is saved.
+    void ChangerConception(const TDocGrille& conception);
+
+    // Marks. kOui and kNon run the rules after their mark, kBlanc marks only.
+    // Nothing happens without a grid or on a cell outside the zones.
+    TResultatCommande Marquer(TMarque commande, const TCellule& cellule, const TRegles& regles);
+    // The "Oui" or "Non" command on a cell, as a pair places it; other marks
+    // place nothing.
+    TResultatCommande PlacerCase(const TCellule& cellule, TMarque marque, const TRegles& regles);
+    TResultatCommande PlacerParNoms(std::string_view a, std::string_view b, TMarque marque,
+                                    const TRegles& regles);
+    // The pairs in their order, each seeing the marks of the ones before:
+    // one command, one notice.
+    TResultatCommande PlacerPaires(const std::vector<TPaireMarquee>& paires, const TRegles& regles);
+    // Takes back the newest move.
+    TResultatCommande Annuler();
+    // Takes back every move.
+    TResultatCommande Effacer();
+
+  private:
+    struct TEtat {
+        decltype(TDocGrille::Cases) Cases;
+        int IndexJournal;
+        bool Modifie;
+        std::string NomFichier;
+    };
+    TEtat Etat() const;
+    // Tells the listeners what differs from the state before the command.
+    void Signaler(const TEtat& avant, bool grille);
+    // Runs marks with one marker as one command: one notice, one result.
+    using TMarques = std::function<void(TMarqueur&, TResultatCommande&)>;
+    TResultatCommande ExecuterMarques(const TRegles& regles, const TMarques& marques);
+    void PlacerCaseSans(TMarqueur& marqueur, const TCellule& cellule, TMarque marque,
+                        TResultatCommande& resultat);
+    void Sauver(std::string nom);
+
+    TDocGrille doc_;
+    std::string nomFichier_;
+    std::vector<IEcouteurPartie*> ecouteurs_;
+};
+
+}  // namespace amarovelis

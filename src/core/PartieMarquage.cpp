@@ -1,0 +1,98 @@
+// The session's marking commands: the pop-up's three, the pairs, undo and
+// erase. Each is one command: one result, one notice.
+#include <algorithm>
+
+#include "Partie.hpp"
+
+namespace amarovelis {
+
+TResultatCommande TPartie::ExecuterMarques(const TRegles& regles, const TMarques& marques) {
+    const TEtat avant = Etat();
+    // One marker for the whole command: a refusal of the full journal is told once.
+    TMarqueur marqueur(doc_, regles);
+    TResultatCommande resultat;
+    marques(marqueur, resultat);
+    Signaler(avant, false);
+    resultat.CoupsEcrits = std::max(0, doc_.IndexJournal - avant.IndexJournal);
+    resultat.JournalPlein = marqueur.JournalPlein();
+    resultat.Change = doc_.IndexJournal != avant.IndexJournal;
+    return resultat;
+}
+
+TResultatCommande TPartie::Marquer(TMarque commande, const TCellule& cellule,
+                                   const TRegles& regles) {
+    if (!doc_.GrilleOuverte() || !CelluleValide(cellule) || !EstMarque(commande)) {
+        return {};
+    }
+    return ExecuterMarques(regles, [&](TMarqueur& marqueur, TResultatCommande&) {
+        if (commande == kOui) {
+            marqueur.Oui(cellule);
+        } else if (commande == kNon) {
+            marqueur.Non(cellule);
+        } else {
+            marqueur.Blanc(cellule);
+        }
+    });
+}
+
+void TPartie::PlacerCaseSans(TMarqueur& marqueur, const TCellule& cellule, TMarque marque,
+                             TResultatCommande& resultat) {
+    if (marque != kOui && marque != kNon) {
+        return;
+    }
+    resultat.DerniereCase = cellule;
+    if (!doc_.GrilleOuverte() || !CelluleValide(cellule)) {
+        return;
+    }
+    if (marque == kOui) {
+        marqueur.Oui(cellule);
+    } else {
+        marqueur.Non(cellule);
+    }
+}
+
+TResultatCommande TPartie::PlacerCase(const TCellule& cellule, TMarque marque,
+                                      const TRegles& regles) {
+    return ExecuterMarques(regles, [&](TMarqueur& marqueur, TResultatCommande& resultat) {
+        PlacerCaseSans(marqueur, cellule, marque, resultat);
+    });
+}
+
+TResultatCommande TPartie::PlacerParNoms(std::string_view a, std::string_view b, TMarque marque,
+                                         const TRegles& regles) {
+    return PlacerPaires({{std::string(a), std::string(b), marque}}, regles);
+}
+
+TResultatCommande TPartie::PlacerPaires(const std::vector<TPaireMarquee>& paires,
+                                        const TRegles& regles) {
+    return ExecuterMarques(regles, [&](TMarqueur& marqueur, TResultatCommande& resultat) {
+        for (const TPaireMarquee& paire : paires) {
+            amarovelis::PlacerParNoms(doc_, paire.Premier, paire.Second, paire.Marque,
+                                      [&](const TCellule& cellule, TMarque marque) {
+                                          PlacerCaseSans(marqueur, cellule, marque, resultat);
+                                      });
+        }
+    });
+}
+
+TResultatCommande TPartie::Annuler() {
+    const TEtat avant = Etat();
+    TResultatCommande resultat;
+    if (AnnulerCoup(doc_)) {
+        resultat.CoupsAnnules = 1;
+        resultat.Change = true;
+    }
+    Signaler(avant, false);
+    return resultat;
+}
+
+TResultatCommande TPartie::Effacer() {
+    const TEtat avant = Etat();
+    TResultatCommande resultat;
+    resultat.CoupsAnnules = EffacerCoups(doc_);
+    resultat.Change = resultat.CoupsAnnules > 0;
+    Signaler(avant, false);
+    return resultat;
+}
+
+}  // namespace amarovelis

@@ -1,0 +1,39 @@
+// A session listener that writes down every notice, for the session tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Aides.hpp"
+#include "AvisPartie.hpp"
+
+namespace amarovelis::essais {
+
+// Each notice as one word list: "grille plateau case:121 nom modifie".
+struct TEcouteurNote : IEcouteurPartie {
+    std::vector<std::string> Avis;
+    void PartieChangee(const TAvisPartie& avis) override {
+        std::string texte;
+        const auto ajouter = [&texte](const std::string& mot) {
+            texte += (texte.empty() ? "" : " ") + mot;
+        };
+        if (avis.Grille) {
+            ajouter("grille");
+        }
+        if (avis.Plateau) {
+            ajouter("plateau");
+        }
+        if (avis.Case) {
+            ajouter("case:" + EcrireCellule(*avis.Case));
+        }
+        if (avis.NomFichier) {
+            ajouter("nom");
+        }
+        if (avis.Modifie) {
+            ajouter("modifie");
+        }
+        Avis.push_back(texte);
+    }
+};
+
+}  // namespace amarovelis::essais

@@ -1,0 +1,176 @@
+// The session's file commands: open, close, save, save as, new and design
+// change, what they leave behind when they fail, and their notices.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Aides.hpp"
+#include "Ecouteur.hpp"
+#include "EnregGrille.hpp"
+#include "Partie.hpp"
+
+namespace amarovelis {
+namespace {
+
+using essais::DecrirePlateau;
+using essais::LireOctets;
+using essais::NouvelleGrille;
+using essais::PoserMarques;
+using essais::TDossierTemporaire;
+using essais::TEcouteurNote;
+namespace fs = std::filesystem;
+
+const std::string kZoo = std::string(AMAROVELIS_FIXTURES) + "/zoo.GRD";
+
+// A session that shows the zoo with one move of its own (so modified), listened to.
+struct TBancFichiers {
+    TDossierTemporaire dossier;
+    TPartie partie{dossier / ""};
+    TEcouteurNote ecouteur;
+    std::string zoo = dossier / "zoo.GRD";
+    TBancFichiers() {
+        fs::copy_file(kZoo, zoo);
+        partie.Ouvrir(zoo);
+        partie.Marquer(kNon, {2, 1, 1}, {});
+        partie.AjouterEcouteur(ecouteur);
+    }
+};
+
+TEST(PartieFichiers, OuvrirRejoueEtAvise) {
+    TDossierTemporaire dossier;
+    TPartie partie(dossier / "");
+    TEcouteurNote ecouteur;
+    partie.AjouterEcouteur(ecouteur);
+    partie.Ouvrir(kZoo);
+    EXPECT_EQ(partie.NomFichier(), kZoo);
+    EXPECT_TRUE(partie.GrilleOuverte());
+    EXPECT_EQ(partie.Document().Titre.str(), "Le zoo");
+    EXPECT_EQ(partie.Document().IndexJournal, 21);
+    EXPECT_EQ(partie.Document().Case({1, 1, 2}), kOui);
+    EXPECT_FALSE(partie.Document().Modifie);
+    EXPECT_FALSE(partie.DoitProposerEnregistrement());
+    EXPECT_TRUE(partie.PeutAnnuler());
+    EXPECT_EQ(ecouteur.Avis, std::vector<std::string>{"grille plateau nom"});
+}
+
+// A file that cannot be read leaves the grid, its name and its marks as they
+// were, and tells nobody anything.
+TEST(PartieFichiers, OuvrirEchoueSansRienChanger) {
+    TBancFichiers banc;
+    std::vector<std::uint8_t> court = LireOctets(kZoo);
+    court.pop_back();
+    essais::EcrireOctets(banc.dossier / "court.GRD", court);
+    fs::create_directory(banc.dossier / "dossier.GRD");
+    const TDocGrille avant = banc.partie.Document();
+    for (const char* nom : {"court.GRD", "absent.GRD", "dossier.GRD"}) {
+        EXPECT_THROW(banc.partie.Ouvrir(banc.dossier / nom), ErreurFichier) << nom;
+        EXPECT_EQ(banc.partie.NomFichier(), banc.zoo) << nom;
+        EXPECT_TRUE(banc.partie.Document().Modifie) << nom;
+        EXPECT_EQ(banc.partie.Document().IndexJournal, avant.IndexJournal) << nom;
+        EXPECT_TRUE(banc.partie.Document().Cases == avant.Cases) << nom;
+    }
+    EXPECT_TRUE(banc.ecouteur.Avis.empty());
+}
+
+TEST(PartieFichiers, ProposerEnregistrementSeulementGrilleOuverteEtModifiee) {
+    struct TCas {
+        const char* titre;
+        bool modifie;
+        bool propose;
+    };
+    for (const TCas& cas : {TCas{"Essai", true, true}, TCas{"Essai", false, false},
+                            TCas{"", true, false}, TCas{"", false, false}}) {
+        TDocGrille doc = NouvelleGrille();
+        doc.Titre = cas.titre;
+        doc.Modifie = cas.modifie;
+        EXPECT_EQ(TPartie(doc, "essai.GRD").DoitProposerEnregistrement(), cas.propose)
+            << '"' << cas.titre << "\" " << cas.modifie;
+    }
+}
+
+TEST(PartieFichiers, EnregistrerPuisEnregistrerSous) {
+    TBancFichiers banc;
+    ASSERT_TRUE(banc.partie.DoitProposerEnregistrement());
+    banc.partie.Enregistrer();
+    EXPECT_FALSE(banc.partie.Document().Modifie);
+    EXPECT_EQ(LireOctets(banc.zoo).size(), kTailleEnreg);
+    TDocGrille relu;
+    ChargerFichier(banc.zoo, relu);
+    EXPECT_EQ(relu.Entree(21).str(), "BN211");
+
+    banc.partie.EnregistrerSous(banc.dossier / "essai");
+    EXPECT_EQ(banc.partie.NomFichier(), banc.dossier / "essai.GRD");
+    EXPECT_EQ(LireOctets(banc.dossier / "essai.GRD"), LireOctets(banc.zoo));
+    banc.partie.EnregistrerSous(banc.dossier / "autre.Grd");
+    EXPECT_EQ(banc.partie.NomFichier(), banc.dossier / "autre.Grd");
+    EXPECT_EQ(banc.ecouteur.Avis, (std::vector<std::string>{"modifie", "nom", "nom"}));
+}
+
+TEST(PartieFichiers, EnregistrementEchoueGardeNomEtModifie) {
+    TBancFichiers banc;
+    EXPECT_THROW(banc.partie.EnregistrerSous(banc.dossier / "absent/essai.GRD"), ErreurFichier);
+    EXPECT_EQ(banc.partie.NomFichier(), banc.zoo);
+    EXPECT_TRUE(banc.partie.Document().Modifie);
+    EXPECT_TRUE(banc.ecouteur.Avis.empty());
+}
+
+TEST(PartieFichiers, FermerVideLaGrilleEtGardeLeNom) {
+    TBancFichiers banc;
+    banc.partie.Fermer();
+    EXPECT_FALSE(banc.partie.GrilleOuverte());
+    EXPECT_FALSE(banc.partie.PeutAnnuler());
+    EXPECT_EQ(banc.partie.Document().IndexJournal, 1);
+    EXPECT_EQ(banc.partie.Document().Force.str(), "3");
+    EXPECT_EQ(banc.partie.NomFichier(), banc.zoo);
+    EXPECT_EQ(banc.ecouteur.Avis, std::vector<std::string>{"grille plateau modifie"});
+}
+
+TEST(PartieFichiers, CreerEcritUneGrilleSansCoup) {
+    TBancFichiers banc;
+    TDocGrille conception = banc.partie.Document();
+    conception.Titre = "Essai";
+    conception.Element(1, 1) = "Zoé";
+    banc.partie.Creer(conception, banc.dossier / "nouvelle");
+    EXPECT_EQ(banc.partie.NomFichier(), banc.dossier / "nouvelle.GRD");
+    EXPECT_EQ(banc.partie.Document().IndexJournal, 1);
+    EXPECT_EQ(DecrirePlateau(banc.partie.Document()), "");
+    EXPECT_FALSE(banc.partie.Document().Modifie);
+    TDocGrille relu;
+    ChargerFichier(banc.dossier / "nouvelle.GRD", relu);
+    EXPECT_EQ(relu.Titre.str(), "Essai");
+    for (int k = 1; k <= kTailleJournal; ++k) {
+        EXPECT_EQ(relu.Entree(k), kSentinelle) << k;
+    }
+    // The grid shows before its file is written: a failed save still shows it.
+    EXPECT_EQ(banc.ecouteur.Avis, (std::vector<std::string>{"grille plateau nom", "nom modifie"}));
+}
+
+TEST(PartieFichiers, ChangerConceptionGardeLesMarques) {
+    TBancFichiers banc;
+    const auto cases = banc.partie.Document().Cases;
+    TDocGrille conception = NouvelleGrille();
+    conception.Element(1, 1) = "Bruno";
+    conception.Element(1, 2) = "Alice";
+    banc.partie.ChangerConception(conception);
+    EXPECT_EQ(banc.partie.Document().Titre.str(), "Essai");
+    EXPECT_EQ(banc.partie.Document().Element(1, 1).str(), "Bruno");
+    EXPECT_TRUE(banc.partie.Document().Cases == cases);
+    EXPECT_EQ(banc.partie.Document().IndexJournal, 22);
+    EXPECT_FALSE(banc.partie.Document().Modifie);
+    TDocGrille relu;
+    ChargerFichier(banc.zoo, relu);
+    EXPECT_EQ(relu.Element(1, 2).str(), "Alice");
+    EXPECT_EQ(relu.Entree(21).str(), "BN211");
+    EXPECT_EQ(banc.ecouteur.Avis, (std::vector<std::string>{"grille plateau", "modifie"}));
+}
+
+TEST(PartieFichiers, EcouteurRetireNEntendPlusRien) {
+    TBancFichiers banc;
+    banc.partie.RetirerEcouteur(banc.ecouteur);
+    banc.partie.Marquer(kOui, {1, 5, 5}, {});
+    banc.partie.Fermer();
+    EXPECT_TRUE(banc.ecouteur.Avis.empty());
+}
+
+}  // namespace
+}  // namespace amarovelis
