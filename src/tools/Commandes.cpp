@@ -7,10 +7,8 @@
 
 #include "ConversionJson.hpp"
 #include "DessinPlateau.hpp"
-#include "EnregGrille.hpp"
 #include "FichierSysteme.hpp"
 #include "JouerScript.hpp"
-#include "Journal.hpp"
 #include "LectureScript.hpp"
 #include "Resume.hpp"
 
@@ -37,17 +35,15 @@ void SignalerErreur(std::string_view message) {
     std::cerr << "amarovelis-grd : " << message << '\n';
 }
 
-TDocGrille OuvrirGrille(const std::string& fichier) {
-    TDocGrille doc;
-    ChargerFichier(fichier, doc);
-    doc.Modifie = false;
-    RejouerJournal(doc);
-    return doc;
+TPartie OuvrirGrille(const std::string& fichier) {
+    TPartie partie;
+    partie.Ouvrir(fichier);
+    return partie;
 }
 
 int ExecuterShow(const std::string& fichier) {
     try {
-        Afficher(FormerResume(OuvrirGrille(fichier)).toUtf8());
+        Afficher(FormerResume(OuvrirGrille(fichier).Document()).toUtf8());
         return kReussite;
     } catch (const ErreurFichier& erreur) {
         SignalerErreur(erreur.what());
@@ -57,7 +53,7 @@ int ExecuterShow(const std::string& fichier) {
 
 int ExecuterJson(const std::string& fichier) {
     try {
-        const QJsonObject objet = DocumentVersJson(OuvrirGrille(fichier));
+        const QJsonObject objet = DocumentVersJson(OuvrirGrille(fichier).Document());
         Afficher(QJsonDocument(objet).toJson(QJsonDocument::Compact) + '\n');
         return kReussite;
     } catch (const ErreurFichier& erreur) {
@@ -66,7 +62,7 @@ int ExecuterJson(const std::string& fichier) {
     }
 }
 
-int ExecuterCreate(const std::string& entree, std::string sortie) {
+int ExecuterCreate(const std::string& entree, const std::string& sortie) {
     try {
         const std::string texte = LireFichier(entree);
         QJsonParseError analyse{};
@@ -91,8 +87,9 @@ int ExecuterCreate(const std::string& entree, std::string sortie) {
             SignalerErreur("rien n'a été écrit.");
             return kEchec;
         }
-        SauverFichier(sortie, *conversion.Document);
-        AnnoncerEnregistrement(sortie);
+        TPartie partie(*conversion.Document, sortie);
+        partie.Enregistrer();
+        AnnoncerEnregistrement(partie.NomFichier());
         return kReussite;
     } catch (const ErreurFichier& erreur) {
         SignalerErreur(erreur.what());
@@ -102,9 +99,9 @@ int ExecuterCreate(const std::string& entree, std::string sortie) {
 
 int ExecuterRender(const std::string& fichier, const std::string& sortie) {
     try {
-        const TDocGrille doc = OuvrirGrille(fichier);
+        const TPartie partie = OuvrirGrille(fichier);
         QImage image = NouvelleImagePlateau();
-        DessinerPlateau(image, doc);
+        DessinerPlateau(image, partie.Document());
         QByteArray png;
         QBuffer tampon(&png);
         tampon.open(QIODevice::WriteOnly);
@@ -121,7 +118,7 @@ int ExecuterRender(const std::string& fichier, const std::string& sortie) {
     }
 }
 
-int ExecuterPlay(const std::string& fichier, std::string sortie, const TRegles& regles,
+int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TRegles& regles,
                  std::string_view script) {
     try {
         const auto lecture = LireScript(script);
@@ -130,20 +127,20 @@ int ExecuterPlay(const std::string& fichier, std::string sortie, const TRegles& 
                            erreur->Message + " Rien n'a été joué ni écrit.");
             return kEchec;
         }
-        TDocGrille doc = OuvrirGrille(fichier);
-        if (!doc.GrilleOuverte()) {
+        TPartie partie = OuvrirGrille(fichier);
+        if (!partie.GrilleOuverte()) {
             SignalerErreur("« " + fichier + " » ne contient pas de grille (titre vide).");
             return kEchec;
         }
         const auto lignePlein =
-            JouerScript(doc, regles, std::get<std::vector<TInstruction>>(lecture));
+            JouerScript(partie, regles, std::get<std::vector<TInstruction>>(lecture));
         if (lignePlein) {
             SignalerErreur("ligne " + std::to_string(*lignePlein) +
                            " : Le journal est plein : 599 coups au plus. Annulez des coups pour "
                            "continuer.");
         }
-        SauverFichier(sortie, doc);
-        AnnoncerEnregistrement(sortie);
+        partie.EnregistrerSous(sortie);
+        AnnoncerEnregistrement(partie.NomFichier());
         return kReussite;
     } catch (const ErreurFichier& erreur) {
         SignalerErreur(erreur.what());

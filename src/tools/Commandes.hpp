@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "DocGrille.hpp"
 #include "Marquage.hpp"
+#include "Partie.hpp"
 
 namespace amarovelis::outil {
 
@@ -14,17 +14,17 @@ constexpr int kReussite = 0;
 constexpr int kEchec = 1;  // bad input, or a file that could not be read or written
 constexpr int kUsage = 2;
 
-// A grid file as the main window shows it after opening it: loaded, then its
-// journal replayed. Throws ErreurFichier.
-TDocGrille OuvrirGrille(const std::string& fichier);
+// A grid file opened as the main window opens it: the same session command.
+// Throws ErreurFichier.
+TPartie OuvrirGrille(const std::string& fichier);
 
 int ExecuterShow(const std::string& fichier);
 int ExecuterJson(const std::string& fichier);
-int ExecuterCreate(const std::string& entree, std::string sortie);
+int ExecuterCreate(const std::string& entree, const std::string& sortie);
 // Needs a QGuiApplication, for the fonts.
 int ExecuterRender(const std::string& fichier, const std::string& sortie);
 // The script is the text read from standard input.
-int ExecuterPlay(const std::string& fichier, std::string sortie, const TRegles& regles,
+int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TRegles& regles,
                  std::string_view script);
 
 void SignalerErreur(std::string_view message);

@@ -1,45 +1,35 @@
 #include "JouerScript.hpp"
 
-#include "Paires.hpp"
-
 namespace amarovelis::outil {
 
-std::optional<int> JouerScript(TDocGrille& doc, const TRegles& regles,
+namespace {
+
+TResultatCommande Jouer(TPartie& partie, const TRegles& regles, const TInstruction& instruction) {
+    switch (instruction.Ordre) {
+        case TOrdre::Oui:
+            return partie.Marquer(kOui, instruction.Cellule, regles);
+        case TOrdre::Non:
+            return partie.Marquer(kNon, instruction.Cellule, regles);
+        case TOrdre::Blanc:
+            return partie.Marquer(kBlanc, instruction.Cellule, regles);
+        case TOrdre::Annuler:
+            return partie.Annuler();
+        case TOrdre::Effacer:
+            return partie.Effacer();
+        case TOrdre::Paire:
+            return partie.PlacerParNoms(instruction.Nom1, instruction.Nom2, instruction.Marque,
+                                        regles);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<int> JouerScript(TPartie& partie, const TRegles& regles,
                                const std::vector<TInstruction>& instructions) {
-    TMarqueur marqueur(doc, regles);
-    // An assistant's pair reaches the board through the "Oui" and "Non"
-    // commands, so the rules follow each of its marks.
-    const TPlacerCase placerCase = [&marqueur](const TCellule& cellule, TMarque marque) {
-        if (marque == kOui) {
-            marqueur.Oui(cellule);
-        } else {
-            marqueur.Non(cellule);
-        }
-    };
     std::optional<int> lignePlein;
     for (const TInstruction& instruction : instructions) {
-        switch (instruction.Ordre) {
-            case TOrdre::Oui:
-                marqueur.Oui(instruction.Cellule);
-                break;
-            case TOrdre::Non:
-                marqueur.Non(instruction.Cellule);
-                break;
-            case TOrdre::Blanc:
-                marqueur.Blanc(instruction.Cellule);
-                break;
-            case TOrdre::Annuler:
-                AnnulerCoup(doc);
-                break;
-            case TOrdre::Effacer:
-                EffacerCoups(doc);
-                break;
-            case TOrdre::Paire:
-                PlacerParNoms(doc, instruction.Nom1, instruction.Nom2, instruction.Marque,
-                              placerCase);
-                break;
-        }
-        if (marqueur.JournalPlein() && !lignePlein) {
+        if (Jouer(partie, regles, instruction).JournalPlein && !lignePlein) {
             lignePlein = instruction.NumeroLigne;
         }
     }

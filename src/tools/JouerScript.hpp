@@ -1,5 +1,5 @@
-// Runs the commands of a script on a grid, as the main window runs the same
-// choices of its pop-up menu, undo and erase buttons and assistants.
+// Runs the commands of a script on a grid session, the very commands the main
+// window gives for its pop-up menu, undo and erase buttons and assistants.
 #pragma once
 
 #include <optional>
@@ -7,13 +7,14 @@
 
 #include "LectureScript.hpp"
 #include "Marquage.hpp"
+#include "Partie.hpp"
 
 namespace amarovelis::outil {
 
 // The line of the first command that the full journal refused a change;
 // nothing when the journal always had room. The run goes on after a refusal,
 // as the window goes on after telling the user.
-std::optional<int> JouerScript(TDocGrille& doc, const TRegles& regles,
+std::optional<int> JouerScript(TPartie& partie, const TRegles& regles,
                                const std::vector<TInstruction>& instructions);
 
 }  // namespace amarovelis::outil
