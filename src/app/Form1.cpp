@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QPalette>
 #include <QPushButton>
@@ -14,22 +15,29 @@
 
 #include "Cartouche.hpp"
 #include "Dialogues.hpp"
-#include "EnregGrille.hpp"
 #include "FenetresSecondaires.hpp"
 #include "Reglages.hpp"
 #include "VuePlateau.hpp"
 
 namespace amarovelis {
 
-TForm1* Form1 = nullptr;
+namespace {
 
+QString AvecBarre(const QString& dossier) {
+    return dossier.endsWith('/') ? dossier : dossier + '/';
+}
+
+}  // namespace
+
+// The open and save dialogs first start in the data folder.
 TForm1::TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialogues)
-    : dialogues_(std::move(dialogues)) {
-    Form1 = this;
+    : DossierDonnees(AvecBarre(dossierDonnees)),
+      dialogues_(std::move(dialogues)),
+      partie_(QFile::encodeName(DossierDonnees).toStdString()) {
     if (!dialogues_) {
         dialogues_ = std::make_unique<TDialoguesQt>(this);
     }
-    DossierDonnees = dossierDonnees.endsWith('/') ? dossierDonnees : dossierDonnees + '/';
+    partie_.AjouterEcouteur(*this);
     setWindowTitle(QStringLiteral("amarovelis"));
     ConstruireControles();
     ConstruireMenus();
@@ -41,11 +49,7 @@ TForm1::TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialog
     setFixedSize(sizeHint());
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this) {
-        Form1 = nullptr;
-    }
-}
+TForm1::~TForm1() = default;
 
 void TForm1::ConstruireFenetresSecondaires() {
     Cartouche = new TCartouche(*dialogues_, this);
@@ -57,15 +61,13 @@ void TForm1::ConstruireFenetresSecondaires() {
 }
 
 void TForm1::FormCreate() {
-    // The original relied on its installer for the data folder; without it the
-    // settings would never persist, so make it here.
+    // Nothing else makes the data folder; without it the settings would never
+    // persist.
     QDir().mkpath(DossierDonnees);
-    NomFichier = DossierDonnees;
     const TRegles regles = LireReglages(DossierDonnees);
     CheckBox1->setChecked(regles.DeduireOui);
     CheckBox2->setChecked(regles.BarrerLigneColonne);
     CheckBox3->setChecked(regles.ReporterNonZones);
-    doc_ = TDocGrille{};
 }
 
 TRegles TForm1::Regles() const {
@@ -84,8 +86,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-    // The About window becomes the start-up splash with its own feature; until
-    // then the window opens straight away.
+    // The window opens straight away, without a splash screen.
     EnDemarrage = false;
     Image1->setFocus();
 }
@@ -118,8 +119,6 @@ bool TForm1::Garder(const std::function<void()>& commande) {
     try {
         commande();
         return true;
-    } catch (const ErreurFichier& erreur) {
-        dialogues_->Erreur(QString::fromUtf8(erreur.what()));
     } catch (const std::exception& erreur) {
         dialogues_->Erreur(QString::fromUtf8(erreur.what()));
     }
@@ -137,7 +136,7 @@ void TForm1::ActiverCommandesGrille(bool actives) {
 }
 
 void TForm1::ActiverAnnulation() {
-    const bool actives = doc_.GrilleOuverte() && doc_.IndexJournal > 1;
+    const bool actives = partie_.PeutAnnuler();
     BtBack->setEnabled(actives);
     Annulerindice1->setEnabled(actives);
     BtEfface->setEnabled(actives);

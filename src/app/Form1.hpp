@@ -1,5 +1,5 @@
-// The main window: owns the one grid document, draws its board, and turns the
-// user's commands into calls of the core.
+// The main window: a front end of the grid session. It turns the user's events
+// into session commands and the session's notices into widgets.
 #pragma once
 
 #include <QMainWindow>
@@ -7,10 +7,16 @@
 #include <functional>
 #include <memory>
 
+#include <string>
+#include <vector>
+
+#include "AvisPartie.hpp"
 #include "ContexteAssistant.hpp"
 #include "Dialogues.hpp"
 #include "DocGrille.hpp"
 #include "Marquage.hpp"
+#include "Paires.hpp"
+#include "Partie.hpp"
 
 class QAction;
 class QCheckBox;
@@ -31,21 +37,22 @@ class TFormAssistOuiNon;
 class TFormAssistDeduc;
 class TFormAssistEcart;
 
-class TForm1 : public QMainWindow, public IContexteAssistant {
+class TForm1 : public QMainWindow, public IContexteAssistant, private IEcouteurPartie {
     Q_OBJECT
   public:
     // dialogues answers every box and file dialog; the real ones when null.
     explicit TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialogues = nullptr);
     ~TForm1() override;
 
-    TDocGrille& Document() { return doc_; }
-    const TDocGrille& Document() const override { return doc_; }
+    const TPartie& Partie() const { return partie_; }
+    const TDocGrille& Document() const override { return partie_.Document(); }
+    // The session's file name, as Qt spells paths.
+    QString NomFichier() const;
     IDialogues& Dialogues() override { return *dialogues_; }
     TRegles Regles() const;
 
-    // State kept beside the document.
+    // State kept beside the session.
     QString DossierDonnees;
-    QString NomFichier;
     bool EnDemarrage = false;
     QString ZoneCourante = QStringLiteral("HZ");
     int LigneCourante = 1;
@@ -114,7 +121,7 @@ class TForm1 : public QMainWindow, public IContexteAssistant {
     void Imprimer1Click();
     void Quitter1Click();
 
-    // The board.
+    // The board. AfficherGrille draws the whole grid as the session holds it.
     void AfficherGrille();
     void ChargerIndice();
     void Image1MouseMove(int x, int y);
@@ -124,13 +131,12 @@ class TForm1 : public QMainWindow, public IContexteAssistant {
     void Blanc1Click();
     void BtBackClick();
     void Effacer1Click();
-    // Sets the current cell and runs the "Non" or "Oui" command on it, as the
-    // assistants place their findings.
-    void PlacerCase(const TCellule& cellule, TMarque marque);
-    void PlacerParNoms(const std::string& a, const std::string& b, TMarque marque);
-    // The assistants' placement: every pair through the "Oui" and "Non"
-    // commands, one redraw, a full journal told once.
+    // The assistants' way to the board: the session's "Oui" and "Non" commands
+    // with the ticked rules, one redraw and at most one full-journal warning per
+    // call; the current cell is left on the last cell addressed.
     void PlacerPaires(const std::vector<TPaireMarquee>& paires) override;
+    void PlacerParNoms(const std::string& a, const std::string& b, TMarque marque);
+    void PlacerCase(const TCellule& cellule, TMarque marque);
     void MontrerApercu(const TApercu& apercu) override;
 
     void BtAssistant1Click();
@@ -156,22 +162,22 @@ class TForm1 : public QMainWindow, public IContexteAssistant {
     // ends the command, the document left as it was. False on failure.
     bool Garder(const std::function<void()>& commande);
 
+    // The one place where the session's notices reach the widgets.
+    void PartieChangee(const TAvisPartie& avis) override;
+    void AfficherSansGrille();
     void ActiverCommandesGrille(bool actives);
     void ActiverAnnulation();
     void RafraichirPlateau();
-    // Runs one mark command on the current cell and shows its outcome.
-    void ExecuterMarque(const std::function<void(TMarqueur&, const TCellule&)>& commande);
-    std::optional<TCellule> CelluleCourante() const;
+    // Runs one pop-up command on the current cell.
+    void ExecuterMarque(TMarque commande);
+    void SignalerJournalPlein(const TResultatCommande& resultat);
     void DefinirCelluleCourante(const TCellule& cellule);
     void MarquerAuClavier(char marque);
 
-    TDocGrille doc_;
     std::unique_ptr<IDialogues> dialogues_;
+    TPartie partie_;
     bool premierAffichage_ = true;
 };
-
-// The one main window of the run, for the windows that need to reach it.
-extern TForm1* Form1;
 
 // The warning given once per command when the journal cannot take a move.
 QString MessageJournalPlein();

@@ -1,24 +1,32 @@
-// The board of the main window: the full redraw, the clue panel, the pop-up
-// commands, undo and erase.
+// The board of the main window: the session's notices, the full redraw, the
+// clue panel, the pop-up commands, undo and erase.
 #include <QAction>
 #include <QMenu>
+#include <QPalette>
 #include <QPlainTextEdit>
 
 #include "DessinPlateau.hpp"
 #include "Dialogues.hpp"
 #include "Form1.hpp"
-#include "Journal.hpp"
-#include "Paires.hpp"
 #include "PanneauIndices.hpp"
 #include "Textes.hpp"
 #include "VuePlateau.hpp"
 
 namespace amarovelis {
 
+void TForm1::PartieChangee(const TAvisPartie& avis) {
+    if (avis.Fermeture) {
+        AfficherSansGrille();
+    } else if (avis.Grille) {
+        AfficherGrille();
+    } else if (avis.Plateau) {
+        RafraichirPlateau();
+    }
+}
+
 void TForm1::AfficherGrille() {
     ActiverCommandesGrille(true);
-    setWindowTitle(VersQString(LegendeGrille(doc_)));
-    RejouerJournal(doc_);
+    setWindowTitle(VersQString(LegendeGrille(Document())));
     if (!Image1->CelluleClavier()) {
         Image1->DefinirCelluleClavier(TCellule{1, 1, 1});
     }
@@ -27,9 +35,19 @@ void TForm1::AfficherGrille() {
     Image1->setFocus();
 }
 
+void TForm1::AfficherSansGrille() {
+    DessinerPlateauVide(Image1->Image(), palette().color(QPalette::Button));
+    Image1->DefinirCelluleClavier(std::nullopt);
+    Image1->Rafraichir();
+    Memoindice->clear();
+    setWindowTitle(QStringLiteral("Amarovelis"));
+    ActiverCommandesGrille(false);
+    ActiverAnnulation();
+}
+
 void TForm1::ChargerIndice() {
     Memoindice->clear();
-    for (const std::string& ligne : LignesPanneauIndices(doc_)) {
+    for (const std::string& ligne : LignesPanneauIndices(Document())) {
         QString texte = VersQString(ligne);
         texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         texte.replace('\r', '\n');
@@ -39,17 +57,9 @@ void TForm1::ChargerIndice() {
 }
 
 void TForm1::RafraichirPlateau() {
-    DessinerPlateau(Image1->Image(), doc_);
+    DessinerPlateau(Image1->Image(), Document());
     Image1->Rafraichir();
     ActiverAnnulation();
-}
-
-std::optional<TCellule> TForm1::CelluleCourante() const {
-    const TCellule cellule{NumeroZone(ZoneCourante.toStdString()), LigneCourante, ColonneCourante};
-    if (!CelluleValide(cellule)) {
-        return std::nullopt;
-    }
-    return cellule;
 }
 
 void TForm1::DefinirCelluleCourante(const TCellule& cellule) {
@@ -64,7 +74,7 @@ void TForm1::Image1MouseMove(int x, int y) {
 }
 
 void TForm1::Image1MouseDown(int, int, QPoint global) {
-    if (!doc_.GrilleOuverte()) {
+    if (!partie_.GrilleOuverte()) {
         return;
     }
     ZoneCourante = QStringLiteral("HZ");
@@ -77,84 +87,54 @@ void TForm1::Image1MouseDown(int, int, QPoint global) {
     PopupMenu1->popup(global);
 }
 
-void TForm1::ExecuterMarque(const std::function<void(TMarqueur&, const TCellule&)>& commande) {
-    const auto cellule = CelluleCourante();
-    if (!doc_.GrilleOuverte() || !cellule) {
-        return;
-    }
-    TMarqueur marqueur(doc_, Regles());
-    commande(marqueur, *cellule);
-    RafraichirPlateau();
-    if (marqueur.JournalPlein()) {
+void TForm1::SignalerJournalPlein(const TResultatCommande& resultat) {
+    if (resultat.JournalPlein) {
         dialogues_->Avertir(MessageJournalPlein());
     }
 }
 
+void TForm1::ExecuterMarque(TMarque commande) {
+    // "HZ" is zone 0, a cell the session refuses.
+    const TCellule cellule{NumeroZone(ZoneCourante.toStdString()), LigneCourante, ColonneCourante};
+    SignalerJournalPlein(partie_.Marquer(commande, cellule, Regles()));
+}
+
 void TForm1::Non1Click() {
-    ExecuterMarque([](TMarqueur& m, const TCellule& c) { m.Non(c); });
+    ExecuterMarque(kNon);
 }
 
 void TForm1::oui1Click() {
-    ExecuterMarque([](TMarqueur& m, const TCellule& c) { m.Oui(c); });
+    ExecuterMarque(kOui);
 }
 
 void TForm1::Blanc1Click() {
-    ExecuterMarque([](TMarqueur& m, const TCellule& c) { m.Blanc(c); });
+    ExecuterMarque(kBlanc);
 }
 
 void TForm1::MarquerAuClavier(char marque) {
     const auto cellule = Image1->CelluleClavier();
-    if (!doc_.GrilleOuverte() || !cellule) {
+    if (!partie_.GrilleOuverte() || !cellule) {
         return;
     }
     DefinirCelluleCourante(*cellule);
-    switch (marque) {
-        case kOui:
-            oui1Click();
-            break;
-        case kNon:
-            Non1Click();
-            break;
-        default:
-            Blanc1Click();
-            break;
+    ExecuterMarque(marque);
+}
+
+void TForm1::PlacerPaires(const std::vector<TPaireMarquee>& paires) {
+    const TResultatCommande resultat = partie_.PlacerPaires(paires, Regles());
+    if (resultat.DerniereCase) {
+        DefinirCelluleCourante(*resultat.DerniereCase);
     }
+    SignalerJournalPlein(resultat);
+}
+
+void TForm1::PlacerParNoms(const std::string& a, const std::string& b, TMarque marque) {
+    PlacerPaires({{a, b, marque}});
 }
 
 void TForm1::PlacerCase(const TCellule& cellule, TMarque marque) {
     DefinirCelluleCourante(cellule);
-    if (marque == kNon) {
-        Non1Click();
-    } else if (marque == kOui) {
-        oui1Click();
-    }
-}
-
-void TForm1::PlacerParNoms(const std::string& a, const std::string& b, TMarque marque) {
-    amarovelis::PlacerParNoms(
-        doc_, a, b, marque, [this](const TCellule& cellule, TMarque m) { PlacerCase(cellule, m); });
-}
-
-void TForm1::PlacerPaires(const std::vector<TPaireMarquee>& paires) {
-    if (!doc_.GrilleOuverte()) {
-        return;
-    }
-    TMarqueur marqueur(doc_, Regles());
-    const TPlacerCase placerCase = [this, &marqueur](const TCellule& cellule, TMarque marque) {
-        DefinirCelluleCourante(cellule);
-        if (marque == kOui) {
-            marqueur.Oui(cellule);
-        } else {
-            marqueur.Non(cellule);
-        }
-    };
-    for (const TPaireMarquee& paire : paires) {
-        amarovelis::PlacerParNoms(doc_, paire.Premier, paire.Second, paire.Marque, placerCase);
-    }
-    RafraichirPlateau();
-    if (marqueur.JournalPlein()) {
-        dialogues_->Avertir(MessageJournalPlein());
-    }
+    SignalerJournalPlein(partie_.PlacerCase(cellule, marque, Regles()));
 }
 
 void TForm1::MontrerApercu(const TApercu& apercu) {
@@ -162,18 +142,15 @@ void TForm1::MontrerApercu(const TApercu& apercu) {
 }
 
 void TForm1::BtBackClick() {
-    if (AnnulerCoup(doc_)) {
-        RafraichirPlateau();
-    }
+    partie_.Annuler();
 }
 
 void TForm1::Effacer1Click() {
-    if (doc_.IndexJournal <= 1) {
+    if (Document().NombreCoups() == 0) {
         return;
     }
     if (dialogues_->Confirmer(QStringLiteral("Confirmez l'effacement de la grille"))) {
-        EffacerCoups(doc_);
-        RafraichirPlateau();
+        partie_.Effacer();
     }
 }
 

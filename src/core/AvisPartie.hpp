@@ -23,7 +23,10 @@ struct TAvisPartie {
     bool Plateau = false;
     // With Plateau, the cell whose mark changed when it is the only one.
     std::optional<TCellule> Case;
-    bool Grille = false;  // another grid or design: caption, clue panel, commands
+    // Another grid or design is shown: caption, clue panel, grid commands.
+    bool Grille = false;
+    // With Grille: no grid any more, the empty board, the grid commands off.
+    bool Fermeture = false;
     bool NomFichier = false;
     bool Modifie = false;
 };

@@ -16,14 +16,6 @@ namespace amarovelis {
 // command would (rules and summary table included).
 using TPlacerCase = std::function<void(const TCellule& cellule, TMarque marque)>;
 
-// Two element names and the mark for the cells that pair them, as an
-// assistant hands its findings to the board.
-struct TPaireMarquee {
-    std::string Premier;
-    std::string Second;
-    TMarque Marque = kNon;
-};
-
 // Marks every cell that pairs an element named a with an element named b.
 // Stored names are compared trimmed, exactly, letter case included; a and b
 // are compared as passed. A mark other than 'O' or 'N' places nothing.

@@ -24,9 +24,10 @@ TPartie::TEtat TPartie::Etat() const {
     return {doc_.Cases, doc_.IndexJournal, doc_.Modifie, nomFichier_};
 }
 
-void TPartie::Signaler(const TEtat& avant, bool grille) {
+void TPartie::Signaler(const TEtat& avant, TPortee portee) {
     TAvisPartie avis;
-    avis.Grille = grille;
+    avis.Grille = portee != TPortee::Marques;
+    avis.Fermeture = portee == TPortee::Fermeture;
     int changees = 0;
     for (int z = 1; z <= kNombreZones; ++z) {
         for (int l = 1; l <= kTailleZone; ++l) {
@@ -45,7 +46,7 @@ void TPartie::Signaler(const TEtat& avant, bool grille) {
     if (changees != 1) {
         avis.Case.reset();
     }
-    avis.Plateau = grille || changees > 0 || avant.IndexJournal != doc_.IndexJournal;
+    avis.Plateau = avis.Grille || changees > 0 || avant.IndexJournal != doc_.IndexJournal;
     avis.NomFichier = avant.NomFichier != nomFichier_;
     avis.Modifie = avant.Modifie != doc_.Modifie;
     if (!avis.Plateau && !avis.NomFichier && !avis.Modifie) {
@@ -67,13 +68,13 @@ void TPartie::Ouvrir(const std::string& nom) {
     RejouerJournal(lu);
     doc_ = lu;
     nomFichier_ = nom;
-    Signaler(avant, true);
+    Signaler(avant, TPortee::Grille);
 }
 
 void TPartie::Fermer() {
     const TEtat avant = Etat();
     ViderDocument(doc_);
-    Signaler(avant, true);
+    Signaler(avant, TPortee::Fermeture);
 }
 
 bool TPartie::DoitProposerEnregistrement() const {
@@ -86,7 +87,7 @@ void TPartie::Sauver(std::string nom) {
     // written, so a failed save leaves the file name alone.
     SauverFichier(nom, doc_);
     nomFichier_ = nom;
-    Signaler(avant, false);
+    Signaler(avant, TPortee::Marques);
 }
 
 void TPartie::Enregistrer() {
@@ -105,7 +106,7 @@ void TPartie::Creer(const TDocGrille& conception, const std::string& nom) {
     // Until the file is written the new grid exists only here.
     doc_.Modifie = true;
     nomFichier_ = nom;
-    Signaler(avant, true);
+    Signaler(avant, TPortee::Grille);
     Enregistrer();
 }
 
@@ -114,7 +115,7 @@ void TPartie::ChangerConception(const TDocGrille& conception) {
     CopierConception(conception, doc_);
     RejouerJournal(doc_);
     doc_.Modifie = true;
-    Signaler(avant, true);
+    Signaler(avant, TPortee::Grille);
     Enregistrer();
 }
 

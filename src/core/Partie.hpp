@@ -76,7 +76,8 @@ class TPartie {
     };
     TEtat Etat() const;
     // Tells the listeners what differs from the state before the command.
-    void Signaler(const TEtat& avant, bool grille);
+    enum class TPortee { Marques, Grille, Fermeture };
+    void Signaler(const TEtat& avant, TPortee portee);
     // Runs marks with one marker as one command: one notice, one result.
     using TMarques = std::function<void(TMarqueur&, TResultatCommande&)>;
     TResultatCommande ExecuterMarques(const TRegles& regles, const TMarques& marques);

@@ -12,7 +12,7 @@ TResultatCommande TPartie::ExecuterMarques(const TRegles& regles, const TMarques
     TMarqueur marqueur(doc_, regles);
     TResultatCommande resultat;
     marques(marqueur, resultat);
-    Signaler(avant, false);
+    Signaler(avant, TPortee::Marques);
     resultat.CoupsEcrits = std::max(0, doc_.IndexJournal - avant.IndexJournal);
     resultat.JournalPlein = marqueur.JournalPlein();
     resultat.Change = doc_.IndexJournal != avant.IndexJournal;
@@ -40,10 +40,10 @@ void TPartie::PlacerCaseSans(TMarqueur& marqueur, const TCellule& cellule, TMarq
     if (marque != kOui && marque != kNon) {
         return;
     }
-    resultat.DerniereCase = cellule;
     if (!doc_.GrilleOuverte() || !CelluleValide(cellule)) {
         return;
     }
+    resultat.DerniereCase = cellule;
     if (marque == kOui) {
         marqueur.Oui(cellule);
     } else {
@@ -82,7 +82,7 @@ TResultatCommande TPartie::Annuler() {
         resultat.CoupsAnnules = 1;
         resultat.Change = true;
     }
-    Signaler(avant, false);
+    Signaler(avant, TPortee::Marques);
     return resultat;
 }
 
@@ -91,7 +91,7 @@ TResultatCommande TPartie::Effacer() {
     TResultatCommande resultat;
     resultat.CoupsAnnules = EffacerCoups(doc_);
     resultat.Change = resultat.CoupsAnnules > 0;
-    Signaler(avant, false);
+    Signaler(avant, TPortee::Marques);
     return resultat;
 }
 

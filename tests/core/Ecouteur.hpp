@@ -9,7 +9,7 @@
 
 namespace amarovelis::essais {
 
-// Each notice as one word list: "grille plateau case:121 nom modifie".
+// Each notice as one word list: "grille fermeture plateau case:121 nom modifie".
 struct TEcouteurNote : IEcouteurPartie {
     std::vector<std::string> Avis;
     void PartieChangee(const TAvisPartie& avis) override {
@@ -19,6 +19,9 @@ struct TEcouteurNote : IEcouteurPartie {
         };
         if (avis.Grille) {
             ajouter("grille");
+        }
+        if (avis.Fermeture) {
+            ajouter("fermeture");
         }
         if (avis.Plateau) {
             ajouter("plateau");

@@ -122,7 +122,7 @@ TEST(PartieFichiers, FermerVideLaGrilleEtGardeLeNom) {
     EXPECT_EQ(banc.partie.Document().IndexJournal, 1);
     EXPECT_EQ(banc.partie.Document().Force.str(), "3");
     EXPECT_EQ(banc.partie.NomFichier(), banc.zoo);
-    EXPECT_EQ(banc.ecouteur.Avis, std::vector<std::string>{"grille plateau modifie"});
+    EXPECT_EQ(banc.ecouteur.Avis, std::vector<std::string>{"grille fermeture plateau modifie"});
 }
 
 TEST(PartieFichiers, CreerEcritUneGrilleSansCoup) {

@@ -49,7 +49,7 @@ void TestConception::nouveauAnnule() {
     QCOMPARE(f.Document().Titre.str(), avant.Titre.str());
     QVERIFY(f.Document().Journal == avant.Journal);
     QVERIFY(f.Document().Modifie);
-    QCOMPARE(f.NomFichier, zoo);
+    QCOMPARE(f.NomFichier(), zoo);
 }
 
 void TestConception::nouveauEnregistrementAnnule() {
@@ -68,7 +68,7 @@ void TestConception::nouveauEnregistrementAnnule() {
     QVERIFY(f.Document().Cases == avant.Cases);
     QCOMPARE(f.Document().Modifie, avant.Modifie);
     QCOMPARE(f.windowTitle(), legende);
-    QCOMPARE(f.NomFichier, zoo);
+    QCOMPARE(f.NomFichier(), zoo);
     f.Enregistrer1Click();  // still the zoo under its own name
     QCOMPARE(Relire(zoo).Titre.str(), std::string("Le zoo"));
 }
@@ -79,12 +79,12 @@ void TestConception::nouveauComplet() {
     banc.dialogues->ReponseDialogue = RemplirEssai;
     banc.dialogues->FichiersAEnregistrer = {banc.Chemin(QStringLiteral("nouvelle"))};
     f.Nouveau1Click();
-    QCOMPARE(f.NomFichier, banc.Chemin(QStringLiteral("nouvelle.GRD")));
+    QCOMPARE(f.NomFichier(), banc.Chemin(QStringLiteral("nouvelle.GRD")));
     QCOMPARE(f.windowTitle(), QStringLiteral("Amarovelis - Essai - Force : 4"));
     QVERIFY(!f.Document().Modifie);
     QVERIFY(!f.BtBack->isEnabled());
     QVERIFY(f.BtAssistant1->isEnabled());
-    const TDocGrille lu = Relire(f.NomFichier);
+    const TDocGrille lu = Relire(f.NomFichier());
     QCOMPARE(lu.Rubrique(4).str(), std::string("R4 >"));
     QCOMPARE(lu.Element(3, 2).str(), std::string("e32"));
     for (int k = 1; k <= kTailleJournal; ++k) {
@@ -120,9 +120,13 @@ void TestConception::modifierEchangeDeuxNoms() {
 
 void TestConception::modifierForceInvalide() {
     TBanc banc;
-    banc.OuvrirZoo();
+    // A grid file whose difficulty is not a digit.
+    TDocGrille force = Relire(QStringLiteral(AMAROVELIS_FIXTURES "/zoo.GRD"));
+    force.Force = "x";
+    std::string nom = banc.Chemin(QStringLiteral("force.GRD")).toStdString();
+    SauverFichier(nom, force);
+    banc.Ouvrir(QString::fromStdString(nom));
     TForm1& f = *banc.fenetre;
-    f.Document().Force = "x";
     const TDocGrille avant = f.Document();
     f.Modifier1Click();
     QCOMPARE(banc.dialogues->Erreurs.size(), 1);

@@ -38,7 +38,7 @@ void TestFenetre::etatInitial() {
     TForm1& f = *banc.fenetre;
     QCOMPARE(f.windowTitle(), QStringLiteral("amarovelis"));
     QCOMPARE(f.centralWidget()->size(), QSize(1027, 745));
-    QCOMPARE(f.NomFichier, f.DossierDonnees);
+    QCOMPARE(f.NomFichier(), f.DossierDonnees);
     QVERIFY(f.DossierDonnees.endsWith('/'));
     for (QAction* a :
          {f.Fermer1, f.Enregistrer1, f.Enregistrersous1, f.Imprimer1, f.Modifier1, f.Assistant1,

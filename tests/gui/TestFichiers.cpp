@@ -40,7 +40,7 @@ void TestFichiers::ouvrirDessineEtActive() {
     const QString chemin = banc.OuvrirZoo();
     TForm1& f = *banc.fenetre;
     QCOMPARE(f.windowTitle(), QStringLiteral("Amarovelis - Le zoo - Force : 3"));
-    QCOMPARE(f.NomFichier, chemin);
+    QCOMPARE(f.NomFichier(), chemin);
     QCOMPARE(f.Document().IndexJournal, 21);
     QVERIFY(!f.Document().Modifie);
     for (QAction* a : {f.Fermer1, f.Enregistrer1, f.Enregistrersous1, f.Imprimer1, f.Modifier1,
@@ -99,7 +99,7 @@ void TestFichiers::ouvrirEchoue() {
     banc.Ouvrir(chemin);
     QCOMPARE(banc.dialogues->Erreurs.size(), 1);
     QVERIFY(banc.dialogues->Erreurs.first().contains(cas == 1 ? "introuvable" : ""));
-    QCOMPARE(f.NomFichier, zoo);
+    QCOMPARE(f.NomFichier(), zoo);
     QVERIFY(f.Document().Modifie);
     QCOMPARE(f.Document().IndexJournal, avant.IndexJournal);
     QVERIFY(f.Document().Cases == avant.Cases);
@@ -137,12 +137,8 @@ void TestFichiers::invitationEnregistrer() {
     TDocGrille relu;
     ChargerFichier(zoo.toStdString(), relu);
     QCOMPARE(relu.Entree(21).str(), std::string("BO133"));
-
-    // A grid without a title never asks.
-    f.Document().Titre = "";
-    f.Document().Modifie = true;
-    f.ProposerEnregistrement();
-    QCOMPARE(banc.dialogues->Confirmations.size(), 1);
+    // That a grid without a title never asks is the session's rule, tested
+    // with the session (PartieFichiers).
 }
 
 void TestFichiers::enregistrerEtRouvrir() {
@@ -168,13 +164,13 @@ void TestFichiers::enregistrerSousSuffixe() {
     banc.dialogues->FichiersAEnregistrer = {banc.Chemin(QStringLiteral("essai"))};
     f.Enregistrersous1Click();
     QCOMPARE(banc.dialogues->DepartsEnregistrement.last(), banc.Chemin(QStringLiteral("zoo.GRD")));
-    QCOMPARE(f.NomFichier, banc.Chemin(QStringLiteral("essai.GRD")));
-    QCOMPARE(Lire(f.NomFichier).size(), 6243);
+    QCOMPARE(f.NomFichier(), banc.Chemin(QStringLiteral("essai.GRD")));
+    QCOMPARE(Lire(f.NomFichier()).size(), 6243);
 
     banc.dialogues->FichiersAEnregistrer = {banc.Chemin(QStringLiteral("autre.Grd"))};
     f.Enregistrersous1Click();
-    QCOMPARE(f.NomFichier, banc.Chemin(QStringLiteral("autre.Grd")));
-    QVERIFY(QFileInfo::exists(f.NomFichier));
+    QCOMPARE(f.NomFichier(), banc.Chemin(QStringLiteral("autre.Grd")));
+    QVERIFY(QFileInfo::exists(f.NomFichier()));
 }
 
 void TestFichiers::enregistrementEchoue() {
@@ -186,7 +182,7 @@ void TestFichiers::enregistrementEchoue() {
     f.Enregistrersous1Click();
     QCOMPARE(banc.dialogues->Erreurs.size(), 1);
     QVERIFY(f.Document().Modifie);
-    QCOMPARE(f.NomFichier, zoo);
+    QCOMPARE(f.NomFichier(), zoo);
 
     // Quitting with a save that fails keeps the window open.
     QFile::remove(zoo);
