@@ -5,6 +5,7 @@
 #include "DessinPlateau.hpp"
 #include "GrillesBench.hpp"
 #include "Journal.hpp"
+#include "Partie.hpp"
 
 namespace amarovelis::bench {
 namespace {
@@ -24,19 +25,18 @@ BENCHMARK(BM_RedessinerAvec599Coups)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
+// The session's command as a click gives it, its notice and the redraw.
 void BM_PireCascade(benchmark::State& etat) {
     const TCascade cascade = PireCascade();
     QImage image = NouvelleImagePlateau();
-    TDocGrille doc;
     int coups = 0;
     for (auto _ : etat) {
         etat.PauseTiming();
-        doc = cascade.Avant;
+        TPartie partie(cascade.Avant, {});
         etat.ResumeTiming();
-        TMarqueur(doc, cascade.Regles).Non(cascade.Commande);
-        DessinerPlateau(image, doc);
+        coups = partie.Marquer(kNon, cascade.Commande, cascade.Regles).CoupsEcrits;
+        DessinerPlateau(image, partie.Document());
         benchmark::DoNotOptimize(image.constBits());
-        coups = doc.NombreCoups() - cascade.Avant.NombreCoups();
     }
     etat.counters["coups_donnes"] = cascade.Avant.NombreCoups();
     etat.counters["coups_de_la_commande"] = coups;
@@ -49,13 +49,11 @@ BENCHMARK(BM_PireCascade)
 // The chain alone, without the drawing, to tell the two costs apart.
 void BM_PireCascadeSansDessin(benchmark::State& etat) {
     const TCascade cascade = PireCascade();
-    TDocGrille doc;
     for (auto _ : etat) {
         etat.PauseTiming();
-        doc = cascade.Avant;
+        TPartie partie(cascade.Avant, {});
         etat.ResumeTiming();
-        TMarqueur(doc, cascade.Regles).Non(cascade.Commande);
-        benchmark::DoNotOptimize(doc.IndexJournal);
+        benchmark::DoNotOptimize(partie.Marquer(kNon, cascade.Commande, cascade.Regles));
     }
 }
 BENCHMARK(BM_PireCascadeSansDessin)
