@@ -110,7 +110,7 @@ QLineEdit* TCartouche::EdRub(int r) const {
 QCheckBox* TCartouche::CBRub(int r) const {
     return cbRub_.at(Indice(r));
 }
-QLineEdit* TCartouche::EdElem(int e, int r) const {
+QLineEdit* TCartouche::EdElem(int r, int e) const {
     return edElem_.at(Indice(r)).at(Indice(e));
 }
 TMemoLimite* TCartouche::Memo(int i) const {
@@ -162,7 +162,7 @@ void TCartouche::EdElem1Rub2Change(QLineEdit* edit) {
     for (int r = 1; r <= kRubriques; ++r) {
         nombre += EdRub(r)->text() == texte;
         for (int e = 1; e <= kElements; ++e) {
-            nombre += EdElem(e, r)->text() == texte;
+            nombre += EdElem(r, e)->text() == texte;
         }
     }
     if (nombre > 1) {

@@ -36,7 +36,7 @@ class TCartouche : public QDialog {
     // Indexes from 1, as the document counts: category r, element e, clue i.
     QLineEdit* EdRub(int r) const;
     QCheckBox* CBRub(int r) const;
-    QLineEdit* EdElem(int e, int r) const;
+    QLineEdit* EdElem(int r, int e) const;
     TMemoLimite* Memo(int i) const;
     QPushButton* BitBtn1() const { return bitBtn1_; }  // "Annuler"
     QPushButton* BitBtn2() const { return bitBtn2_; }  // "OK"

@@ -45,8 +45,8 @@ void TCartouche::Disposer() {
         rubrique->addWidget(CBRub(r));
         grille->addLayout(rubrique, 1, r - 1);
         for (int e = 1; e <= kElements; ++e) {
-            EdElem(e, r)->setMinimumWidth(largeurElement);
-            grille->addWidget(EdElem(e, r), 2 + e, r - 1);
+            EdElem(r, e)->setMinimumWidth(largeurElement);
+            grille->addWidget(EdElem(r, e), 2 + e, r - 1);
         }
     }
     grille->setRowMinimumHeight(2, fontMetrics().height() + 12);

@@ -42,7 +42,7 @@ void ViderEcranCartouche(TCartouche& cartouche) {
     }
     for (int r = 1; r <= TCartouche::kRubriques; ++r) {
         for (int e = 1; e <= TCartouche::kElements; ++e) {
-            cartouche.EdElem(e, r)->clear();
+            cartouche.EdElem(r, e)->clear();
         }
     }
     cartouche.MemoEnonce()->clear();
@@ -70,7 +70,7 @@ void RemplirCartouche(TCartouche& cartouche, const TDocGrille& doc) {
     }
     for (int r = 1; r <= TCartouche::kRubriques; ++r) {
         for (int e = 1; e <= TCartouche::kElements; ++e) {
-            cartouche.EdElem(e, r)->setText(VersQString(doc.Element(r, e)));
+            cartouche.EdElem(r, e)->setText(VersQString(doc.Element(r, e)));
         }
     }
     for (int i = 1; i <= TCartouche::kIndices; ++i) {
@@ -93,7 +93,7 @@ void RecupGrille(const TCartouche& cartouche, TDocGrille& doc) {
     }
     for (int r = 1; r <= TCartouche::kRubriques; ++r) {
         for (int e = 1; e <= TCartouche::kElements; ++e) {
-            doc.Element(r, e) = Octets(cartouche.EdElem(e, r)->text());
+            doc.Element(r, e) = Octets(cartouche.EdElem(r, e)->text());
         }
     }
     for (int i = 1; i <= TCartouche::kIndices; ++i) {

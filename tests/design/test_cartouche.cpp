@@ -105,23 +105,23 @@ void TestCartouche::doublons() {
     TCartouche cartouche(dialogues);
     cartouche.EdTitre()->setText(QStringLiteral("Le zoo"));
     cartouche.EdRub(2)->setText(QStringLiteral("Couleur"));
-    cartouche.EdElem(1, 3)->setText(QStringLiteral("Rouge"));
-    cartouche.EdElem(5, 1)->setText(QStringLiteral("  "));
+    cartouche.EdElem(3, 1)->setText(QStringLiteral("Rouge"));
+    cartouche.EdElem(1, 5)->setText(QStringLiteral("  "));
     cartouche.Memo(1)->setPlainText(QStringLiteral("Lion"));
-    cartouche.EdElem(2, 3)->setText(QStringLiteral("Zèbre"));
+    cartouche.EdElem(3, 2)->setText(QStringLiteral("Zèbre"));
     QCOMPARE(dialogues.bips, 0);
 
-    cartouche.EdElem(2, 3)->setText(texte);
+    cartouche.EdElem(3, 2)->setText(texte);
     QCOMPARE(dialogues.bips, avertissements);
     QCOMPARE(dialogues.avertissements, QStringList(QList<QString>(avertissements, kDoublon)));
     // A warning only: the text stays.
-    QCOMPARE(cartouche.EdElem(2, 3)->text(), texte);
+    QCOMPARE(cartouche.EdElem(3, 2)->text(), texte);
 }
 
 void TestCartouche::doublonTapeAvertitAuDernierCaractere() {
     TFauxDialogues dialogues;
     TCartouche cartouche(dialogues);
-    cartouche.EdElem(1, 2)->setText(QStringLiteral("Rouge"));
+    cartouche.EdElem(2, 1)->setText(QStringLiteral("Rouge"));
     QLineEdit* edit = cartouche.EdElem(4, 4);
     QTest::keyClicks(edit, QStringLiteral("Roug"));
     QCOMPARE(dialogues.bips, 0);
@@ -164,11 +164,11 @@ void TestCartouche::caracteresHorsCp1252() {
     QFETCH(QString, signale);
     TFauxDialogues dialogues;
     TCartouche cartouche(dialogues);
-    QWidget* cible = memo ? static_cast<QWidget*>(cartouche.Memo(2)) : cartouche.EdElem(3, 2);
+    QWidget* cible = memo ? static_cast<QWidget*>(cartouche.Memo(2)) : cartouche.EdElem(2, 3);
 
     coller ? Coller(cible, saisie) : Taper(cible, saisie);
 
-    const QString texte = memo ? cartouche.Memo(2)->Texte() : cartouche.EdElem(3, 2)->text();
+    const QString texte = memo ? cartouche.Memo(2)->Texte() : cartouche.EdElem(2, 3)->text();
     QCOMPARE(texte, attendu);
     // Said in the dialog itself, not in a box.
     QVERIFY2(cartouche.LabelRefus()->text().contains(signale),

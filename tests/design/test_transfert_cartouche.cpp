@@ -29,7 +29,7 @@ QStringList Etat(const TCartouche& c) {
     for (int r = 1; r <= TCartouche::kRubriques; ++r) {
         etat << c.EdRub(r)->text() << QString::number(c.CBRub(r)->isChecked());
         for (int e = 1; e <= TCartouche::kElements; ++e) {
-            etat << c.EdElem(e, r)->text();
+            etat << c.EdElem(r, e)->text();
         }
     }
     for (int i = 1; i <= TCartouche::kIndices; ++i) {
@@ -108,8 +108,8 @@ void TestTransfertCartouche::remplirDepuisZoo() {
     QVERIFY(!cartouche.CBRub(1)->isChecked());
     QCOMPARE(cartouche.EdRub(4)->text(), QStringLiteral("Âge"));
     QVERIFY(cartouche.CBRub(4)->isChecked());
-    QCOMPARE(cartouche.EdElem(5, 1)->text(), QStringLiteral("Émile"));
-    QCOMPARE(cartouche.EdElem(3, 2)->text(), QStringLiteral("Zèbre"));
+    QCOMPARE(cartouche.EdElem(1, 5)->text(), QStringLiteral("Émile"));
+    QCOMPARE(cartouche.EdElem(2, 3)->text(), QStringLiteral("Zèbre"));
     QVERIFY(cartouche.Memo(4)->Texte().isEmpty());
     QVERIFY(cartouche.Memo(5)->Texte().startsWith(QStringLiteral("Chloé")));
     QCOMPARE(dialogues.bips, 0);
@@ -160,7 +160,7 @@ void TestTransfertCartouche::forceInvalide() {
 void TestTransfertCartouche::recupGrilleGardeLesTextes() {
     TFauxDialogues dialogues;
     TCartouche cartouche(dialogues);
-    cartouche.EdElem(2, 1)->setText(QStringLiteral("  Rouge "));
+    cartouche.EdElem(1, 2)->setText(QStringLiteral("  Rouge "));
     cartouche.UpDown1()->setValue(7);
     TMemoLimite* memo = cartouche.Memo(2);
     QTest::keyClicks(memo, QStringLiteral("a"));

@@ -21,7 +21,7 @@ int RemplirEssai(QDialog& dialogue) {
     for (int r = 1; r <= 4; ++r) {
         c.EdRub(r)->setText(QStringLiteral("R%1").arg(r));
         for (int e = 1; e <= 5; ++e) {
-            c.EdElem(e, r)->setText(QStringLiteral("e%1%2").arg(r).arg(e));
+            c.EdElem(r, e)->setText(QStringLiteral("e%1%2").arg(r).arg(e));
         }
     }
     c.CBRub(4)->setChecked(true);
@@ -105,7 +105,7 @@ void TestConception::modifierEchangeDeuxNoms() {
             return int(QDialog::Rejected);
         }
         c.EdElem(1, 1)->setText(QStringLiteral("Bruno"));
-        c.EdElem(2, 1)->setText(QStringLiteral("Alice"));
+        c.EdElem(1, 2)->setText(QStringLiteral("Alice"));
         return int(QDialog::Accepted);
     };
     f.Modifier1Click();
