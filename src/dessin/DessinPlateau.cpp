@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kPointsParMetre96Dpi = 3780;
 
-// Lines are one pixel wide and, as on the original canvas, stop short of
-// their end point; fillRect gives exactly that without pen rounding.
+// Lines are one pixel wide and leave out their end point: the board's pixel
+// layout counts on it. fillRect gives exactly that without pen rounding.
 void LigneH(QPainter& p, int y, int x1, int x2) {
     p.fillRect(x1, y, x2 - x1, 1, Qt::black);
 }

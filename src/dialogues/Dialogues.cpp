@@ -11,8 +11,8 @@ namespace amarovelis {
 
 namespace {
 
-// Grid files whatever the letter case of their extension: Debian's file
-// systems tell .GRD from .grd, the original's did not.
+// Grid files whatever the letter case of their extension: the file system
+// tells .GRD from .grd, and a grid copied from elsewhere may have either.
 const QString kFiltreOuvrir = QStringLiteral("Fichier de grille (*.GRD *.grd *.Grd)");
 const QString kFiltreEnregistrer = QStringLiteral("Fichier grille (*.GRD *.grd *.Grd)");
 
