@@ -1,6 +1,6 @@
 // The secondary windows created at start beside the design dialog: the About
-// window and the four assistants. Each is a modal dialog of its own class with
-// its caption; their contents come with their own features.
+// window and the four assistants. Each is a modal dialog of its own class
+// with its caption, created once so that it keeps its state between showings.
 #pragma once
 
 #include <QDialog>

@@ -8,8 +8,8 @@
 namespace amarovelis {
 
 // Every byte converts: the five bytes that Windows-1252 leaves undefined
-// (81, 8D, 8F, 90, 9D) become the C1 controls of the same value, as Windows
-// itself reads them, so a conversion there and back keeps every byte.
+// (81, 8D, 8F, 90, 9D) become the C1 controls of the same value, so a
+// conversion there and back keeps every byte.
 std::string Cp1252VersUtf8(std::string_view octets);
 
 // Nothing when the text is not valid UTF-8 or holds a character that

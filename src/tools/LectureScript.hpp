@@ -29,7 +29,7 @@ struct TErreurScript {
 
 // The script is UTF-8 text; fields are separated by one tab. Empty lines and
 // lines starting with '#' are skipped; a carriage return ending a line is
-// dropped, so scripts written on Windows read the same.
+// dropped, so scripts with CR LF line ends read the same.
 std::variant<std::vector<TInstruction>, TErreurScript> LireScript(std::string_view texte);
 
 }  // namespace amarovelis::outil

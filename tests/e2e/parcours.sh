@@ -359,8 +359,8 @@ if [[ $JOURNAL_APRES != "$JOURNAL_ATTENDU" ]]; then
   expected $JOURNAL_ATTENDU"
 fi
 [[ $(SansJournal "$FICHIER") == "$CONTENU_AVANT" ]] ||
-    Echouer "the saved file's texts differ from the original's"
-Dire "saved file: $taille bytes, journal = the original moves + \"BO611\", texts kept"
+    Echouer "the saved file's texts differ from the opened file's"
+Dire "saved file: $taille bytes, journal = the opened file's moves + \"BO611\", texts kept"
 
 echo "Screenshots:"
 for f in 1-demarrage.png 2-grille-ouverte.png 3-menu-contextuel.png 4-oui.png; do
