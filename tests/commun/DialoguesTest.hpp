@@ -1,4 +1,5 @@
-// Answers the main window's boxes and dialogs in code and records what they said.
+// Answers the windows' boxes and dialogs in code and records what they said;
+// shared by the main window's and the design dialog's tests.
 #pragma once
 
 #include <QDialog>
@@ -29,6 +30,9 @@ class TDialoguesTest : public IDialogues {
     QStringList DepartsEnregistrement;
     int Bips = 0;
     int DialoguesMontres = 0;
+
+    // Every box but the warnings, in the order of their kinds.
+    QStringList Autres() const { return Confirmations + Erreurs + Informations; }
 
     bool Confirmer(const QString& texte) override {
         Confirmations << texte;

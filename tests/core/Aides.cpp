@@ -38,6 +38,24 @@ TDocGrille NouvelleGrille() {
     return doc;
 }
 
+TDocGrille GrilleEtiquetee() {
+    TDocGrille doc = NouvelleGrille();
+    doc.Titre = "Essai";
+    doc.Enonce = "\xC9nonc\xE9\r\nsur deux lignes";
+    doc.Force = "4";
+    for (int r = 1; r <= kNombreRubriques; ++r) {
+        doc.Rubrique(r) = "R" + std::to_string(r);
+        for (int e = 1; e <= kNombreElements; ++e) {
+            doc.Element(r, e) = "E" + std::to_string(r) + std::to_string(e);
+        }
+    }
+    PoserMarques(doc, "123O 224N 555B 555N");
+    for (int i = 1; i <= kNombreIndices; ++i) {
+        doc.Indice(i) = "Indice " + std::to_string(i);
+    }
+    return doc;
+}
+
 TCellule Cellule(std::string_view zlc) {
     if (zlc.size() != 3) {
         throw std::invalid_argument("cellule mal écrite : " + std::string(zlc));

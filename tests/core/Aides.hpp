@@ -16,6 +16,10 @@ namespace amarovelis::essais {
 // A grid as "&Nouveau" leaves it once drawn: names, blank cells, no move.
 TDocGrille NouvelleGrille();
 
+// Every field holds a text that names it, so a slot written at the wrong
+// place shows which one moved.
+TDocGrille GrilleEtiquetee();
+
 // A cell written as its zone, row and column digits: "123" is Z1, row 2, column 3.
 TCellule Cellule(std::string_view zlc);
 

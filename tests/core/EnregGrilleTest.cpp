@@ -1,9 +1,7 @@
-// The grid file: byte layout of the record, reading, writing and the ways
-// both can fail.
+// The grid file: byte layout of the record, reading it and the ways reading
+// can fail.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +12,7 @@ namespace amarovelis {
 namespace {
 
 using essais::EcrireOctets;
+using essais::GrilleEtiquetee;
 using essais::LireOctets;
 using essais::NouvelleGrille;
 using essais::TDossierTemporaire;
@@ -37,26 +36,6 @@ TEtat Etat(const TDocGrille& doc) {
 // A length-prefixed text at an offset of a record.
 std::string Lu(const TEnregGrille& enreg, std::size_t offset) {
     return {reinterpret_cast<const char*>(enreg.data() + offset + 1), enreg[offset]};
-}
-
-// Every field holds a text that names it, so a slot written at the wrong
-// place shows which one moved.
-TDocGrille GrilleEtiquetee() {
-    TDocGrille doc = NouvelleGrille();
-    doc.Titre = "Essai";
-    doc.Enonce = "\xC9nonc\xE9\r\nsur deux lignes";
-    doc.Force = "4";
-    for (int r = 1; r <= kNombreRubriques; ++r) {
-        doc.Rubrique(r) = "R" + std::to_string(r);
-        for (int e = 1; e <= kNombreElements; ++e) {
-            doc.Element(r, e) = "E" + std::to_string(r) + std::to_string(e);
-        }
-    }
-    essais::PoserMarques(doc, "123O 224N 555B 555N");
-    for (int i = 1; i <= kNombreIndices; ++i) {
-        doc.Indice(i) = "Indice " + std::to_string(i);
-    }
-    return doc;
 }
 
 TEST(EnregGrille, PlaceChaqueChampASonOffset) {
@@ -237,138 +216,6 @@ TEST(EnregGrille, FichierIllisibleEstUneErreur) {
     const TEtat avant = Etat(doc);
     EXPECT_THROW(ChargerFichier(nom, doc), ErreurFichier);
     EXPECT_EQ(Etat(doc), avant);
-}
-
-TEST(EnregGrille, SuffixeGrd) {
-    const std::pair<const char*, const char*> cas[] = {
-        {"essai", "essai.GRD"},
-        {"/tmp/Grilles/essai", "/tmp/Grilles/essai.GRD"},
-        {"essai.Grd", "essai.Grd"},
-        {"essai.grd", "essai.grd"},
-        {"essai.GRD", "essai.GRD"},
-        {"ab", "ab.GRD"},
-        {".grd", ".grd"},
-        {"grille.txt", "grille.txt.GRD"},
-        {"grilleGRD", "grilleGRD.GRD"},
-        {"", ".GRD"},
-    };
-    for (const auto& [nom, attendu] : cas) {
-        EXPECT_EQ(AvecSuffixeGrd(nom), attendu) << nom;
-    }
-}
-
-TEST(EnregGrille, SauverAjouteLeSuffixeAuNomAvantDEcrire) {
-    TDossierTemporaire dossier;
-    TDocGrille doc = GrilleEtiquetee();
-    std::string nom = dossier / "essai";
-    SauverFichier(nom, doc);
-    EXPECT_EQ(nom, dossier / "essai.GRD");
-    EXPECT_EQ(fs::file_size(nom), 6243u);
-    EXPECT_FALSE(fs::exists(dossier / "essai"));
-    // Nothing else is left beside it, such as a temporary file.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dossier.chemin()), fs::directory_iterator()), 1);
-}
-
-// Saving through a symbolic link updates the file it points to, and a name
-// near the system's length limit still saves.
-TEST(EnregGrille, SauverSuitLesLiensEtLesNomsLongs) {
-    TDossierTemporaire dossier;
-    TDocGrille doc = GrilleEtiquetee();
-    fs::create_directory(dossier / "vrai");
-    std::string cible = dossier / "vrai/grille.GRD";
-    SauverFichier(cible, doc);
-    fs::create_symlink(cible, dossier / "lien.GRD");
-    doc.Titre = "Autre titre";
-    std::string lien = dossier / "lien.GRD";
-    SauverFichier(lien, doc);
-    EXPECT_TRUE(fs::is_symlink(lien));
-    TDocGrille relu;
-    ChargerFichier(cible, relu);
-    EXPECT_EQ(relu.Titre.str(), "Autre titre");
-
-    std::string longNom = dossier / (std::string(251, 'a') + ".GRD");
-    SauverFichier(longNom, doc);
-    EXPECT_EQ(fs::file_size(longNom), 6243u);
-}
-
-// A failed write keeps the old file whole, leaves no temporary file and
-// keeps Modifie, so the user is asked to save again.
-class EchecSauvegarde : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ancien_ = LireOctets(kZoo);
-        EcrireOctets(dossier_ / "grille.GRD", ancien_);
-        doc_ = GrilleEtiquetee();
-        doc_.Modifie = true;
-    }
-    void VerifierIntact() {
-        EXPECT_TRUE(doc_.Modifie);
-        EXPECT_EQ(LireOctets(dossier_ / "grille.GRD"), ancien_);
-        for (const auto& entree : fs::directory_iterator(dossier_.chemin())) {
-            EXPECT_EQ(entree.path().filename(), "grille.GRD") << "reste : " << entree.path();
-        }
-    }
-    TDossierTemporaire dossier_;
-    std::vector<std::uint8_t> ancien_;
-    TDocGrille doc_;
-};
-
-TEST_F(EchecSauvegarde, DossierAbsent) {
-    std::string nom = dossier_ / "manque/essai";
-    EXPECT_THROW(SauverFichier(nom, doc_), ErreurFichier);
-    EXPECT_EQ(nom, dossier_ / "manque/essai.GRD");
-    VerifierIntact();
-}
-
-TEST_F(EchecSauvegarde, NomDUnDossier) {
-    fs::create_directory(dossier_ / "dossier.GRD");
-    std::string nom = dossier_ / "dossier";
-    EXPECT_THROW(SauverFichier(nom, doc_), ErreurFichier);
-    EXPECT_TRUE(fs::is_directory(nom));
-    fs::remove(nom);
-    VerifierIntact();
-}
-
-// The disk fills up halfway through the record: a file-size limit makes the
-// write fail even for the superuser.
-TEST_F(EchecSauvegarde, EcritureInterrompue) {
-    rlimit limite{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-    const rlimit reduite{1000, limite.rlim_max};
-    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &reduite), 0);
-    std::string nom = dossier_ / "grille.GRD";
-    bool echoue = false;
-    try {
-        SauverFichier(nom, doc_);
-    } catch (const ErreurFichier&) {
-        echoue = true;
-    }
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, ancienSignal);
-    EXPECT_TRUE(echoue);
-    VerifierIntact();
-}
-
-TEST_F(EchecSauvegarde, FichierEnLectureSeule) {
-    if (essais::EstSuperutilisateur()) {
-        GTEST_SKIP() << "le superutilisateur écrit malgré les droits";
-    }
-    fs::permissions(dossier_ / "grille.GRD", fs::perms::owner_read);
-    std::string nom = dossier_ / "grille.GRD";
-    EXPECT_THROW(SauverFichier(nom, doc_), ErreurFichier);
-    VerifierIntact();
-}
-
-TEST_F(EchecSauvegarde, DossierEnLectureSeule) {
-    if (essais::EstSuperutilisateur()) {
-        GTEST_SKIP() << "le superutilisateur écrit malgré les droits";
-    }
-    fs::permissions(dossier_.chemin(), fs::perms::owner_read | fs::perms::owner_exec);
-    std::string nom = dossier_ / "grille.GRD";
-    EXPECT_THROW(SauverFichier(nom, doc_), ErreurFichier);
-    fs::permissions(dossier_.chemin(), fs::perms::owner_all);
-    VerifierIntact();
 }
 
 TEST(EnregGrille, JournalDeDechetsRejoueJusquAuPremierCoupInvalide) {

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "Cartouche.hpp"
-#include "FauxDialogues.hpp"
+#include "DialoguesTest.hpp"
 #include "MemoLimite.hpp"
 
 using namespace amarovelis;
@@ -55,7 +55,7 @@ class TestCartouche : public QObject {
 };
 
 void TestCartouche::presentation() {
-    TFauxDialogues dialogues;
+    TDialoguesTest dialogues;
     TCartouche cartouche(dialogues);
     QCOMPARE(cartouche.windowTitle(), QStringLiteral("conception de la grille"));
 
@@ -81,7 +81,7 @@ void TestCartouche::presentation() {
     QCOMPARE(cartouche.focusWidget(), cartouche.EdTitre());
     QTest::keyClick(cartouche.Memo(3), Qt::Key_Escape);
     QCOMPARE(cartouche.result(), int(QDialog::Rejected));
-    QVERIFY(dialogues.autres.isEmpty());
+    QVERIFY(dialogues.Autres().isEmpty());
 }
 
 void TestCartouche::doublons_data() {
@@ -101,7 +101,7 @@ void TestCartouche::doublons_data() {
 void TestCartouche::doublons() {
     QFETCH(QString, texte);
     QFETCH(int, avertissements);
-    TFauxDialogues dialogues;
+    TDialoguesTest dialogues;
     TCartouche cartouche(dialogues);
     cartouche.EdTitre()->setText(QStringLiteral("Le zoo"));
     cartouche.EdRub(2)->setText(QStringLiteral("Couleur"));
@@ -109,33 +109,33 @@ void TestCartouche::doublons() {
     cartouche.EdElem(1, 5)->setText(QStringLiteral("  "));
     cartouche.Memo(1)->setPlainText(QStringLiteral("Lion"));
     cartouche.EdElem(3, 2)->setText(QStringLiteral("Zèbre"));
-    QCOMPARE(dialogues.bips, 0);
+    QCOMPARE(dialogues.Bips, 0);
 
     cartouche.EdElem(3, 2)->setText(texte);
-    QCOMPARE(dialogues.bips, avertissements);
-    QCOMPARE(dialogues.avertissements, QStringList(QList<QString>(avertissements, kDoublon)));
+    QCOMPARE(dialogues.Bips, avertissements);
+    QCOMPARE(dialogues.Avertissements, QStringList(QList<QString>(avertissements, kDoublon)));
     // A warning only: the text stays.
     QCOMPARE(cartouche.EdElem(3, 2)->text(), texte);
 }
 
 void TestCartouche::doublonTapeAvertitAuDernierCaractere() {
-    TFauxDialogues dialogues;
+    TDialoguesTest dialogues;
     TCartouche cartouche(dialogues);
     cartouche.EdElem(2, 1)->setText(QStringLiteral("Rouge"));
     QLineEdit* edit = cartouche.EdElem(4, 4);
     QTest::keyClicks(edit, QStringLiteral("Roug"));
-    QCOMPARE(dialogues.bips, 0);
+    QCOMPARE(dialogues.Bips, 0);
     QTest::keyClicks(edit, QStringLiteral("e"));
-    QCOMPARE(dialogues.bips, 1);
-    QCOMPARE(dialogues.avertissements, QStringList{kDoublon});
+    QCOMPARE(dialogues.Bips, 1);
+    QCOMPARE(dialogues.Avertissements, QStringList{kDoublon});
     // A refused character changes nothing, so it does not warn again.
     Taper(edit, QStringLiteral("☃"));
-    QCOMPARE(dialogues.bips, 1);
+    QCOMPARE(dialogues.Bips, 1);
     QTest::keyClicks(edit, QStringLiteral("s"));
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QCOMPARE(edit->text(), QString());
-    QCOMPARE(dialogues.bips, 1);
+    QCOMPARE(dialogues.Bips, 1);
 }
 
 void TestCartouche::caracteresHorsCp1252_data() {
@@ -162,7 +162,7 @@ void TestCartouche::caracteresHorsCp1252() {
     QFETCH(QString, saisie);
     QFETCH(QString, attendu);
     QFETCH(QString, signale);
-    TFauxDialogues dialogues;
+    TDialoguesTest dialogues;
     TCartouche cartouche(dialogues);
     QWidget* cible = memo ? static_cast<QWidget*>(cartouche.Memo(2)) : cartouche.EdElem(2, 3);
 
@@ -173,7 +173,7 @@ void TestCartouche::caracteresHorsCp1252() {
     // Said in the dialog itself, not in a box.
     QVERIFY2(cartouche.LabelRefus()->text().contains(signale),
              qPrintable(cartouche.LabelRefus()->text()));
-    QVERIFY(dialogues.avertissements.isEmpty() && dialogues.autres.isEmpty());
+    QVERIFY(dialogues.Avertissements.isEmpty() && dialogues.Autres().isEmpty());
 }
 
 void TestCartouche::limiteMemo_data() {
@@ -199,7 +199,7 @@ void TestCartouche::limiteMemo() {
     QFETCH(bool, toutSelectionner);
     QFETCH(QString, colle);
     QFETCH(QString, attendu);
-    TFauxDialogues dialogues;
+    TDialoguesTest dialogues;
     TCartouche cartouche(dialogues);
     TMemoLimite* memo = cartouche.MemoEnonce();
     memo->setPlainText(initial);
@@ -210,7 +210,7 @@ void TestCartouche::limiteMemo() {
 }
 
 void TestCartouche::saisieAuBoutDuMemo() {
-    TFauxDialogues dialogues;
+    TDialoguesTest dialogues;
     TCartouche cartouche(dialogues);
     cartouche.show();
     TMemoLimite* memo = cartouche.Memo(7);

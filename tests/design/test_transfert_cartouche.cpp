@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <stdexcept>
 
+#include "DialoguesTest.hpp"
 #include "EnregGrille.hpp"
-#include "FauxDialogues.hpp"
 #include "MemoLimite.hpp"
 #include "TransfertCartouche.hpp"
 
@@ -81,7 +81,7 @@ void TestTransfertCartouche::marqueurOrdre() {
     QFETCH(QString, reaffiche);
     QFETCH(bool, recoche);
     QFETCH(QByteArray, restocke);
-    TFauxDialogues dialogues;
+    TDialoguesTest dialogues;
     TCartouche cartouche(dialogues);
     TDocGrille doc;
     cartouche.EdRub(3)->setText(saisie);
@@ -97,7 +97,7 @@ void TestTransfertCartouche::marqueurOrdre() {
 }
 
 void TestTransfertCartouche::remplirDepuisZoo() {
-    TFauxDialogues dialogues;
+    TDialoguesTest dialogues;
     TCartouche cartouche(dialogues);
     const TDocGrille zoo = Zoo();
 
@@ -112,7 +112,7 @@ void TestTransfertCartouche::remplirDepuisZoo() {
     QCOMPARE(cartouche.EdElem(2, 3)->text(), QStringLiteral("Zèbre"));
     QVERIFY(cartouche.Memo(4)->Texte().isEmpty());
     QVERIFY(cartouche.Memo(5)->Texte().startsWith(QStringLiteral("Chloé")));
-    QCOMPARE(dialogues.bips, 0);
+    QCOMPARE(dialogues.Bips, 0);
 
     // Accepted unchanged, the dialog gives back the very record, and leaves
     // what it does not show alone.
@@ -142,7 +142,7 @@ void TestTransfertCartouche::forceInvalide_data() {
 
 void TestTransfertCartouche::forceInvalide() {
     QFETCH(QByteArray, force);
-    TFauxDialogues dialogues;
+    TDialoguesTest dialogues;
     TCartouche cartouche(dialogues);
     cartouche.EdTitre()->setText(QStringLiteral("Avant"));
     cartouche.UpDown1()->setValue(6);
@@ -158,7 +158,7 @@ void TestTransfertCartouche::forceInvalide() {
 }
 
 void TestTransfertCartouche::recupGrilleGardeLesTextes() {
-    TFauxDialogues dialogues;
+    TDialoguesTest dialogues;
     TCartouche cartouche(dialogues);
     cartouche.EdElem(1, 2)->setText(QStringLiteral("  Rouge "));
     cartouche.UpDown1()->setValue(7);
@@ -184,7 +184,7 @@ void TestTransfertCartouche::recupGrilleGardeLesTextes() {
 }
 
 void TestTransfertCartouche::viderEcranCartouche() {
-    TFauxDialogues dialogues;
+    TDialoguesTest dialogues;
     TCartouche cartouche(dialogues);
     RemplirCartouche(cartouche, Zoo());
     cartouche.UpDown1()->setValue(6);
@@ -200,7 +200,7 @@ void TestTransfertCartouche::viderEcranCartouche() {
     }
     QCOMPARE(Etat(cartouche), attendu);
     QCOMPARE(cartouche.UpDown1()->value(), 4);
-    QCOMPARE(dialogues.bips, 0);
+    QCOMPARE(dialogues.Bips, 0);
 }
 
 QTEST_MAIN(TestTransfertCartouche)
