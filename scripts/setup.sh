@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake clang-format
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth xdotool x11-utils imagemagick
   fp-utils

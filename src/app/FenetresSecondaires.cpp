@@ -16,9 +16,6 @@ TFenetreSecondaire::TFenetreSecondaire(const QString& legende, QWidget* parent) 
     setFixedSize(360, 120);
 }
 
-TFormPub::TFormPub(QWidget* parent)
-    : TFenetreSecondaire(QStringLiteral("A propos d'Amarovelis"), parent) {}
-
 TFormAssistant::TFormAssistant(QWidget* parent)
     : TFenetreSecondaire(QStringLiteral("Assistant pour indices chronologiques"), parent) {}
 

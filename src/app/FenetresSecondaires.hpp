@@ -1,5 +1,5 @@
-// The secondary windows created at start beside the design dialog: the About
-// window and the four assistants. Each is a modal dialog of its own class
+// The secondary windows created at start beside the design dialog and the
+// About window: the four assistants. Each is a modal dialog of its own class
 // with its caption, created once so that it keeps its state between showings.
 #pragma once
 
@@ -11,12 +11,6 @@ class TFenetreSecondaire : public QDialog {
     Q_OBJECT
   public:
     TFenetreSecondaire(const QString& legende, QWidget* parent);
-};
-
-class TFormPub : public TFenetreSecondaire {
-    Q_OBJECT
-  public:
-    explicit TFormPub(QWidget* parent);
 };
 
 class TFormAssistant : public TFenetreSecondaire {

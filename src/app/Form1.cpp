@@ -4,18 +4,19 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
+#include <QTimer>
 
+#include "Aide.hpp"
 #include "Cartouche.hpp"
 #include "Dialogues.hpp"
 #include "FenetresSecondaires.hpp"
+#include "FormPub.hpp"
 #include "Reglages.hpp"
 #include "VuePlateau.hpp"
 
@@ -53,7 +54,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::ConstruireFenetresSecondaires() {
     Cartouche = new TCartouche(*dialogues_, this);
-    FormPub = new TFormPub(this);
+    FormPub = new TFormPub([this] { return EnDemarrage; }, this);
     FormAssistant = new TFormAssistant(this);
     FormAssistOuiNon = new TFormAssistOuiNon(this);
     FormAssistDeduc = new TFormAssistDeduc(this);
@@ -81,12 +82,14 @@ void TForm1::showEvent(QShowEvent* event) {
         if (const QScreen* ecran = screen()) {
             move(ecran->availableGeometry().center() - rect().center());
         }
-        FormShow();
+        // Once the window is up and drawn, so the splash stands over a ready window.
+        QTimer::singleShot(0, this, &TForm1::FormShow);
     }
 }
 
 void TForm1::FormShow() {
-    // The window opens straight away, without a splash screen.
+    EnDemarrage = true;
+    dialogues_->Executer(*FormPub);
     EnDemarrage = false;
     Image1->setFocus();
 }
@@ -161,11 +164,7 @@ void TForm1::AProposdAmarovelis1Click() {
 }
 
 void TForm1::AideAmarovelis1Click() {
-    const QString chemin =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/amarovelis.chm");
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(chemin))) {
-        dialogues_->Informer(QStringLiteral("L'aide n'a pas pu être ouverte : ") + chemin);
-    }
+    OuvrirAide(QCoreApplication::applicationDirPath(), *FormPub->Bureau, this);
 }
 
 QString MessageJournalPlein() {

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "Form1.hpp"
+#include "Images.hpp"
 #include "Reglages.hpp"
 
 int main(int argc, char* argv[]) {
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Amarovelis"));
     QApplication::setOrganizationName(QStringLiteral("Amarovelis"));
     QApplication::setDesktopFileName(QStringLiteral("amarovelis"));
+    QApplication::setWindowIcon(amarovelis::IconeAmarovelis());
 
     // The standard dialogs (files, printing) speak French like the rest.
     QTranslator traductionQt;

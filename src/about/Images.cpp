@@ -1,0 +1,39 @@
+#include "Images.hpp"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+// Q_INIT_RESOURCE declares its function at the global scope.
+static void InitialiserRessources() {
+    Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(aide);
+}
+
+namespace amarovelis {
+
+void ChargerRessourcesAPropos() {
+    static const bool chargees = (InitialiserRessources(), true);
+    Q_UNUSED(chargees);
+}
+
+QPixmap ImageProgramme(const QString& nom, QSize taille, qreal ratio) {
+    ChargerRessourcesAPropos();
+    QSvgRenderer dessin(QStringLiteral(":/amarovelis/%1.svg").arg(nom));
+    Q_ASSERT(dessin.isValid());
+    QPixmap image(taille * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    dessin.render(&peintre, QRectF(QPointF(0, 0), QSizeF(taille)));
+    return image;
+}
+
+QIcon IconeAmarovelis() {
+    QIcon icone;
+    for (int cote : {16, 24, 32, 48, 64, 128, 256}) {
+        icone.addPixmap(ImageProgramme(QStringLiteral("icone"), QSize(cote, cote)));
+    }
+    return icone;
+}
+
+}  // namespace amarovelis
