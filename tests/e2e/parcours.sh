@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end walk through the real amarovelis under Xvfb, driven with xdotool
-# as a person would: open a grid with "&Ouvrir...", click a cell of the board,
+# as a person would: wait for the start-up splash to close, open a grid with "&Ouvrir...", click a cell of the board,
 # choose "Oui" in the pop-up, save with "&Enregistrer", quit. The saved file is
 # then read back with amarovelis-grd; screenshots of each step are kept.
 #
@@ -286,8 +286,20 @@ ETAPE="start"
 "$APP" >"$SORTIE/amarovelis.log" 2>&1 &
 PID_APP=$!
 Dire "amarovelis started (pid $PID_APP) on display $DISPLAY"
-Attendre "main window \"amarovelis\"" 60 TrouverFenetre "amarovelis"
+# The About window stands over the main window as a splash, without its OK
+# button, and closes by itself after 2.5 s.
+Attendre "splash \"A propos d'Amarovelis\"" 60 TrouverFenetre "A propos d'Amarovelis"
+ACCUEIL=$FENETRE
+DEBUT_ACCUEIL=${EPOCHREALTIME//[^0-9]/}
+Attendre "main window \"amarovelis\" behind the splash" 30 TrouverFenetre "amarovelis"
 PRINCIPALE=$FENETRE
+Capturer 0-accueil.png
+Attendre "splash to close by itself" 30 FenetreCachee "$ACCUEIL"
+DUREE_ACCUEIL=$(((${EPOCHREALTIME//[^0-9]/} - DEBUT_ACCUEIL) / 1000))
+# Seen from here the splash may have been up a while before it was found, on
+# a loaded machine: only a splash that vanishes at once is a fault.
+[[ $DUREE_ACCUEIL -ge 1000 ]] || Echouer "the splash closed after $DUREE_ACCUEIL ms"
+Dire "splash shown, closed by itself after $DUREE_ACCUEIL ms seen from here"
 Attendre "main window 1027 wide and 745 high plus a menu bar" 30 FenetreDisposee
 Capturer 1-demarrage.png
 Dire "main window ${GL}x${GH} at ($GX, $GY), menu bar $MENU px"
@@ -363,7 +375,7 @@ fi
 Dire "saved file: $taille bytes, journal = the opened file's moves + \"BO611\", texts kept"
 
 echo "Screenshots:"
-for f in 1-demarrage.png 2-grille-ouverte.png 3-menu-contextuel.png 4-oui.png; do
+for f in 0-accueil.png 1-demarrage.png 2-grille-ouverte.png 3-menu-contextuel.png 4-oui.png; do
     echo "  $SORTIE/$f"
 done
 echo "PASS"
