@@ -5,7 +5,7 @@
 
 // Q_INIT_RESOURCE declares its function at the global scope.
 static void InitialiserRessources() {
-    Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(apropos);
     Q_INIT_RESOURCE(aide);
 }
 

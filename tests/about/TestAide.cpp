@@ -60,6 +60,27 @@ void TestAide::cheminAide() {
     QCOMPARE(CheminAide(bin + '/'), voisin);
 }
 
+void TestAide::bureauConnaitLesTypes() {
+    QTemporaryDir donnees;
+    const QByteArray avant = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(donnees.path()));
+    TBureauQt bureau;
+    const QString type = QStringLiteral("application/x-amarovelis-essai");
+    QVERIFY(!bureau.ConnaitType(type));
+    // An application's desktop entry that declares the type, among others.
+    const QString entree = donnees.filePath(QStringLiteral("applications/lecteur.desktop"));
+    Creer(entree);
+    QFile fichier(entree);
+    QVERIFY(fichier.open(QIODevice::WriteOnly | QIODevice::Text));
+    fichier.write(
+        "[Desktop Entry]\nType=Application\nName=Lecteur\nExec=lecteur %f\n"
+        "MimeType=text/plain;application/x-amarovelis-essai;\n");
+    fichier.close();
+    QVERIFY(bureau.ConnaitType(type));
+    QVERIFY(!bureau.ConnaitType(QStringLiteral("application/x-amarovelis")));
+    qputenv("XDG_DATA_HOME", avant);
+}
+
 void TestAide::visionneuseOuvreLeFichier() {
     QTemporaryDir racine;
     const QString dossier = racine.filePath(QStringLiteral("dossier avec des blancs"));

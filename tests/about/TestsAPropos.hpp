@@ -21,6 +21,7 @@ class TestAide : public QObject {
     Q_OBJECT
   private slots:
     void cheminAide();
+    void bureauConnaitLesTypes();
     void visionneuseOuvreLeFichier();
     void fenetreDeSecours_data();
     void fenetreDeSecours();
