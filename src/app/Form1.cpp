@@ -43,7 +43,7 @@ TForm1::TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialog
     ConstruireControles();
     ConstruireMenus();
     // No grid yet: the board area shows the window's own colour.
-    Image1->Image().fill(palette().color(QPalette::Button));
+    Image1->Remplir(palette().color(QPalette::Button));
     FormCreate();
     ConstruireFenetresSecondaires();
     adjustSize();

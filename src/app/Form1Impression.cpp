@@ -2,11 +2,11 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <stdexcept>
 
 #include "Dialogues.hpp"
 #include "Form1.hpp"
 #include "Impression.hpp"
-#include "VuePlateau.hpp"
 
 namespace amarovelis {
 
@@ -31,8 +31,7 @@ void TForm1::Imprimer1Click() {
             return;
         }
         const TSablier sablier;
-        const double echelleX = imprimante.logicalDpiX() / static_cast<double>(logicalDpiX());
-        const double echelleY = imprimante.logicalDpiY() / static_cast<double>(logicalDpiY());
+        const TEchelles echelles = EchellesImpression(imprimante, logicalDpiX(), logicalDpiY());
         // Each copy is its own pair of pages, so the printer must not repeat them.
         const int copies = std::max(1, imprimante.copyCount());
         imprimante.setCopyCount(1);
@@ -40,15 +39,7 @@ void TForm1::Imprimer1Click() {
         if (!peintre.begin(&imprimante)) {
             throw std::runtime_error("L'impression n'a pas pu commencer.");
         }
-        for (int copie = 1; copie <= copies; ++copie) {
-            DessinerImage(Image1->Image(), peintre, 0, 0, Arrondir(imprimante.width() * 0.6),
-                          Arrondir(imprimante.height() * 0.6));
-            imprimante.newPage();
-            DessinerMemo(*Memoindice, peintre, {20, 20}, echelleX, echelleY);
-            if (copie < copies) {
-                imprimante.newPage();
-            }
-        }
+        ImprimerPages(peintre, imprimante, Document(), MemoImprime(*Memoindice), copies, echelles);
         peintre.end();
     });
 }

@@ -15,6 +15,7 @@
 
 #include "Form1.hpp"
 #include "IllustrationsRegles.hpp"
+#include "MemoImprime.hpp"
 #include "VuePlateau.hpp"
 
 namespace amarovelis {
@@ -106,8 +107,8 @@ void TForm1::ConstruireControles() {
                       {672, 230, 114, 37});
 
     Memoindice = new QPlainTextEdit(client);
-    Memoindice->setGeometry(584, 288, 385, 408);
-    Memoindice->setFont(PoliceControles());
+    Memoindice->setGeometry(QRect(QPoint(584, 288), kTailleMemoIndices));
+    Memoindice->setFont(PoliceMemoIndices());
     Memoindice->setReadOnly(true);
     Memoindice->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memoindice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -5,9 +5,10 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 
-#include "DessinPlateau.hpp"
 #include "Dialogues.hpp"
 #include "Form1.hpp"
+#include "MemoImprime.hpp"
+#include "Paires.hpp"
 #include "PanneauIndices.hpp"
 #include "Textes.hpp"
 #include "VuePlateau.hpp"
@@ -36,9 +37,8 @@ void TForm1::AfficherGrille() {
 }
 
 void TForm1::AfficherSansGrille() {
-    DessinerPlateauVide(Image1->Image(), palette().color(QPalette::Button));
+    Image1->AfficherVide(palette().color(QPalette::Button));
     Image1->DefinirCelluleClavier(std::nullopt);
-    Image1->Rafraichir();
     Memoindice->clear();
     setWindowTitle(QStringLiteral("Amarovelis"));
     ActiverCommandesGrille(false);
@@ -46,19 +46,12 @@ void TForm1::AfficherSansGrille() {
 }
 
 void TForm1::ChargerIndice() {
-    Memoindice->clear();
-    for (const std::string& ligne : LignesPanneauIndices(Document())) {
-        QString texte = VersQString(ligne);
-        texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        texte.replace('\r', '\n');
-        Memoindice->appendPlainText(texte);
-    }
+    Memoindice->setPlainText(ParagraphesIndices(Document()).join('\n'));
     Memoindice->moveCursor(QTextCursor::Start);
 }
 
 void TForm1::RafraichirPlateau() {
-    DessinerPlateau(Image1->Image(), Document());
-    Image1->Rafraichir();
+    Image1->AfficherPlateau(Document());
     ActiverAnnulation();
 }
 

@@ -1,24 +1,16 @@
-// Drawing routines of the printout, for any page they are handed.
+// What the printout takes from the main window's widgets.
 #pragma once
 
-#include <QImage>
-#include <QPainter>
-#include <QPoint>
+#include "ImpressionGrille.hpp"
+#include "MemoImprime.hpp"
 
 class QPlainTextEdit;
 
 namespace amarovelis {
 
-// The integer nearest to v, halves going to the even one.
-int Arrondir(double v);
-
-// Stretches a picture onto the painter's device at (x, y, largeur, hauteur);
-// a width or height below 1 takes the picture's own size.
-void DessinerImage(const QImage& image, QPainter& peintre, int x, int y, int largeur, int hauteur);
-
-// Redraws a multi-line text box on a page, scaled from screen pixels: its
-// frame, then as many of its displayed lines as fit in the scaled box.
-void DessinerMemo(const QPlainTextEdit& memo, QPainter& peintre, QPoint origine, double echelleX,
-                  double echelleY);
+// The clue panel as printed: its size, font, colour, alignment and text as
+// the widget has them, and the width its lines wrap at, known even while the
+// window has never been shown.
+TMemoImprime MemoImprime(const QPlainTextEdit& memo);
 
 }  // namespace amarovelis

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include "DessinPlateau.hpp"
 
@@ -14,7 +15,10 @@ TCellule CelluleVoisine(const TCellule& cellule, int dLigne, int dColonne) {
     return CelluleSousPoint(cible).value_or(cellule);
 }
 
-TVuePlateau::TVuePlateau(QWidget* parent) : QWidget(parent), image_(NouvelleImagePlateau()) {
+TVuePlateau::TVuePlateau(QWidget* parent)
+    : QWidget(parent),
+      dessin_([](QPainter& peintre) { peintre.fillRect(kRectanglePlateau, Qt::white); }),
+      image_(NouvelleImagePlateau()) {
     setFixedSize(kLargeurPlateau, kHauteurPlateau);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -77,9 +81,49 @@ void TVuePlateau::PeindreSuperpositions(QPainter& peintre) const {
     }
 }
 
+void TVuePlateau::Afficher(std::function<void(QPainter&)> dessin) {
+    dessin_ = std::move(dessin);
+    QPainter peintre(&image_);
+    dessin_(peintre);
+    imageEcran_ = QImage();
+    update();
+}
+
+void TVuePlateau::AfficherPlateau(const TDocGrille& doc) {
+    // A copy: the screen may need the board again at another density after
+    // the document has moved on, and must show what the picture shows.
+    Afficher([doc](QPainter& peintre) { DessinerPlateau(peintre, doc); });
+}
+
+void TVuePlateau::AfficherVide(const QColor& fond) {
+    Afficher([fond](QPainter& peintre) { DessinerPlateauVide(peintre, fond); });
+}
+
+void TVuePlateau::Remplir(const QColor& fond) {
+    Afficher([fond](QPainter& peintre) { peintre.fillRect(kRectanglePlateau, fond); });
+}
+
+QImage TVuePlateau::ImageEcran(qreal densite) const {
+    QImage image(qCeil(kLargeurPlateau * densite), qCeil(kHauteurPlateau * densite),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(densite);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    dessin_(peintre);
+    return image;
+}
+
 void TVuePlateau::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, image_);
+    const qreal densite = devicePixelRatioF();
+    if (qFuzzyCompare(densite, 1.0)) {
+        p.drawImage(0, 0, image_);
+    } else {
+        if (imageEcran_.isNull() || !qFuzzyCompare(imageEcran_.devicePixelRatio(), densite)) {
+            imageEcran_ = ImageEcran(densite);
+        }
+        p.drawImage(0, 0, imageEcran_);
+    }
     PeindreSuperpositions(p);
     if (celluleClavier_ && hasFocus()) {
         const TPoint a = PointAncrage(*celluleClavier_);

@@ -1,17 +1,21 @@
-// The board image on screen: shows the picture 1:1, reports pointer moves and
+// The board image on screen: shows the picture 1:1 (drawn again at the
+// screen's density on a high-density screen), reports pointer moves and
 // presses in image pixels, and lets the keyboard walk a current cell over the
 // six zones. The keyboard highlight is painted over the picture, never into
 // it, so the printed and rendered board stay clean.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "Apercu.hpp"
 
+#include "DocGrille.hpp"
 #include "Zones.hpp"
 
 namespace amarovelis {
@@ -21,10 +25,17 @@ class TVuePlateau : public QWidget {
   public:
     explicit TVuePlateau(QWidget* parent = nullptr);
 
+    // The board picture, 545 x 674 whatever the screen: what the companion
+    // tool renders and the tests compare.
     const QImage& Image() const { return image_; }
-    QImage& Image() { return image_; }
-    // Call after drawing into Image().
-    void Rafraichir() { update(); }
+    // Shows the board of a document as it stands, an empty board in a colour
+    // inside its frame, or a plain colour.
+    void AfficherPlateau(const TDocGrille& doc);
+    void AfficherVide(const QColor& fond);
+    void Remplir(const QColor& fond);
+    // The board as a screen of that pixel density shows it: drawn again at
+    // the density rather than enlarged, so that lines and text stay sharp.
+    QImage ImageEcran(qreal densite) const;
 
     // The cell the keyboard acts on; nothing while no grid is shown.
     std::optional<TCellule> CelluleClavier() const { return celluleClavier_; }
@@ -58,7 +69,13 @@ class TVuePlateau : public QWidget {
     void Deplacer(int dLigne, int dColonne);
     void PeindreSuperpositions(QPainter& peintre) const;
 
+    void Afficher(std::function<void(QPainter&)> dessin);
+
+    // Draws the board in board pixels on any painter.
+    std::function<void(QPainter&)> dessin_;
     QImage image_;
+    // The picture at the screen's density, made again when either changes.
+    QImage imageEcran_;
     std::optional<TCellule> celluleClavier_;
     TApercu apercu_;
     std::vector<TCellule> contradictions_;

@@ -145,20 +145,39 @@ void EcrireTexte(QPainter& peintre, const QString& texte, int x, int y, int angl
     peintre.restore();
 }
 
+void DessinerPlateau(QPainter& peintre, const TDocGrille& doc) {
+    peintre.save();
+    Cadre(peintre, kRectanglePlateau, Qt::white);
+    peintre.setPen(Qt::black);
+    peintre.setFont(PolicePlateau());
+    DessinerEntetes(peintre, doc);
+    DessinerLignes(peintre);
+    DessinerTableau(peintre, doc);
+    DessinerMarques(peintre, doc);
+    peintre.restore();
+}
+
 void DessinerPlateau(QImage& image, const TDocGrille& doc) {
     QPainter p(&image);
-    Cadre(p, image.rect(), Qt::white);
-    p.setPen(Qt::black);
-    p.setFont(PolicePlateau());
-    DessinerEntetes(p, doc);
-    DessinerLignes(p);
-    DessinerTableau(p, doc);
-    DessinerMarques(p, doc);
+    DessinerPlateau(p, doc);
+}
+
+void DessinerPlateauVide(QPainter& peintre, const QColor& fond) {
+    Cadre(peintre, kRectanglePlateau, fond);
 }
 
 void DessinerPlateauVide(QImage& image, const QColor& fond) {
     QPainter p(&image);
-    Cadre(p, image.rect(), fond);
+    DessinerPlateauVide(p, fond);
+}
+
+void DessinerPlateauDans(QPainter& peintre, const TDocGrille& doc, const QRect& cible) {
+    peintre.save();
+    peintre.translate(cible.topLeft());
+    peintre.scale(cible.width() / static_cast<double>(kLargeurPlateau),
+                  cible.height() / static_cast<double>(kHauteurPlateau));
+    DessinerPlateau(peintre, doc);
+    peintre.restore();
 }
 
 }  // namespace amarovelis

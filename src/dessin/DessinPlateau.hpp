@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QString>
 
 #include "DocGrille.hpp"
@@ -24,12 +25,23 @@ QFont PolicePlateau();
 // by angle degrees (0 or 90), on a transparent background.
 void EcrireTexte(QPainter& peintre, const QString& texte, int x, int y, int angle);
 
+// The board's own area, in board pixels.
+constexpr QRect kRectanglePlateau{0, 0, kLargeurPlateau, kHauteurPlateau};
+
 // The whole board: frame, headers, names, lines, the marks of the cells and
 // the partners in the summary table, all from the document as it stands.
+// The painter works in board pixels; its transform takes them to the device,
+// so the screen, a high-density screen and the printer share this drawing.
+void DessinerPlateau(QPainter& peintre, const TDocGrille& doc);
 void DessinerPlateau(QImage& image, const TDocGrille& doc);
 
 // The board of a window without a grid: a plain area in the given colour
 // inside a one-pixel black frame.
+void DessinerPlateauVide(QPainter& peintre, const QColor& fond);
 void DessinerPlateauVide(QImage& image, const QColor& fond);
+
+// The board stretched to fill a rectangle of the painter's device, drawn
+// there with lines and text rather than as a picture.
+void DessinerPlateauDans(QPainter& peintre, const TDocGrille& doc, const QRect& cible);
 
 }  // namespace amarovelis

@@ -16,11 +16,12 @@ struct TSignature {
     std::string_view Usage;
 };
 
-constexpr std::array<TSignature, 5> kSignatures = {{
+constexpr std::array<TSignature, 6> kSignatures = {{
     {"show", TAction::Show, 1, 1, "show FICHIER"},
     {"json", TAction::Json, 1, 1, "json FICHIER"},
     {"create", TAction::Create, 2, 2, "create ENTREE.json SORTIE"},
     {"render", TAction::Render, 2, 2, "render FICHIER SORTIE.png"},
+    {"pdf", TAction::Pdf, 2, 2, "pdf FICHIER SORTIE.pdf"},
     {"play", TAction::Play, 1, 2, "play [--rules ABC] FICHIER [SORTIE]"},
 }};
 
@@ -130,6 +131,10 @@ Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
   render FICHIER SORTIE.png
       L'image du plateau (545 x 674), telle que la fenêtre principale la dessine
       à l'ouverture du fichier.
+  pdf FICHIER SORTIE.pdf
+      Les deux pages que « &Imprimer » produit vers un fichier PDF avec les
+      réglages proposés (A4) : le plateau, tracé à la résolution de la page,
+      puis le panneau des indices.
   play [--rules ABC] FICHIER [SORTIE]
       Exécute les commandes lues sur l'entrée standard comme la fenêtre
       principale, puis enregistre la grille dans SORTIE (ou dans FICHIER) comme

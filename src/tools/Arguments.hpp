@@ -12,7 +12,7 @@
 
 namespace amarovelis::outil {
 
-enum class TAction { Aide, Show, Json, Create, Render, Play };
+enum class TAction { Aide, Show, Json, Create, Render, Pdf, Play };
 
 struct TCommande {
     TAction Action = TAction::Aide;

@@ -1,4 +1,4 @@
-// The five commands of amarovelis-grd. Each returns the exit status; results
+// The commands of amarovelis-grd. Each returns the exit status; results
 // go to standard output, errors and warnings to standard error.
 #pragma once
 
@@ -23,6 +23,8 @@ int ExecuterJson(const std::string& fichier);
 int ExecuterCreate(const std::string& entree, const std::string& sortie);
 // Needs a QGuiApplication, for the fonts.
 int ExecuterRender(const std::string& fichier, const std::string& sortie);
+// The printout's two pages as a PDF file. Needs a QGuiApplication.
+int ExecuterPdf(const std::string& fichier, const std::string& sortie);
 // The script is the text read from standard input.
 int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TRegles& regles,
                  std::string_view script);

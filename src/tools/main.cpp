@@ -25,6 +25,8 @@ int Executer(const TCommande& commande) {
             return ExecuterCreate(f[0], f[1]);
         case TAction::Render:
             return ExecuterRender(f[0], f[1]);
+        case TAction::Pdf:
+            return ExecuterPdf(f[0], f[1]);
         case TAction::Play: {
             const std::string script{std::istreambuf_iterator<char>(std::cin),
                                      std::istreambuf_iterator<char>()};
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
     // of its own options (-platform, -style...).
     int argcQt = 1;
     char* argvQt[] = {argv[0], nullptr};
-    if (commande.Action == TAction::Render) {
+    if (commande.Action == TAction::Render || commande.Action == TAction::Pdf) {
         // The board needs fonts, hence a GUI application; offscreen so that it
         // runs without a display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -1,0 +1,40 @@
+#include "ImpressionGrille.hpp"
+
+#include <cmath>
+
+#include "DessinPlateau.hpp"
+
+namespace amarovelis {
+
+int Arrondir(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+TEchelles EchellesImpression(const QPaintDevice& imprimante, double dpiEcranX, double dpiEcranY) {
+    return {imprimante.logicalDpiX() / dpiEcranX, imprimante.logicalDpiY() / dpiEcranY};
+}
+
+void PreparerPagePdf(QPdfWriter& ecrivain) {
+    ecrivain.setResolution(1200);
+    ecrivain.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+    ecrivain.setTitle(QStringLiteral("Impression"));
+    ecrivain.setCreator(QStringLiteral("Amarovelis"));
+}
+
+void ImprimerPages(QPainter& peintre, QPagedPaintDevice& appareil, const TDocGrille& doc,
+                   const TMemoImprime& memo, int copies, TEchelles echelles) {
+    // Drawn, not stretched: the screen's bitmap would print its pixels as
+    // blocks and its text as a picture.
+    const QRect plateau(0, 0, Arrondir(appareil.width() * 0.6), Arrondir(appareil.height() * 0.6));
+    for (int copie = 1; copie <= copies; ++copie) {
+        DessinerPlateauDans(peintre, doc, plateau);
+        appareil.newPage();
+        DessinerMemo(memo, peintre, {20, 20}, echelles.X, echelles.Y);
+        if (copie < copies) {
+            appareil.newPage();
+        }
+    }
+}
+
+}  // namespace amarovelis

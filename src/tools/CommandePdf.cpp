@@ -1,0 +1,51 @@
+// "pdf": the printout of "&Imprimer" written to a PDF file, page for page.
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "Commandes.hpp"
+#include "EnregGrille.hpp"
+#include "FichierSysteme.hpp"
+#include "ImpressionGrille.hpp"
+#include "MemoImprime.hpp"
+
+namespace amarovelis::outil {
+
+namespace {
+
+// The resolution of the board's layout, that the window's scale factors
+// start from on a screen of 96 pixels per inch.
+constexpr double kDpiEcran = 96;
+
+}  // namespace
+
+int ExecuterPdf(const std::string& fichier, const std::string& sortie) {
+    try {
+        const TPartie partie = OuvrirGrille(fichier);
+        const TDocGrille& doc = partie.Document();
+        QByteArray pdf;
+        {
+            QBuffer tampon(&pdf);
+            tampon.open(QIODevice::WriteOnly);
+            QPdfWriter ecrivain(&tampon);
+            PreparerPagePdf(ecrivain);
+            QPainter peintre;
+            if (!peintre.begin(&ecrivain)) {
+                SignalerErreur("le document PDF n'a pas pu être produit.");
+                return kEchec;
+            }
+            ImprimerPages(peintre, ecrivain, doc, MemoIndicesStandard(ParagraphesIndices(doc)), 1,
+                          EchellesImpression(ecrivain, kDpiEcran, kDpiEcran));
+            peintre.end();
+        }
+        // Written whole or not at all, like every output of the tool.
+        EcrireFichierAtomiquement(
+            sortie, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+        return kReussite;
+    } catch (const ErreurFichier& erreur) {
+        SignalerErreur(erreur.what());
+        return kEchec;
+    }
+}
+
+}  // namespace amarovelis::outil
