@@ -92,6 +92,7 @@ void TForm1::FormShow() {
     dialogues_->Executer(*FormPub);
     EnDemarrage = false;
     Image1->setFocus();
+    OuvrirFichierAuDemarrage();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

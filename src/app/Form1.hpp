@@ -54,6 +54,9 @@ class TForm1 : public QMainWindow, public IContexteAssistant, private IEcouteurP
     // State kept beside the session.
     QString DossierDonnees;
     bool EnDemarrage = false;
+    // The grid named on the command line, opened once the window is shown
+    // and the splash has closed; empty for none.
+    QString FichierAuDemarrage;
     QString ZoneCourante = QStringLiteral("HZ");
     int LigneCourante = 1;
     int ColonneCourante = 1;
@@ -114,6 +117,9 @@ class TForm1 : public QMainWindow, public IContexteAssistant, private IEcouteurP
     void ProposerEnregistrement();
     void Nouveau1Click();
     void Ouvrir1Click();
+    // Opens a grid file as "&Ouvrir..." does once its dialog has answered,
+    // with the same prompt and error boxes.
+    void OuvrirFichier(const QString& chemin);
     void Fermer1Click();
     void Enregistrer1Click();
     void Enregistrersous1Click();
@@ -157,6 +163,7 @@ class TForm1 : public QMainWindow, public IContexteAssistant, private IEcouteurP
     void FormCreate();
     void FormShow();
     bool FormClose();
+    void OuvrirFichierAuDemarrage();
 
     // Runs a command; a file or conversion failure becomes the "Erreur" box and
     // ends the command, the document left as it was. False on failure.

@@ -47,6 +47,13 @@ void TForm1::Ouvrir1Click() {
     });
 }
 
+void TForm1::OuvrirFichier(const QString& chemin) {
+    Garder([this, &chemin] {
+        ProposerEnregistrement();
+        partie_.Ouvrir(VersNomSysteme(chemin));
+    });
+}
+
 void TForm1::Fermer1Click() {
     Garder([this] {
         ProposerEnregistrement();

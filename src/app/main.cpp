@@ -2,18 +2,38 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
+#include <cstdio>
 
 #include "Form1.hpp"
 #include "Images.hpp"
+#include "LigneCommande.hpp"
 #include "Reglages.hpp"
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (amarovelis::DemandeAide(arguments)) {
+        std::fputs(qUtf8Printable(amarovelis::TexteAideLigneCommande()), stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Amarovelis"));
     QApplication::setOrganizationName(QStringLiteral("Amarovelis"));
     QApplication::setDesktopFileName(QStringLiteral("amarovelis"));
     QApplication::setWindowIcon(amarovelis::IconeAmarovelis());
+
+    // Qt has taken its own options out of the arguments by now.
+    const auto ligne = amarovelis::LireLigneCommande(QApplication::arguments().mid(1));
+    if (const auto* erreur = std::get_if<amarovelis::TErreurLigneCommande>(&ligne)) {
+        std::fprintf(stderr, "amarovelis : %s\n%s", qUtf8Printable(erreur->Message),
+                     qUtf8Printable(amarovelis::TexteAideLigneCommande()));
+        return 2;
+    }
+    const auto& lue = std::get<amarovelis::TLigneCommande>(ligne);
 
     // The standard dialogs (files, printing) speak French like the rest.
     QTranslator traductionQt;
@@ -23,6 +43,7 @@ int main(int argc, char* argv[]) {
     }
 
     amarovelis::TForm1 fenetre(amarovelis::DossierDonneesParDefaut());
+    fenetre.FichierAuDemarrage = lue.Fichier;
     fenetre.show();
     return QApplication::exec();
 }
