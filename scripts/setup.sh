@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth xdotool x11-utils imagemagick
   fp-utils
+  poppler-utils desktop-file-utils librsvg2-bin shared-mime-info
 )
 
 missing=()

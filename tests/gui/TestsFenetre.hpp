@@ -63,4 +63,16 @@ class TestConception : public QObject {
     void fermerVideLeDialogue();
 };
 
+class TestImpression : public QObject {
+    Q_OBJECT
+  private slots:
+    void plateauVectorielALaResolutionDeLImprimante();
+    void outilEcritLesMemesPages();
+    void pageDesIndicesGardeSaGeometrie();
+    void plateauNetA200PourCent();
+    void grilleDeLaLigneDeCommande();
+    void ligneDeCommande_data();
+    void ligneDeCommande();
+};
+
 }  // namespace amarovelis

@@ -22,5 +22,9 @@ int main(int argc, char* argv[]) {
         amarovelis::TestConception t;
         echecs += QTest::qExec(&t, argc, argv);
     }
+    {
+        amarovelis::TestImpression t;
+        echecs += QTest::qExec(&t, argc, argv);
+    }
     return echecs == 0 ? 0 : 1;
 }
