@@ -62,6 +62,8 @@ TEST(OutilErreurs, UnreadableGridFiles) {
         {"json, fichier court", {"json", "@/court.GRD"}, 1, "fin du fichier"},
         {"render, fichier court", {"render", "@/court.GRD", "@/sortie"}, 1, "fin du fichier"},
         {"render, dossier absent", {"render", "@/zoo.GRD", "@/absent/x.png"}, 1, "introuvable"},
+        {"pdf, fichier court", {"pdf", "@/court.GRD", "@/sortie"}, 1, "fin du fichier"},
+        {"pdf, dossier absent", {"pdf", "@/zoo.GRD", "@/absent/x.pdf"}, 1, "introuvable"},
         {"play, fichier court", {"play", "@/court.GRD", "@/sortie"}, 1, "fin du fichier"},
         {"play, grille sans titre", {"play", "@/vide.GRD", "@/sortie"}, 1, "titre vide"},
         {"create, entrée absente", {"create", "@/absent.json", "@/sortie"}, 1, "introuvable"},
@@ -132,6 +134,7 @@ TEST(OutilErreurs, WrongUsageExitsWithTwo) {
         {"commande inconnue", {"dump", "@/zoo.GRD"}, 2, "dump"},
         {"opérande manquant", {"render", "@/zoo.GRD"}, 2, "render FICHIER SORTIE.png"},
         {"opérande en trop", {"show", "@/zoo.GRD", "@/sortie"}, 2, "show FICHIER"},
+        {"pdf sans sortie", {"pdf", "@/zoo.GRD"}, 2, "pdf FICHIER SORTIE.pdf"},
         {"option inconnue", {"json", "--force", "@/zoo.GRD"}, 2, "--force"},
         {"règle inconnue", {"play", "--rules", "ABD", "@/zoo.GRD", "@/sortie"}, 2, "ABD"},
         {"--rules sans lettres", {"play", "@/zoo.GRD", "--rules"}, 2, "--rules"},
@@ -145,7 +148,7 @@ TEST(OutilErreurs, HelpDescribesEveryCommand) {
     const QString aide = QString::fromUtf8(execution.Sortie);
     for (const char* commande :
          {"show FICHIER", "json FICHIER", "create ENTREE.json SORTIE", "render FICHIER SORTIE.png",
-          "play [--rules ABC] FICHIER [SORTIE]"}) {
+          "pdf FICHIER SORTIE.pdf", "play [--rules ABC] FICHIER [SORTIE]"}) {
         EXPECT_TRUE(aide.contains(QLatin1String(commande))) << commande;
     }
 }

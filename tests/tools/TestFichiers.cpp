@@ -1,8 +1,9 @@
-// json, create, show and render on whole grid files.
+// json, create, show, render and pdf on whole grid files.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QJsonDocument>
+#include <QProcess>
 
 #include "Outil.hpp"
 
@@ -117,6 +118,30 @@ TEST(OutilFichiers, RenderDrawsTheBoardAsTheMainWindow) {
         }
     }
     EXPECT_EQ(differents, 0);
+}
+
+TEST(OutilFichiers, PdfWritesTheTwoPrintedPages) {
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("grille.pdf"));
+    const TExecution execution =
+        Lancer({QStringLiteral("pdf"), Fixture(QStringLiteral("zoo.GRD")), pdf});
+    ASSERT_EQ(execution.Code, 0) << execution.Erreur.toStdString();
+    EXPECT_TRUE(execution.Sortie.isEmpty());
+    const QByteArray octets = LireOctets(pdf);
+    ASSERT_TRUE(octets.startsWith("%PDF-"));
+    // Two pages, and the board's names and the clues written as text.
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:           2"));
+    QProcess texte;
+    texte.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(texte.waitForFinished(30000));
+    const QString lu = QString::fromUtf8(texte.readAllStandardOutput());
+    for (const char* attendu :
+         {"Girafe", "Émile", "Âge >", "3/ - Bruno est plus jeune", "Force : 3"}) {
+        EXPECT_TRUE(lu.contains(QString::fromUtf8(attendu))) << attendu;
+    }
 }
 
 }  // namespace
