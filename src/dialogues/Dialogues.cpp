@@ -81,6 +81,9 @@ int TDialoguesQt::Executer(QDialog& dialogue) {
 
 bool TDialoguesQt::ChoisirImprimante(QPrinter& imprimante) {
     QPrintDialog dialogue(&imprimante, parent_);
+    // Printing to a PDF file stays on offer beside the printers, and is the
+    // one choice on a machine without any.
+    dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialogue.exec() == QDialog::Accepted;
 }
 
