@@ -26,6 +26,7 @@ rm -f "$RACINE.log"
 attendus=(
     bin/amarovelis
     bin/amarovelis-grd
+    share/amarovelis/amarovelis.chm
     share/applications/amarovelis.desktop
     share/mime/packages/amarovelis.xml
     share/icons/hicolor/scalable/apps/amarovelis.svg
