@@ -24,12 +24,19 @@ void RejouerJournal(TDocGrille& doc) {
     ReinitialiserMarques(doc);
     doc.IndexJournal = 1;
     while (doc.IndexJournal <= kCoupsMaximum) {
-        const auto coup = DecoderCoup(doc.Entree(doc.IndexJournal).str());
-        // A move must start from the mark the cell has: one that does not was
-        // never written by a mark, and undoing it would restore a wrong mark.
-        if (!coup || coup->Avant != doc.Case(coup->Cellule)) {
+        // The previous mark is not needed to redraw the move: read without it,
+        // so that a damaged one does not cost this move and all later ones.
+        std::string entree = doc.Entree(doc.IndexJournal).str();
+        if (entree.size() == 5) {
+            entree[0] = kBlanc;
+        }
+        auto coup = DecoderCoup(entree);
+        if (!coup) {
             break;
         }
+        // Undo restores the previous mark: it must be the one the cell had.
+        coup->Avant = doc.Case(coup->Cellule);
+        doc.Entree(doc.IndexJournal) = EncoderCoup(*coup);
         doc.Case(coup->Cellule) = coup->Apres;
         ++doc.IndexJournal;
     }

@@ -24,10 +24,11 @@ std::optional<TCoup> DecoderCoup(std::string_view entree);
 
 // Rebuilds the marks from the journal: every cell blank, then the moves from
 // slot 1 on. A grid file may hold anything in its slots, so the replay stops at
-// the sentinel, at the first slot that is not a valid move (or whose previous
-// mark is not the cell's mark at that point), or after the
-// largest number of moves a journal can hold, and then writes the sentinel after
-// the last move replayed. IndexJournal ends as the number of moves plus one.
+// the sentinel, at the first slot that is not a valid move, or after the
+// largest number of moves a journal can hold, and then writes the sentinel
+// after the last move replayed. A move's previous mark is not trusted: it is
+// set to the mark the cell has at that point. IndexJournal ends as the number
+// of moves plus one.
 void RejouerJournal(TDocGrille& doc);
 
 }  // namespace amarovelis

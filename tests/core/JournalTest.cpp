@@ -60,9 +60,9 @@ TEST_P(CoupInvalide, ArreteLeRejeu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rejouer, CoupInvalide,
-                         ::testing::Values("", "BO11", "XO111", "BX111", "bo111", "BO011", "BO711",
-                                           "BO101", "BO161", "BO110", "BO116", "BO1A1", "BO 11",
-                                           "BO:11", "BO/11", "XXXXX"));
+                         ::testing::Values("", "BO11", "BX111", "bo111", "BO011", "BO711", "BO101",
+                                           "BO161", "BO110", "BO116", "BO1A1", "BO 11", "BO:11",
+                                           "BO/11", "XXXXX"));
 
 TEST(Rejouer, JournalSansSentinelleRejoueAuPlus599Coups) {
     TDocGrille doc = NouvelleGrille();
@@ -79,16 +79,29 @@ TEST(Rejouer, JournalSansSentinelleRejoueAuPlus599Coups) {
     EXPECT_EQ(doc.Journal[0].str(), "");  // nothing written before the first slot
 }
 
-// A move whose previous mark is not the cell's would undo to a wrong mark.
-TEST(Rejouer, ArreteAuCoupQuiContreditLaCase) {
-    TDocGrille doc = NouvelleGrille();
-    doc.Entree(1) = "BO111";
-    doc.Entree(2) = "BN111";  // the cell holds O, not B
-    doc.Entree(3) = "ON111";
-    RejouerJournal(doc);
-    EXPECT_EQ(doc.IndexJournal, 2);
-    EXPECT_EQ(doc.Entree(2).str(), "XXXXX");
-    EXPECT_EQ(DecrirePlateau(doc), "111O");
+// A move whose previous mark is not the cell's is kept with the cell's real
+// mark, so that the later moves survive and undo restores what was there.
+TEST(Rejouer, CorrigeLaMarqueAvantQuiContreditLaCase) {
+    const std::string journal[] = {"BO111", "BN222", "ON111", "BO333"};
+    for (const int abimee : {1, 3}) {
+        for (const char avant : {'O', 'N', '?', 'Q'}) {
+            SCOPED_TRACE("coup " + std::to_string(abimee) + ", marque avant " + avant);
+            TDocGrille doc = NouvelleGrille();
+            for (int k = 1; k <= 4; ++k) {
+                doc.Entree(k) = journal[k - 1];
+            }
+            std::string abime = journal[abimee - 1];
+            abime[0] = avant;
+            doc.Entree(abimee) = abime;
+            RejouerJournal(doc);
+            EXPECT_EQ(doc.IndexJournal, 5);
+            EXPECT_EQ(essais::CoupsDepuis(doc, 1), "BO111 BN222 ON111 BO333");
+            EXPECT_EQ(doc.Entree(5).str(), "XXXXX");
+            EXPECT_EQ(DecrirePlateau(doc), "111N 222N 333O");
+            EXPECT_EQ(EffacerCoups(doc), 4);
+            EXPECT_EQ(DecrirePlateau(doc), "");
+        }
+    }
 }
 
 TEST(Rejouer, EstIdempotentEtNeLitPasApresLaSentinelle) {
