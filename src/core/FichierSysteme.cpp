@@ -7,55 +7,35 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+
+#include "Descripteur.hpp"
+#include "FichierTemporaire.hpp"
 
 namespace amarovelis {
 
 namespace {
 
-// The French words for a failed system call, as the error box gives them.
-std::string Raison(int erreur) {
-    switch (erreur) {
-        case ENOENT:
-        case ENOTDIR:
-            return "Fichier introuvable";
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return "Accès refusé";
-        case EISDIR:
-            return "C'est un dossier, pas un fichier";
-        case ENOSPC:
-        case EDQUOT:
-            return "Disque plein";
-        default:
-            return "Erreur d'entrée/sortie " + std::to_string(erreur);
-    }
-}
+const std::string kLire = "Impossible de lire";
+const std::string kEcrire = "Impossible d'écrire";
 
-[[noreturn]] void Echouer(const std::string& action, const std::string& nom, int erreur) {
-    throw ErreurFichier(action + " « " + nom + " » : " + Raison(erreur) + ".");
-}
-
-class TDescripteur {
+// Past a file-size limit the system kills the program unless SIGXFSZ is
+// ignored; ignored, the write fails with EFBIG, which the save reports.
+class TSansSignalTaille {
   public:
-    explicit TDescripteur(int fd) : fd_(fd) {}
-    TDescripteur(const TDescripteur&) = delete;
-    TDescripteur& operator=(const TDescripteur&) = delete;
-    ~TDescripteur() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
+    TSansSignalTaille() {
+        struct sigaction ignorer {};
+        ignorer.sa_handler = SIG_IGN;
+        ::sigemptyset(&ignorer.sa_mask);
+        ::sigaction(SIGXFSZ, &ignorer, &avant_);
     }
-    int get() const { return fd_; }
-    int fermer() {
-        const int resultat = ::close(fd_);
-        fd_ = -1;
-        return resultat;
-    }
+    TSansSignalTaille(const TSansSignalTaille&) = delete;
+    TSansSignalTaille& operator=(const TSansSignalTaille&) = delete;
+    ~TSansSignalTaille() { ::sigaction(SIGXFSZ, &avant_, nullptr); }
 
   private:
-    int fd_;
+    struct sigaction avant_ {};
 };
 
 bool EcrireTout(int fd, std::string_view contenu) {
@@ -78,40 +58,109 @@ mode_t ModeNouveauFichier() {
     return 0666 & ~masque;
 }
 
-// Saving through a symbolic link updates the file it points to rather than
-// replacing the link by a copy.
-std::string CibleDuLien(const std::string& nom) {
-    struct stat lien {};
-    if (::lstat(nom.c_str(), &lien) != 0 || !S_ISLNK(lien.st_mode)) {
-        return nom;
-    }
-    char* resolu = ::realpath(nom.c_str(), nullptr);
-    if (resolu == nullptr) {
-        return nom;
-    }
-    std::string cible(resolu);
-    std::free(resolu);
-    return cible;
-}
-
 // Everything up to and including the last '/', or "./" for a bare name.
 std::string DossierDe(const std::string& nom) {
     const std::size_t barre = nom.rfind('/');
     return barre == std::string::npos ? std::string("./") : nom.substr(0, barre + 1);
 }
 
+// The end of a chain of symbolic links that leads to no file: saving there
+// creates the file the last link names. A loop is an error.
+std::string SuivreLiensPendants(const std::string& nom) {
+    std::string chemin = nom;
+    for (int saut = 0; saut < 40; ++saut) {
+        struct stat lien {};
+        if (::lstat(chemin.c_str(), &lien) != 0 || !S_ISLNK(lien.st_mode)) {
+            return chemin;
+        }
+        std::string cible(static_cast<std::size_t>(PATH_MAX), '\0');
+        const ssize_t longueur = ::readlink(chemin.c_str(), cible.data(), cible.size());
+        if (longueur < 0) {
+            EchouerFichier(kEcrire, nom, errno);
+        }
+        cible.resize(static_cast<std::size_t>(longueur));
+        chemin = cible.starts_with('/') ? cible : DossierDe(chemin) + cible;
+    }
+    EchouerFichier(kEcrire, nom, ELOOP);
+}
+
+// The file a save must replace, symbolic links followed, so that saving
+// through a link updates the file it points to rather than replacing the
+// link. Only a regular file may be replaced: renaming over a pipe or a device
+// would put a plain file in its place.
+std::string CibleDeSauvegarde(const std::string& nom) {
+    struct stat etat {};
+    if (::stat(nom.c_str(), &etat) != 0) {
+        if (errno != ENOENT) {
+            EchouerFichier(kEcrire, nom, errno);
+        }
+        return SuivreLiensPendants(nom);
+    }
+    if (!S_ISREG(etat.st_mode)) {
+        EchouerFichier(kEcrire, nom, DecrireNature(etat.st_mode));
+    }
+    char* resolu = ::realpath(nom.c_str(), nullptr);
+    if (resolu == nullptr) {
+        EchouerFichier(kEcrire, nom, errno);
+    }
+    std::string cible(resolu);
+    std::free(resolu);
+    return cible;
+}
+
+// The new file keeps the old one's owner and group where the system allows
+// it: the superuser can give both, an owner only a group of their own.
+void GarderProprietaire(int fd, const struct stat& ancien) {
+    if (::fchown(fd, ancien.st_uid, ancien.st_gid) != 0) {
+        (void)::fchown(fd, static_cast<uid_t>(-1), ancien.st_gid);
+    }
+}
+
+TIdentiteFichier Identite(const struct stat& etat) {
+    return {static_cast<std::uint64_t>(etat.st_dev), static_cast<std::uint64_t>(etat.st_ino),
+            static_cast<std::int64_t>(etat.st_size), static_cast<std::int64_t>(etat.st_mtim.tv_sec),
+            static_cast<std::int64_t>(etat.st_mtim.tv_nsec)};
+}
+
 }  // namespace
 
-std::string LireFichier(const std::string& nom, std::size_t maximum) {
-    const std::string action = "Impossible de lire";
-    TDescripteur fd(::open(nom.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        Echouer(action, nom, errno);
-    }
+std::optional<TIdentiteFichier> IdentiteFichier(const std::string& nom) {
     struct stat etat {};
-    if (::fstat(fd.get(), &etat) == 0 && S_ISDIR(etat.st_mode)) {
-        Echouer(action, nom, EISDIR);
+    if (::stat(nom.c_str(), &etat) != 0) {
+        return std::nullopt;
     }
+    return Identite(etat);
+}
+
+int OuvrirFichierOrdinaire(const std::string& nom, const std::string& action) {
+    // Looked at before opening: opening a device can act on it, and opening
+    // a pipe with no writer would wait forever.
+    struct stat etat {};
+    if (::stat(nom.c_str(), &etat) != 0) {
+        EchouerFichier(action, nom, errno);
+    }
+    if (!S_ISREG(etat.st_mode)) {
+        EchouerFichier(action, nom, DecrireNature(etat.st_mode));
+    }
+    const int fd = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        EchouerFichier(action, nom, errno);
+    }
+    // The name may have been given to something else in between.
+    if (::fstat(fd, &etat) != 0) {
+        const int erreur = errno;
+        ::close(fd);
+        EchouerFichier(action, nom, erreur);
+    }
+    if (!S_ISREG(etat.st_mode)) {
+        ::close(fd);
+        EchouerFichier(action, nom, DecrireNature(etat.st_mode));
+    }
+    return fd;
+}
+
+std::string LireFichier(const std::string& nom, std::size_t maximum) {
+    TDescripteur fd(OuvrirFichierOrdinaire(nom, kLire));
     std::string contenu;
     char tampon[65536];
     while (contenu.size() < maximum) {
@@ -121,7 +170,7 @@ std::string LireFichier(const std::string& nom, std::size_t maximum) {
             if (errno == EINTR) {
                 continue;
             }
-            Echouer(action, nom, errno);
+            EchouerFichier(kLire, nom, errno);
         }
         if (n == 0) {
             return contenu;
@@ -131,41 +180,36 @@ std::string LireFichier(const std::string& nom, std::size_t maximum) {
     return contenu;
 }
 
-void EcrireFichierAtomiquement(const std::string& nom, std::string_view contenu) {
-    const std::string action = "Impossible d'écrire";
-    const std::string cible = CibleDuLien(nom);
+TIdentiteFichier EcrireFichierAtomiquement(const std::string& nom, std::string_view contenu) {
+    const std::string cible = CibleDeSauvegarde(nom);
     mode_t mode = ModeNouveauFichier();
     struct stat existant {};
-    if (::stat(cible.c_str(), &existant) == 0) {
-        if (S_ISDIR(existant.st_mode)) {
-            Echouer(action, nom, EISDIR);
-        }
+    const bool remplace = ::stat(cible.c_str(), &existant) == 0;
+    if (remplace) {
         // Renaming over a read-only file would bypass its protection.
         if (::access(cible.c_str(), W_OK) != 0) {
-            Echouer(action, nom, errno);
+            EchouerFichier(kEcrire, nom, errno);
         }
         mode = existant.st_mode & 07777;
     }
-    // A short name of its own in the same folder: the rename stays atomic and a
-    // long file name cannot push the temporary one past the system's limit.
-    std::string temporaire = DossierDe(cible) + ".amarovelis-XXXXXX";
-    TDescripteur fd(::mkstemp(temporaire.data()));
-    if (fd.get() < 0) {
-        Echouer(action, nom, errno);
+    const TSansSignalTaille sansSignal;
+    TFichierTemporaire temporaire;
+    if (const int erreur = temporaire.Creer(DossierDe(cible)); erreur != 0) {
+        EchouerFichier(kEcrire, nom, erreur);
     }
-    const auto abandonner = [&](int erreur) {
-        ::unlink(temporaire.c_str());
-        Echouer(action, nom, erreur);
-    };
-    if (::fchmod(fd.get(), mode) != 0 || !EcrireTout(fd.get(), contenu) || ::fsync(fd.get()) != 0) {
-        abandonner(errno);
+    if (remplace) {
+        GarderProprietaire(temporaire.fd(), existant);
     }
-    if (fd.fermer() != 0) {
-        abandonner(errno);
+    // The mode after the owner: changing the owner clears the set-id bits.
+    struct stat ecrit {};
+    if (::fchmod(temporaire.fd(), mode) != 0 || !EcrireTout(temporaire.fd(), contenu) ||
+        ::fsync(temporaire.fd()) != 0 || ::fstat(temporaire.fd(), &ecrit) != 0) {
+        EchouerFichier(kEcrire, nom, errno);
     }
-    if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
-        abandonner(errno);
+    if (const int erreur = temporaire.Publier(cible); erreur != 0) {
+        EchouerFichier(kEcrire, nom, erreur);
     }
+    return Identite(ecrit);
 }
 
 }  // namespace amarovelis

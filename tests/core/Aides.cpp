@@ -1,12 +1,18 @@
 #include "Aides.hpp"
 
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+
+#include "ErreurSysteme.hpp"
 
 namespace amarovelis::essais {
 
@@ -177,8 +183,41 @@ void EcrireOctets(const std::filesystem::path& chemin, const std::vector<std::ui
                static_cast<std::streamsize>(octets.size()));
 }
 
-bool EstSuperutilisateur() {
-    return ::geteuid() == 0;
+::testing::AssertionResult EchoueAvec(const std::function<void()>& action, std::string_view mots) {
+    try {
+        action();
+    } catch (const ErreurFichier& erreur) {
+        if (std::string_view(erreur.what()).find(mots) == std::string_view::npos) {
+            return ::testing::AssertionFailure() << "message : " << erreur.what();
+        }
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "aucune erreur";
+}
+
+void DansUnProcessus(const std::function<void()>& corps, bool sansPrivileges) {
+    constexpr uid_t kPersonne = 65534;
+    std::fflush(stdout);
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        if (sansPrivileges && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kPersonne) != 0 ||
+             ::setuid(kPersonne) != 0)) {
+            ::_exit(3);
+        }
+        corps();
+        // gtest has already printed the child's failures.
+        std::fflush(stdout);
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    if (WIFSIGNALED(statut)) {
+        ADD_FAILURE() << "processus tué par le signal " << WTERMSIG(statut);
+    } else {
+        EXPECT_EQ(WEXITSTATUS(statut), 0) << "le processus a échoué (3 : droits non abandonnés)";
+    }
 }
 
 }  // namespace amarovelis::essais

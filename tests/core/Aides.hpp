@@ -2,8 +2,11 @@
 // boards and moves, and temporary folders.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,8 +68,14 @@ class TDossierTemporaire {
 std::vector<std::uint8_t> LireOctets(const std::filesystem::path& chemin);
 void EcrireOctets(const std::filesystem::path& chemin, const std::vector<std::uint8_t>& octets);
 
-// Permission bits do not stop the superuser, so tests about denied access
-// cannot fail the way they should when run as root.
-bool EstSuperutilisateur();
+// Success when the action throws ErreurFichier with these words in its text.
+::testing::AssertionResult EchoueAvec(const std::function<void()>& action, std::string_view mots);
+
+// Runs the body in a child process and fails the test if the child fails a
+// check, dies from a signal or exits with another status than 0. With
+// sansPrivileges, a superuser child first becomes the user "nobody":
+// permission bits do not stop the superuser, so a test of denied access runs
+// that way. The body must not reach files only the superuser can read.
+void DansUnProcessus(const std::function<void()>& corps, bool sansPrivileges = false);
 
 }  // namespace amarovelis::essais

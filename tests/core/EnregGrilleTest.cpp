@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Aides.hpp"
@@ -205,17 +206,19 @@ TEST(EnregGrille, FichierAbsentOuDossierEstUneErreur) {
 }
 
 TEST(EnregGrille, FichierIllisibleEstUneErreur) {
-    if (essais::EstSuperutilisateur()) {
-        GTEST_SKIP() << "le superutilisateur lit un fichier sans droit de lecture";
-    }
-    TDossierTemporaire dossier;
-    const std::string nom = dossier / "ferme.GRD";
-    fs::copy_file(kZoo, nom);
-    fs::permissions(nom, fs::perms::none);
-    TDocGrille doc = GrilleEtiquetee();
-    const TEtat avant = Etat(doc);
-    EXPECT_THROW(ChargerFichier(nom, doc), ErreurFichier);
-    EXPECT_EQ(Etat(doc), avant);
+    const std::vector<std::uint8_t> zoo = LireOctets(kZoo);
+    essais::DansUnProcessus(
+        [&] {
+            TDossierTemporaire dossier;
+            const std::string nom = dossier / "ferme.GRD";
+            EcrireOctets(nom, zoo);
+            fs::permissions(nom, fs::perms::none);
+            TDocGrille doc = GrilleEtiquetee();
+            const TEtat avant = Etat(doc);
+            EXPECT_TRUE(essais::EchoueAvec([&] { ChargerFichier(nom, doc); }, "Accès refusé"));
+            EXPECT_EQ(Etat(doc), avant);
+        },
+        true);
 }
 
 TEST(EnregGrille, JournalDeDechetsRejoueJusquAuPremierCoupInvalide) {
@@ -233,6 +236,23 @@ TEST(EnregGrille, JournalDeDechetsRejoueJusquAuPremierCoupInvalide) {
     EXPECT_EQ(doc.NombreCoups(), 3);
     EXPECT_EQ(doc.Entree(4).str(), "XXXXX");
     EXPECT_EQ(essais::DecrirePlateau(doc), "112O 122N 132N");
+}
+
+// A previous mark damaged in the middle of the file's journal: opening and
+// saving again keeps every move, the damaged one with the cell's real mark.
+TEST(EnregGrille, JournalAbimeNePerdAucunCoup) {
+    TDossierTemporaire dossier;
+    std::vector<std::uint8_t> octets = LireOctets(kZoo);
+    const std::vector<std::uint8_t> zoo = octets;
+    octets[offsets::Entree(4) + 1] = 'Q';
+    EcrireOctets(dossier / "abime.GRD", octets);
+    TDocGrille doc;
+    ChargerFichier(dossier / "abime.GRD", doc);
+    RejouerJournal(doc);
+    EXPECT_EQ(doc.NombreCoups(), 20);
+    std::string nom = dossier / "abime.GRD";
+    SauverFichier(nom, doc);
+    EXPECT_EQ(LireOctets(nom), zoo);
 }
 
 }  // namespace

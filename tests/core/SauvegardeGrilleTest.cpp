@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Aides.hpp"
@@ -83,12 +84,28 @@ class EchecSauvegarde : public ::testing::Test {
         doc_ = GrilleEtiquetee();
         doc_.Modifie = true;
     }
-    void VerifierIntact() {
+    void VerifierIntact() { VerifierIntact(dossier_); }
+    void VerifierIntact(const TDossierTemporaire& dossier) {
         EXPECT_TRUE(doc_.Modifie);
-        EXPECT_EQ(LireOctets(dossier_ / "grille.GRD"), ancien_);
-        for (const auto& entree : fs::directory_iterator(dossier_.chemin())) {
+        EXPECT_EQ(LireOctets(dossier / "grille.GRD"), ancien_);
+        for (const auto& entree : fs::directory_iterator(dossier.chemin())) {
             EXPECT_EQ(entree.path().filename(), "grille.GRD") << "reste : " << entree.path();
         }
+    }
+    // Permission bits do not stop the superuser: the save runs as an
+    // ordinary user, in a folder of its own that proteger makes read-only.
+    void RefuserSansPrivileges(const std::function<void(const TDossierTemporaire&)>& proteger) {
+        essais::DansUnProcessus(
+            [&] {
+                TDossierTemporaire dossier;
+                EcrireOctets(dossier / "grille.GRD", ancien_);
+                proteger(dossier);
+                std::string nom = dossier / "grille.GRD";
+                EXPECT_TRUE(essais::EchoueAvec([&] { SauverFichier(nom, doc_); }, "Accès refusé"));
+                fs::permissions(dossier.chemin(), fs::perms::owner_all);
+                VerifierIntact(dossier);
+            },
+            true);
     }
     TDossierTemporaire dossier_;
     std::vector<std::uint8_t> ancien_;
@@ -97,7 +114,7 @@ class EchecSauvegarde : public ::testing::Test {
 
 TEST_F(EchecSauvegarde, DossierAbsent) {
     std::string nom = dossier_ / "manque/essai";
-    EXPECT_THROW(SauverFichier(nom, doc_), ErreurFichier);
+    EXPECT_TRUE(essais::EchoueAvec([&] { SauverFichier(nom, doc_); }, "Fichier introuvable"));
     EXPECT_EQ(nom, dossier_ / "manque/essai.GRD");
     VerifierIntact();
 }
@@ -105,52 +122,43 @@ TEST_F(EchecSauvegarde, DossierAbsent) {
 TEST_F(EchecSauvegarde, NomDUnDossier) {
     fs::create_directory(dossier_ / "dossier.GRD");
     std::string nom = dossier_ / "dossier";
-    EXPECT_THROW(SauverFichier(nom, doc_), ErreurFichier);
+    EXPECT_TRUE(essais::EchoueAvec([&] { SauverFichier(nom, doc_); }, "C'est un dossier"));
     EXPECT_TRUE(fs::is_directory(nom));
     fs::remove(nom);
     VerifierIntact();
 }
 
-// The disk fills up halfway through the record: a file-size limit makes the
-// write fail even for the superuser.
-TEST_F(EchecSauvegarde, EcritureInterrompue) {
-    rlimit limite{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-    const rlimit reduite{1000, limite.rlim_max};
-    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &reduite), 0);
-    std::string nom = dossier_ / "grille.GRD";
-    bool echoue = false;
-    try {
-        SauverFichier(nom, doc_);
-    } catch (const ErreurFichier&) {
-        echoue = true;
-    }
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, ancienSignal);
-    EXPECT_TRUE(echoue);
+// The disk fills up halfway through the record: a file-size limit stops the
+// write even for the superuser, and must not kill the program with SIGXFSZ.
+TEST_F(EchecSauvegarde, LimiteDeTailleSansArreterLeProgramme) {
+    essais::DansUnProcessus([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit reduite{1000, 1000};
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &reduite), 0);
+        std::string nom = dossier_ / "grille.GRD";
+        EXPECT_TRUE(
+            essais::EchoueAvec([&] { SauverFichier(nom, doc_); }, "Fichier trop volumineux"));
+        EXPECT_TRUE(doc_.Modifie);
+    });
+    VerifierIntact();
+}
+
+TEST_F(EchecSauvegarde, NomTropLong) {
+    std::string nom = dossier_ / std::string(300, 'a');
+    EXPECT_TRUE(essais::EchoueAvec([&] { SauverFichier(nom, doc_); }, "Nom de fichier trop long"));
     VerifierIntact();
 }
 
 TEST_F(EchecSauvegarde, FichierEnLectureSeule) {
-    if (essais::EstSuperutilisateur()) {
-        GTEST_SKIP() << "le superutilisateur écrit malgré les droits";
-    }
-    fs::permissions(dossier_ / "grille.GRD", fs::perms::owner_read);
-    std::string nom = dossier_ / "grille.GRD";
-    EXPECT_THROW(SauverFichier(nom, doc_), ErreurFichier);
-    VerifierIntact();
+    RefuserSansPrivileges([](const TDossierTemporaire& dossier) {
+        fs::permissions(dossier / "grille.GRD", fs::perms::owner_read);
+    });
 }
 
 TEST_F(EchecSauvegarde, DossierEnLectureSeule) {
-    if (essais::EstSuperutilisateur()) {
-        GTEST_SKIP() << "le superutilisateur écrit malgré les droits";
-    }
-    fs::permissions(dossier_.chemin(), fs::perms::owner_read | fs::perms::owner_exec);
-    std::string nom = dossier_ / "grille.GRD";
-    EXPECT_THROW(SauverFichier(nom, doc_), ErreurFichier);
-    fs::permissions(dossier_.chemin(), fs::perms::owner_all);
-    VerifierIntact();
+    RefuserSansPrivileges([](const TDossierTemporaire& dossier) {
+        fs::permissions(dossier.chemin(), fs::perms::owner_read | fs::perms::owner_exec);
+    });
 }
 
 }  // namespace
