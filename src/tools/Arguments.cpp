@@ -130,7 +130,7 @@ Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
       enregistrerait.
   render FICHIER SORTIE.png
       L'image du plateau (545 x 674), telle que la fenêtre principale la dessine
-      à l'ouverture du fichier.
+      à l'ouverture du fichier ; avec « - » pour SORTIE, sur la sortie standard.
   pdf FICHIER SORTIE.pdf
       Les deux pages que « &Imprimer » produit vers un fichier PDF avec les
       réglages proposés (A4) : le plateau, tracé à la résolution de la page,
@@ -138,7 +138,9 @@ Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
   play [--rules ABC] FICHIER [SORTIE]
       Exécute les commandes lues sur l'entrée standard comme la fenêtre
       principale, puis enregistre la grille dans SORTIE (ou dans FICHIER) comme
-      « &Enregistrer ». Le nom reçoit le suffixe .GRD s'il ne l'a pas.
+      « &Enregistrer ». Le nom reçoit le suffixe .GRD s'il ne l'a pas. Le
+      fichier reste verrouillé (flock) de la lecture à l'écriture : deux play
+      sur une même grille s'exécutent l'un après l'autre.
 
 Règles automatiques (--rules), dans n'importe quel ordre :
   A  Mettre le 'O' si 4 'N' découverts
@@ -156,6 +158,9 @@ Clés JSON : "titre", "enonce", "force", "rubriques" (4 chaînes), "elements"
 (4 tableaux de 5 chaînes), "indices" (7 chaînes), "journal" (coups tels que
 "BN213"), "cases" (6 zones x 5 lignes x 5 colonnes de "O", "N" ou "B" ; ignorée
 par create).
+
+Seuls des fichiers ordinaires sont lus et écrits, liens symboliques suivis ;
+un tube, une socket, un périphérique ou un dossier est refusé.
 
 Codes de sortie : 0 réussite ; 1 entrée invalide ou échec de lecture ou
 d'écriture (le fichier de sortie reste intact) ; 2 mauvais usage.

@@ -1,8 +1,10 @@
 #include "Commandes.hpp"
 
+#include <unistd.h>
 #include <QBuffer>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <cerrno>
 #include <iostream>
 
 #include "ConversionJson.hpp"
@@ -11,6 +13,7 @@
 #include "JouerScript.hpp"
 #include "LectureScript.hpp"
 #include "Resume.hpp"
+#include "VerrouFichier.hpp"
 
 namespace amarovelis::outil {
 
@@ -27,6 +30,22 @@ void SignalerAvertissement(std::string_view message) {
 
 void AnnoncerEnregistrement(const std::string& nom) {
     Afficher(QByteArray("Grille enregistrée dans « ") + QByteArray::fromStdString(nom) + " ».\n");
+}
+
+// Standard output may be a pipe or a terminal: written as it is, whole.
+void EcrireSortieStandard(std::string_view octets) {
+    std::cout.flush();
+    while (!octets.empty()) {
+        const ssize_t ecrit = ::write(STDOUT_FILENO, octets.data(), octets.size());
+        if (ecrit < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw ErreurFichier("Impossible d'écrire sur la sortie standard : " +
+                                DecrireErreurSysteme(errno) + ".");
+        }
+        octets.remove_prefix(static_cast<std::size_t>(ecrit));
+    }
 }
 
 }  // namespace
@@ -109,8 +128,12 @@ int ExecuterRender(const std::string& fichier, const std::string& sortie) {
             SignalerErreur("l'image PNG n'a pas pu être produite.");
             return kEchec;
         }
-        EcrireFichierAtomiquement(
-            sortie, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+        const std::string_view octets(png.constData(), static_cast<std::size_t>(png.size()));
+        if (sortie == "-") {
+            EcrireSortieStandard(octets);
+        } else {
+            EcrireFichierAtomiquement(sortie, octets);
+        }
         return kReussite;
     } catch (const ErreurFichier& erreur) {
         SignalerErreur(erreur.what());
@@ -127,6 +150,9 @@ int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TR
                            erreur->Message + " Rien n'a été joué ni écrit.");
             return kEchec;
         }
+        // Held until the grid is written back: another play on the same file
+        // waits, then reads this one's moves.
+        const TVerrouFichier verrou(fichier);
         TPartie partie = OuvrirGrille(fichier);
         if (!partie.GrilleOuverte()) {
             SignalerErreur("« " + fichier + " » ne contient pas de grille (titre vide).");

@@ -2,8 +2,12 @@
 // left exactly as it was.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "Outil.hpp"
 
@@ -68,6 +72,37 @@ TEST(OutilErreurs, UnreadableGridFiles) {
         {"play, grille sans titre", {"play", "@/vide.GRD", "@/sortie"}, 1, "titre vide"},
         {"create, entrée absente", {"create", "@/absent.json", "@/sortie"}, 1, "introuvable"},
     });
+}
+
+// A named pipe is neither read (with no writer, reading it would wait
+// forever) nor replaced by a plain file, as input, as output or through a link.
+TEST(OutilErreurs, NamedPipesAreRefusedAtOnce) {
+    QTemporaryDir dossier;
+    const QString tube = dossier.filePath(QStringLiteral("tube.GRD"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0644), 0);
+    const QString lien = dossier.filePath(QStringLiteral("lien.GRD"));
+    ASSERT_TRUE(QFile::link(tube, lien));
+    const QString zoo = Fixture(QStringLiteral("zoo.GRD"));
+    const QList<QStringList> cas = {
+        {QStringLiteral("show"), tube},
+        {QStringLiteral("json"), lien},
+        {QStringLiteral("render"), tube, dossier.filePath(QStringLiteral("x.png"))},
+        {QStringLiteral("render"), zoo, lien},
+        {QStringLiteral("create"), tube, dossier.filePath(QStringLiteral("x.GRD"))},
+        {QStringLiteral("play"), tube},
+        {QStringLiteral("play"), zoo, tube},
+    };
+    for (const QStringList& arguments : cas) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const TExecution execution = Lancer(arguments);
+        EXPECT_EQ(execution.Code, 1);
+        EXPECT_TRUE(QString::fromUtf8(execution.Erreur).contains(QStringLiteral("tube nommé")))
+            << execution.Erreur.toStdString();
+        EXPECT_EQ(QFileInfo(tube).isFile(), false);
+        EXPECT_EQ(
+            QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+            (QStringList{QStringLiteral("lien.GRD"), QStringLiteral("tube.GRD")}));
+    }
 }
 
 TEST(OutilErreurs, BadJsonWritesNothing) {

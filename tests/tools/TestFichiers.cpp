@@ -144,4 +144,35 @@ TEST(OutilFichiers, PdfWritesTheTwoPrintedPages) {
     }
 }
 
+// "-" as the output writes the PNG itself to standard output.
+TEST(OutilFichiers, RenderToStandardOutput) {
+    QTemporaryDir dossier;
+    const QString zoo = Fixture(QStringLiteral("zoo.GRD"));
+    const QString png = dossier.filePath(QStringLiteral("plateau.png"));
+    ASSERT_EQ(Lancer({QStringLiteral("render"), zoo, png}).Code, 0);
+    const TExecution execution = Lancer({QStringLiteral("render"), zoo, QStringLiteral("-")});
+    ASSERT_EQ(execution.Code, 0) << execution.Erreur.toStdString();
+    EXPECT_EQ(execution.Sortie, LireOctets(png));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("-")));
+}
+
+// A move whose previous mark does not match its cell is shown with the
+// cell's real mark, and every later move is kept.
+TEST(OutilFichiers, JsonShowsTheDamagedJournalCorrected) {
+    QTemporaryDir dossier;
+    QJsonObject objet = GrilleEssai();
+    const QStringList journal = {QStringLiteral("BO111"), QStringLiteral("BN222"),
+                                 QStringLiteral("ON111"), QStringLiteral("BO333")};
+    objet[QStringLiteral("journal")] = QJsonArray::fromStringList(journal);
+    const QString grille = CreerGrille(dossier, objet);
+    ASSERT_FALSE(grille.isEmpty());
+    QByteArray octets = LireOctets(grille);
+    octets[851 + 1] = '?';          // move 1: B
+    octets[851 + 2 * 6 + 1] = 'N';  // move 3: O
+    EcrireOctets(grille, octets);
+    const QJsonObject lu = JsonDe(grille);
+    EXPECT_EQ(Chaines(lu[QStringLiteral("journal")].toArray()), journal);
+    EXPECT_EQ(lu[QStringLiteral("cases")].toArray(), CasesApres(journal));
+}
+
 }  // namespace

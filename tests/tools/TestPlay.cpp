@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
+#include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "Outil.hpp"
 
@@ -116,6 +122,39 @@ TEST(OutilPlay, WithoutOutputTheGridIsSavedUnderItsOwnNameAsSaveDoes) {
     EXPECT_TRUE(JsonDe(sansSuffixe + QStringLiteral(".GRD"))[QStringLiteral("journal")]
                     .toArray()
                     .isEmpty());
+}
+
+// Each play holds the grid from reading it to writing it back: started at
+// the same time on one file, every one of them lands. The test holds the lock
+// first, so that all of them wait on the same file, which the first save then
+// replaces by a new one.
+TEST(OutilPlay, ConcurrentPlaysOnOneFileAllLand) {
+    QTemporaryDir dossier;
+    const QString grille = CreerGrille(dossier, GrilleEssai());
+    ASSERT_FALSE(grille.isEmpty());
+    const QByteArray avant = LireOctets(grille);
+    const int verrou = ::open(QFile::encodeName(grille).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(verrou, 0);
+    ASSERT_EQ(::flock(verrou, LOCK_EX), 0);
+    constexpr int kJoueurs = 6;
+    std::vector<std::unique_ptr<QProcess>> joueurs;
+    for (int k = 1; k <= kJoueurs; ++k) {
+        auto joueur = std::make_unique<QProcess>();
+        joueur->start(QStringLiteral(AMAROVELIS_GRD), {QStringLiteral("play"), grille});
+        joueur->write(QStringLiteral("non\tZ%1\t1\t1\n").arg(k).toUtf8());
+        joueur->closeWriteChannel();
+        joueurs.push_back(std::move(joueur));
+    }
+    EXPECT_FALSE(joueurs.front()->waitForFinished(1500)) << "play n'attend pas le verrou";
+    EXPECT_EQ(LireOctets(grille), avant);
+    ::close(verrou);
+    for (const auto& joueur : joueurs) {
+        ASSERT_TRUE(joueur->waitForFinished(30000));
+        EXPECT_EQ(joueur->exitCode(), 0) << joueur->readAllStandardError().toStdString();
+    }
+    QStringList journal = Chaines(JsonDe(grille)[QStringLiteral("journal")].toArray());
+    journal.sort();
+    EXPECT_EQ(journal, (QStringList{"BN111", "BN211", "BN311", "BN411", "BN511", "BN611"}));
 }
 
 TEST(OutilPlay, AFullJournalRefusesChangesSaysSoOnceAndGoesOn) {
