@@ -61,8 +61,9 @@ void DecoderEnreg(const TEnregGrille& enreg, TDocGrille& doc) {
     }
 }
 
-void ChargerFichier(const std::string& nomFichier, TDocGrille& doc) {
-    const std::string contenu = LireFichier(nomFichier, kTailleEnreg);
+TIdentiteFichier ChargerFichier(const std::string& nomFichier, TDocGrille& doc) {
+    TIdentiteFichier identite;
+    const std::string contenu = LireFichier(nomFichier, kTailleEnreg, &identite);
     if (contenu.size() < kTailleEnreg) {
         throw ErreurFichier("Impossible de lire « " + nomFichier +
                             " » : Lecture au-delà de la fin du fichier (ce n'est pas une grille "
@@ -71,6 +72,7 @@ void ChargerFichier(const std::string& nomFichier, TDocGrille& doc) {
     TEnregGrille enreg{};
     std::copy(contenu.begin(), contenu.end(), enreg.begin());
     DecoderEnreg(enreg, doc);
+    return identite;
 }
 
 std::string AvecSuffixeGrd(const std::string& nomFichier) {
@@ -83,12 +85,13 @@ std::string AvecSuffixeGrd(const std::string& nomFichier) {
     return fin == ".GRD" ? nomFichier : nomFichier + ".GRD";
 }
 
-void SauverFichier(std::string& nomFichier, TDocGrille& doc) {
+TIdentiteFichier SauverFichier(std::string& nomFichier, TDocGrille& doc) {
     const TEnregGrille enreg = EncoderEnreg(doc);
     nomFichier = AvecSuffixeGrd(nomFichier);
-    EcrireFichierAtomiquement(
+    const TIdentiteFichier identite = EcrireFichierAtomiquement(
         nomFichier, std::string_view(reinterpret_cast<const char*>(enreg.data()), enreg.size()));
     doc.Modifie = false;
+    return identite;
 }
 
 }  // namespace amarovelis

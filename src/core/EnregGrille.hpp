@@ -45,8 +45,9 @@ TEnregGrille EncoderEnreg(const TDocGrille& doc);
 void DecoderEnreg(const TEnregGrille& enreg, TDocGrille& doc);
 
 // Reads the first 6243 bytes of a file into the document, only once the whole
-// record is in hand. Throws ErreurFichier, the document untouched.
-void ChargerFichier(const std::string& nomFichier, TDocGrille& doc);
+// record is in hand, and returns the identity of the file read. Throws
+// ErreurFichier, the document untouched.
+TIdentiteFichier ChargerFichier(const std::string& nomFichier, TDocGrille& doc);
 
 // The grid-file suffix rule: a name whose last four characters are not ".GRD"
 // in any letter case gets ".GRD" appended.
@@ -54,7 +55,8 @@ std::string AvecSuffixeGrd(const std::string& nomFichier);
 
 // Writes the document under nomFichier, after giving the name its suffix.
 // The file is replaced atomically: a failed write leaves the old one whole and
-// Modifie as it was. Throws ErreurFichier.
-void SauverFichier(std::string& nomFichier, TDocGrille& doc);
+// Modifie as it was. Returns the identity of the file written. Throws
+// ErreurFichier.
+TIdentiteFichier SauverFichier(std::string& nomFichier, TDocGrille& doc);
 
 }  // namespace amarovelis

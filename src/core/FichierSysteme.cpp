@@ -132,6 +132,11 @@ std::optional<TIdentiteFichier> IdentiteFichier(const std::string& nom) {
     return Identite(etat);
 }
 
+bool FichierChangeDepuis(const std::string& nom, const std::optional<TIdentiteFichier>& connue) {
+    const auto actuelle = IdentiteFichier(nom);
+    return actuelle.has_value() && actuelle != connue;
+}
+
 int OuvrirFichierOrdinaire(const std::string& nom, const std::string& action) {
     // Looked at before opening: opening a device can act on it, and opening
     // a pipe with no writer would wait forever.
@@ -159,8 +164,12 @@ int OuvrirFichierOrdinaire(const std::string& nom, const std::string& action) {
     return fd;
 }
 
-std::string LireFichier(const std::string& nom, std::size_t maximum) {
+std::string LireFichier(const std::string& nom, std::size_t maximum, TIdentiteFichier* identite) {
     TDescripteur fd(OuvrirFichierOrdinaire(nom, kLire));
+    struct stat etat {};
+    if (identite != nullptr && ::fstat(fd.get(), &etat) == 0) {
+        *identite = Identite(etat);
+    }
     std::string contenu;
     char tampon[65536];
     while (contenu.size() < maximum) {

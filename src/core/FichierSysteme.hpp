@@ -33,9 +33,16 @@ std::optional<TIdentiteFichier> IdentiteFichier(const std::string& nom);
 // blocking. Returns the descriptor. Throws ErreurFichier with the action's words.
 int OuvrirFichierOrdinaire(const std::string& nom, const std::string& action);
 
-// The content of a regular file, at most maximum bytes of it. Throws ErreurFichier.
+// True when a file bears the name and it is not the one known: replaced or
+// written over by another program, or created where there was none. A file
+// removed since is no one's work to protect.
+bool FichierChangeDepuis(const std::string& nom, const std::optional<TIdentiteFichier>& connue);
+
+// The content of a regular file, at most maximum bytes of it, and when asked
+// the identity of the very file read. Throws ErreurFichier.
 std::string LireFichier(const std::string& nom,
-                        std::size_t maximum = std::numeric_limits<std::size_t>::max());
+                        std::size_t maximum = std::numeric_limits<std::size_t>::max(),
+                        TIdentiteFichier* identite = nullptr);
 
 // Replaces the file by the given bytes, or leaves it as it was: the bytes go
 // to a temporary file of the same folder, synced, that then takes the old

@@ -212,16 +212,32 @@ TEST(FichierSysteme, SauvegardeGardeProprietaireGroupeEtMode) {
     EXPECT_EQ(LireFichier(nom), "nouveau");
 }
 
-// The identity a save returns is the file's until someone else changes it.
-TEST(FichierSysteme, IdentiteChangeQuandUnAutreEcrit) {
+// The identity taken when the file is read or saved tells whether another
+// program changed it since.
+TEST(FichierSysteme, ChangementParUnAutreProgramme) {
     TDossierTemporaire dossier;
     const std::string nom = dossier / "grille.GRD";
     EXPECT_FALSE(IdentiteFichier(nom));
+    EXPECT_FALSE(FichierChangeDepuis(nom, std::nullopt));
     const TIdentiteFichier ecrite = EcrireFichierAtomiquement(nom, kAncien);
     EXPECT_EQ(IdentiteFichier(nom), ecrite);
-    // Replaced by a rename, as another program's save would.
+    EXPECT_FALSE(FichierChangeDepuis(nom, ecrite));
+    TIdentiteFichier lue;
+    LireFichier(nom, 100, &lue);
+    EXPECT_EQ(lue, ecrite);
+
+    // Replaced by another save; written over in place (a longer text, since
+    // within one tick of the clock the time alone may not tell).
     EcrireFichierAtomiquement(nom, kAncien);
-    EXPECT_NE(IdentiteFichier(nom), ecrite);
+    EXPECT_TRUE(FichierChangeDepuis(nom, ecrite));
+    LireFichier(nom, 100, &lue);
+    const std::string plusLong = kAncien + " et plus";
+    essais::EcrireOctets(nom, {plusLong.begin(), plusLong.end()});
+    EXPECT_TRUE(FichierChangeDepuis(nom, lue));
+    // Created where there was none; removed is no change to protect.
+    EXPECT_TRUE(FichierChangeDepuis(nom, std::nullopt));
+    fs::remove(nom);
+    EXPECT_FALSE(FichierChangeDepuis(nom, lue));
 }
 
 }  // namespace
