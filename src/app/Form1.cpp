@@ -104,8 +104,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::FormClose() {
-    // A save that fails keeps the window open: closing would lose the grid.
-    if (!Garder([this] { ProposerEnregistrement(); })) {
+    // A save that fails, or a changed file the person chose not to replace,
+    // keeps the window open: closing would lose the grid.
+    bool suite = false;
+    if (!Garder([this, &suite] { suite = ProposerEnregistrement(); }) || !suite) {
         return false;
     }
     if (!EcrireReglages(DossierDonnees, Regles())) {

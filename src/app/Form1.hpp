@@ -113,8 +113,10 @@ class TForm1 : public QMainWindow, public IContexteAssistant, private IEcouteurP
     TFormAssistDeduc* FormAssistDeduc = nullptr;
     TFormAssistEcart* FormAssistEcart = nullptr;
 
-    // File commands.
-    void ProposerEnregistrement();
+    // File commands. The save prompt: false when the command that asked must
+    // stop, because the person declined to replace a file another program
+    // changed.
+    bool ProposerEnregistrement();
     void Nouveau1Click();
     void Ouvrir1Click();
     // Opens a grid file as "&Ouvrir..." does once its dialog has answered,
@@ -157,6 +159,8 @@ class TForm1 : public QMainWindow, public IContexteAssistant, private IEcouteurP
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The question before a save replaces a file another program changed.
+    TPartie::TRemplacerFichierChange DemanderRemplacement();
     void ConstruireControles();
     void ConstruireMenus();
     void ConstruireFenetresSecondaires();

@@ -29,17 +29,29 @@ QString TForm1::NomFichier() const {
     return QFile::decodeName(QByteArray::fromStdString(partie_.NomFichier()));
 }
 
-void TForm1::ProposerEnregistrement() {
+TPartie::TRemplacerFichierChange TForm1::DemanderRemplacement() {
+    return [this](const std::string& nom) {
+        return dialogues_->Confirmer(
+            QStringLiteral("Le fichier ") + QFile::decodeName(QByteArray::fromStdString(nom)) +
+            QStringLiteral(" a été modifié par un autre programme depuis son ouverture. "
+                           "Voulez-vous le remplacer ?"));
+    };
+}
+
+bool TForm1::ProposerEnregistrement() {
     if (partie_.DoitProposerEnregistrement() &&
         dialogues_->Confirmer(QStringLiteral("Voulez-vous enregistrer la grille :") +
                               VersQString(Document().Titre.str()))) {
-        partie_.Enregistrer();
+        return partie_.Enregistrer(DemanderRemplacement());
     }
+    return true;
 }
 
 void TForm1::Ouvrir1Click() {
     Garder([this] {
-        ProposerEnregistrement();
+        if (!ProposerEnregistrement()) {
+            return;
+        }
         const QString chemin = dialogues_->ChoisirFichierAOuvrir(DossierDe(NomFichier()));
         if (!chemin.isEmpty()) {
             partie_.Ouvrir(VersNomSysteme(chemin));
@@ -56,19 +68,23 @@ void TForm1::OuvrirFichier(const QString& chemin) {
 
 void TForm1::Fermer1Click() {
     Garder([this] {
-        ProposerEnregistrement();
+        if (!ProposerEnregistrement()) {
+            return;
+        }
         partie_.Fermer();
         ViderEcranCartouche(*Cartouche);
     });
 }
 
 void TForm1::Enregistrer1Click() {
-    Garder([this] { partie_.Enregistrer(); });
+    Garder([this] { partie_.Enregistrer(DemanderRemplacement()); });
 }
 
 void TForm1::Enregistrersous1Click() {
     Garder([this] {
         const QString chemin = dialogues_->ChoisirFichierAEnregistrer(NomFichier());
+        // The chosen file becomes the grid's even if the write fails, so that
+        // "&Enregistrer" does not go back to the one not to be overwritten.
         if (!chemin.isEmpty()) {
             partie_.EnregistrerSous(VersNomSysteme(chemin));
         }
@@ -77,7 +93,9 @@ void TForm1::Enregistrersous1Click() {
 
 void TForm1::Nouveau1Click() {
     Garder([this] {
-        ProposerEnregistrement();
+        if (!ProposerEnregistrement()) {
+            return;
+        }
         ViderEcranCartouche(*Cartouche);
         if (dialogues_->Executer(*Cartouche) != QDialog::Accepted) {
             return;
@@ -102,7 +120,7 @@ void TForm1::Modifier1Click() {
         }
         TDocGrille conception = Document();
         RecupGrille(*Cartouche, conception);
-        partie_.ChangerConception(conception);
+        partie_.ChangerConception(conception, DemanderRemplacement());
     });
 }
 

@@ -63,11 +63,12 @@ void TPartie::Ouvrir(const std::string& nom) {
     const TEtat avant = Etat();
     // Read and replay into a copy: a failure leaves the grid on display whole.
     TDocGrille lu = doc_;
-    ChargerFichier(nom, lu);
+    const TIdentiteFichier identite = ChargerFichier(nom, lu);
     lu.Modifie = false;
     RejouerJournal(lu);
     doc_ = lu;
     nomFichier_ = nom;
+    identite_ = identite;
     Signaler(avant, TPortee::Grille);
 }
 
@@ -81,21 +82,38 @@ bool TPartie::DoitProposerEnregistrement() const {
     return doc_.GrilleOuverte() && doc_.Modifie;
 }
 
-void TPartie::Sauver(std::string nom) {
-    const TEtat avant = Etat();
-    // The name with its suffix becomes the grid's only once the file is
-    // written, so a failed save leaves the file name alone.
-    SauverFichier(nom, doc_);
+void TPartie::Sauver() {
+    // The name takes its suffix only once the file is written, so a failed
+    // save leaves the file name alone.
+    std::string nom = nomFichier_;
+    identite_ = SauverFichier(nom, doc_);
     nomFichier_ = nom;
-    Signaler(avant, TPortee::Marques);
 }
 
-void TPartie::Enregistrer() {
-    Sauver(nomFichier_);
+bool TPartie::Enregistrer(const TRemplacerFichierChange& remplacer) {
+    const TEtat avant = Etat();
+    const std::string nom = AvecSuffixeGrd(nomFichier_);
+    if (remplacer && FichierChangeDepuis(nom, identite_) && !remplacer(nom)) {
+        return false;
+    }
+    Sauver();
+    Signaler(avant, TPortee::Marques);
+    return true;
 }
 
 void TPartie::EnregistrerSous(const std::string& nom) {
-    Sauver(nom);
+    const TEtat avant = Etat();
+    nomFichier_ = AvecSuffixeGrd(nom);
+    // The file dialog asked before replacing whatever is there.
+    identite_ = IdentiteFichier(nomFichier_);
+    try {
+        Sauver();
+    } catch (...) {
+        // The grid bears the chosen name all the same.
+        Signaler(avant, TPortee::Marques);
+        throw;
+    }
+    Signaler(avant, TPortee::Marques);
 }
 
 void TPartie::Creer(const TDocGrille& conception, const std::string& nom) {
@@ -106,17 +124,20 @@ void TPartie::Creer(const TDocGrille& conception, const std::string& nom) {
     // Until the file is written the new grid exists only here.
     doc_.Modifie = true;
     nomFichier_ = nom;
+    // The file dialog asked before replacing whatever is there.
+    identite_ = IdentiteFichier(AvecSuffixeGrd(nom));
     Signaler(avant, TPortee::Grille);
     Enregistrer();
 }
 
-void TPartie::ChangerConception(const TDocGrille& conception) {
+bool TPartie::ChangerConception(const TDocGrille& conception,
+                                const TRemplacerFichierChange& remplacer) {
     const TEtat avant = Etat();
     CopierConception(conception, doc_);
     RejouerJournal(doc_);
     doc_.Modifie = true;
     Signaler(avant, TPortee::Grille);
-    Enregistrer();
+    return Enregistrer(remplacer);
 }
 
 }  // namespace amarovelis

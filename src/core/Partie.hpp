@@ -5,12 +5,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "AvisPartie.hpp"
 #include "DocGrille.hpp"
+#include "FichierSysteme.hpp"
 #include "Marquage.hpp"
 #include "Paires.hpp"
 
@@ -42,14 +44,25 @@ class TPartie {
     void Fermer();
     // A grid that differs from its file: closing or opening another asks first.
     bool DoitProposerEnregistrement() const;
-    // Saves under the file name, given the ".GRD" suffix once the file is written.
-    void Enregistrer();
+    // Asked when a save would replace a file that another program changed
+    // since the session read or wrote it (the name is given): true replaces it.
+    using TRemplacerFichierChange = std::function<bool(const std::string& nom)>;
+    // Saves under the file name, given the ".GRD" suffix once the file is
+    // written. A file changed by another program is replaced only if remplacer
+    // says so (without remplacer, it is); false when declined, nothing written
+    // and Modifie kept.
+    bool Enregistrer(const TRemplacerFichierChange& remplacer = {});
+    // The chosen name becomes the grid's, with its suffix, before the write:
+    // after a failure the next save tries it again, never the previous file,
+    // which the person chose not to overwrite. Whatever file bears that name
+    // is the one they agreed to replace.
     void EnregistrerSous(const std::string& nom);
     // A new grid of the design's names and texts, no move, saved under nom.
     void Creer(const TDocGrille& conception, const std::string& nom);
     // The design's names and texts replace the grid's; the marks stay on
-    // their cells; the grid is saved.
-    void ChangerConception(const TDocGrille& conception);
+    // their cells; the grid is saved as Enregistrer saves it.
+    bool ChangerConception(const TDocGrille& conception,
+                           const TRemplacerFichierChange& remplacer = {});
 
     // Marks. kOui and kNon run the rules after their mark, kBlanc marks only.
     // Nothing happens without a grid or on a cell outside the zones.
@@ -83,10 +96,14 @@ class TPartie {
     TResultatCommande ExecuterMarques(const TRegles& regles, const TMarques& marques);
     void PlacerCaseSans(TMarqueur& marqueur, const TCellule& cellule, TMarque marque,
                         TResultatCommande& resultat);
-    void Sauver(std::string nom);
+    // Writes under the file name, which takes its suffix once written.
+    void Sauver();
 
     TDocGrille doc_;
     std::string nomFichier_;
+    // The file as the session last read or wrote it, to tell another
+    // program's change.
+    std::optional<TIdentiteFichier> identite_;
     std::vector<IEcouteurPartie*> ecouteurs_;
 };
 

@@ -106,12 +106,60 @@ TEST(PartieFichiers, EnregistrerPuisEnregistrerSous) {
     EXPECT_EQ(banc.ecouteur.Avis, (std::vector<std::string>{"modifie", "nom", "nom"}));
 }
 
-TEST(PartieFichiers, EnregistrementEchoueGardeNomEtModifie) {
+// A Save As that fails still gives the grid the chosen name: the next save
+// tries that file again, never the previous one, which the person chose not
+// to overwrite.
+TEST(PartieFichiers, EnregistrerSousEchoueGardeLeNomChoisi) {
     TBancFichiers banc;
-    EXPECT_THROW(banc.partie.EnregistrerSous(banc.dossier / "absent/essai.GRD"), ErreurFichier);
-    EXPECT_EQ(banc.partie.NomFichier(), banc.zoo);
+    const std::vector<std::uint8_t> zoo = LireOctets(banc.zoo);
+    const std::string choisi = banc.dossier / "absent/essai.GRD";
+    EXPECT_THROW(banc.partie.EnregistrerSous(banc.dossier / "absent/essai"), ErreurFichier);
+    EXPECT_EQ(banc.partie.NomFichier(), choisi);
     EXPECT_TRUE(banc.partie.Document().Modifie);
-    EXPECT_TRUE(banc.ecouteur.Avis.empty());
+    EXPECT_EQ(banc.ecouteur.Avis, std::vector<std::string>{"nom"});
+    EXPECT_THROW(banc.partie.Enregistrer(), ErreurFichier);
+    EXPECT_EQ(LireOctets(banc.zoo), zoo);
+
+    fs::create_directory(banc.dossier / "absent");
+    EXPECT_TRUE(banc.partie.Enregistrer());
+    EXPECT_FALSE(banc.partie.Document().Modifie);
+    EXPECT_EQ(LireOctets(choisi).size(), kTailleEnreg);
+    EXPECT_EQ(LireOctets(banc.zoo), zoo);
+}
+
+// Another program replaced the file since the session opened it: the save
+// asks first; declined, nothing is written and Modifie stays. A file the
+// session wrote itself, or one chosen in Save As, asks nothing.
+TEST(PartieFichiers, FichierChangeParUnAutreProgramme) {
+    TBancFichiers banc;
+    std::vector<std::string> questions;
+    bool reponse = false;
+    const auto remplacer = [&](const std::string& nom) {
+        questions.push_back(nom);
+        return reponse;
+    };
+    EXPECT_TRUE(banc.partie.Enregistrer(remplacer));
+    EXPECT_TRUE(questions.empty());
+
+    banc.partie.Marquer(kNon, {2, 2, 2}, {});
+    const std::string autre(kTailleEnreg, 'a');
+    EcrireFichierAtomiquement(banc.zoo, autre);
+    EXPECT_FALSE(banc.partie.Enregistrer(remplacer));
+    EXPECT_EQ(questions, std::vector<std::string>{banc.zoo});
+    EXPECT_EQ(LireFichier(banc.zoo), autre);
+    EXPECT_TRUE(banc.partie.Document().Modifie);
+    reponse = true;
+    EXPECT_TRUE(banc.partie.Enregistrer(remplacer));
+    EXPECT_FALSE(banc.partie.Document().Modifie);
+    EXPECT_EQ(questions.size(), 2u);
+
+    banc.partie.Marquer(kNon, {2, 3, 3}, {});
+    EXPECT_TRUE(banc.partie.Enregistrer(remplacer));
+    const std::string sous = banc.dossier / "sous.GRD";
+    EcrireFichierAtomiquement(sous, autre);
+    banc.partie.EnregistrerSous(sous);
+    EXPECT_TRUE(banc.partie.Enregistrer(remplacer));
+    EXPECT_EQ(questions.size(), 2u);
 }
 
 TEST(PartieFichiers, FermerVideLaGrilleEtGardeLeNom) {

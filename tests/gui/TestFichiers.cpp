@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <cstdio>
 
 #include "Banc.hpp"
 #include "EnregGrille.hpp"
@@ -173,24 +174,103 @@ void TestFichiers::enregistrerSousSuffixe() {
     QVERIFY(QFileInfo::exists(f.NomFichier()));
 }
 
+// A Save As that fails still names the grid after the chosen file: the next
+// "&Enregistrer" tries that file again and never writes over the previous one,
+// which the person chose not to overwrite.
 void TestFichiers::enregistrementEchoue() {
     TBanc banc;
     const QString zoo = banc.OuvrirZoo();
+    const QByteArray avant = Lire(zoo);
     TForm1& f = *banc.fenetre;
     MarquerOui(f, {1, 5, 5});
-    banc.dialogues->FichiersAEnregistrer = {banc.Chemin(QStringLiteral("absent/essai.GRD"))};
+    const QString choisi = banc.Chemin(QStringLiteral("absent/essai.GRD"));
+    banc.dialogues->FichiersAEnregistrer = {choisi};
     f.Enregistrersous1Click();
     QCOMPARE(banc.dialogues->Erreurs.size(), 1);
     QVERIFY(f.Document().Modifie);
-    QCOMPARE(f.NomFichier(), zoo);
+    QCOMPARE(f.NomFichier(), choisi);
+    f.Enregistrer1Click();
+    QCOMPARE(banc.dialogues->Erreurs.size(), 2);
+    QCOMPARE(Lire(zoo), avant);
+    QVERIFY(QDir().mkpath(banc.Chemin(QStringLiteral("absent"))));
+    f.Enregistrer1Click();
+    QCOMPARE(banc.dialogues->Erreurs.size(), 2);
+    QVERIFY(!f.Document().Modifie);
+    QCOMPARE(Lire(choisi).size(), 6243);
+    QCOMPARE(Lire(zoo), avant);
+    QVERIFY(banc.dialogues->Confirmations.isEmpty());
 
     // Quitting with a save that fails keeps the window open.
-    QFile::remove(zoo);
-    QVERIFY(QDir().mkpath(zoo));  // a folder now stands where the file was
-    banc.dialogues->ReponsesConfirmation = {true};
+    MarquerOui(f, {1, 4, 4});
+    QFile::remove(choisi);
+    QVERIFY(QDir().mkpath(choisi));                       // a folder now stands where the file was
+    banc.dialogues->ReponsesConfirmation = {true, true};  // save, and replace what is there
     QVERIFY(!f.close());
-    QCOMPARE(banc.dialogues->Erreurs.size(), 2);
+    QCOMPARE(banc.dialogues->Confirmations.size(), 2);
+    QCOMPARE(banc.dialogues->Erreurs.size(), 3);
     QVERIFY(!QFileInfo::exists(banc.Chemin(QStringLiteral("amarovelis.ini"))));
+}
+
+void TestFichiers::modifieParUnAutreProgramme_data() {
+    QTest::addColumn<bool>("surPlace");
+    QTest::newRow("remplacé") << false;
+    QTest::newRow("réécrit sur place") << true;
+}
+
+// Another program changed the file since it was opened: "&Enregistrer" asks
+// before replacing it; "&Non" keeps the other program's file and Modifie.
+void TestFichiers::modifieParUnAutreProgramme() {
+    QFETCH(bool, surPlace);
+    TBanc banc;
+    const QString zoo = banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    MarquerOui(f, {3, 1, 1});
+    QByteArray autre = Lire(zoo);
+    autre[1] = 'X';
+    if (surPlace) {
+        autre.append("fin");  // the size tells even within one tick of the clock
+        QFile fichier(zoo);
+        QVERIFY(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fichier.write(autre);
+    } else {
+        const QString temporaire = banc.Chemin(QStringLiteral("autre.tmp"));
+        QFile fichier(temporaire);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(autre);
+        fichier.close();
+        QCOMPARE(
+            ::rename(QFile::encodeName(temporaire).constData(), QFile::encodeName(zoo).constData()),
+            0);
+    }
+    const QString question = QStringLiteral("Le fichier ") + zoo +
+                             QStringLiteral(
+                                 " a été modifié par un autre programme depuis son "
+                                 "ouverture. Voulez-vous le remplacer ?");
+    banc.dialogues->ReponsesConfirmation = {false};
+    f.Enregistrer1Click();
+    QCOMPARE(banc.dialogues->Confirmations, QStringList{question});
+    QCOMPARE(Lire(zoo), autre);
+    QVERIFY(f.Document().Modifie);
+    QVERIFY(banc.dialogues->Erreurs.isEmpty());
+
+    // Declined from the prompt when quitting, the window stays open.
+    banc.dialogues->ReponsesConfirmation = {true, false};
+    QVERIFY(!f.close());
+    QCOMPARE(banc.dialogues->Confirmations.size(), 3);
+    QCOMPARE(banc.dialogues->Confirmations.last(), question);
+    QCOMPARE(Lire(zoo), autre);
+
+    // "&Oui" replaces it; the file is then this window's again, so the next
+    // save asks nothing.
+    banc.dialogues->ReponsesConfirmation = {true};
+    f.Enregistrer1Click();
+    QVERIFY(!f.Document().Modifie);
+    QCOMPARE(Lire(zoo).size(), 6243);
+    MarquerOui(f, {3, 2, 2});
+    f.Enregistrer1Click();
+    QVERIFY(!f.Document().Modifie);
+    QCOMPARE(banc.dialogues->Confirmations.size(), 4);
+    QVERIFY(banc.dialogues->Erreurs.isEmpty());
 }
 
 void TestFichiers::fermer() {

@@ -32,6 +32,8 @@ class TestFichiers : public QObject {
     void enregistrerEtRouvrir();
     void enregistrerSousSuffixe();
     void enregistrementEchoue();
+    void modifieParUnAutreProgramme_data();
+    void modifieParUnAutreProgramme();
     void fermer();
     void quitterAvecGrilleModifiee();
     void imprimer();
