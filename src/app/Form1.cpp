@@ -45,6 +45,8 @@ TForm1::TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialog
     // No grid yet: the board area shows the window's own colour.
     Image1->Remplir(palette().color(QPalette::Button));
     FormCreate();
+    ConstruireLecture();
+    ConstruireGrillesRecentes();
     ConstruireFenetresSecondaires();
     adjustSize();
     setFixedSize(sizeHint());
@@ -69,6 +71,7 @@ void TForm1::FormCreate() {
     CheckBox1->setChecked(regles.DeduireOui);
     CheckBox2->setChecked(regles.BarrerLigneColonne);
     CheckBox3->setChecked(regles.ReporterNonZones);
+    affichage_ = LireReglagesAffichage(DossierDonnees);
 }
 
 TRegles TForm1::Regles() const {
@@ -110,7 +113,8 @@ bool TForm1::FormClose() {
     if (!Garder([this, &suite] { suite = ProposerEnregistrement(); }) || !suite) {
         return false;
     }
-    if (!EcrireReglages(DossierDonnees, Regles())) {
+    if (!EcrireReglages(DossierDonnees, Regles()) ||
+        !EcrireReglagesAffichage(DossierDonnees, affichage_)) {
         dialogues_->Bip();
         dialogues_->Erreur(QStringLiteral("Erreur d'écriture sur le disque !!!"));
     }

@@ -17,6 +17,7 @@
 #include "Marquage.hpp"
 #include "Paires.hpp"
 #include "Partie.hpp"
+#include "ReglagesAffichage.hpp"
 
 class QAction;
 class QCheckBox;
@@ -104,6 +105,11 @@ class TForm1 : public QMainWindow, public IContexteAssistant, private IEcouteurP
     QAction* Non1 = nullptr;
     QAction* oui1 = nullptr;
     QAction* Blanc1 = nullptr;
+    QAction* AfficherContradictions1 = nullptr;
+    QMenu* GrillesRecentes1 = nullptr;
+    // The status line: what is wrong on the board, and the cell being read.
+    QLabel* LabelContradictions = nullptr;
+    QLabel* LabelCase = nullptr;
 
     // The secondary windows, created at start in this order after this one.
     TCartouche* Cartouche = nullptr;
@@ -154,6 +160,16 @@ class TForm1 : public QMainWindow, public IContexteAssistant, private IEcouteurP
     void AideAmarovelis1Click();
     void AProposdAmarovelis1Click();
 
+    // Contradictions: outlined over the board and told in the status line
+    // after every command, while "Afficher les contradictions" is ticked.
+    void AfficherContradictions1Click();
+    void MontrerContradictions();
+
+    // "Grilles récentes": the grids opened or saved last, newest first.
+    const QStringList& GrillesRecentes() const { return affichage_.GrillesRecentes; }
+    void OuvrirGrilleRecente(const QString& chemin);
+    void RetirerGrillesIntrouvables();
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -184,10 +200,16 @@ class TForm1 : public QMainWindow, public IContexteAssistant, private IEcouteurP
     void SignalerJournalPlein(const TResultatCommande& resultat);
     void DefinirCelluleCourante(const TCellule& cellule);
     void MarquerAuClavier(char marque);
+    void ConstruireLecture();
+    void MontrerCelluleLue();
+    void ConstruireGrillesRecentes();
+    void RemplirGrillesRecentes();
+    void NoterGrille(const QString& chemin);
 
     std::unique_ptr<IDialogues> dialogues_;
     TPartie partie_;
     bool premierAffichage_ = true;
+    TReglagesAffichage affichage_;
 };
 
 // The warning given once per command when the journal cannot take a move.

@@ -42,7 +42,11 @@ bool TForm1::ProposerEnregistrement() {
     if (partie_.DoitProposerEnregistrement() &&
         dialogues_->Confirmer(QStringLiteral("Voulez-vous enregistrer la grille :") +
                               VersQString(Document().Titre.str()))) {
-        return partie_.Enregistrer(DemanderRemplacement());
+        const bool enregistre = partie_.Enregistrer(DemanderRemplacement());
+        if (enregistre) {
+            NoterGrille(NomFichier());
+        }
+        return enregistre;
     }
     return true;
 }
@@ -55,6 +59,7 @@ void TForm1::Ouvrir1Click() {
         const QString chemin = dialogues_->ChoisirFichierAOuvrir(DossierDe(NomFichier()));
         if (!chemin.isEmpty()) {
             partie_.Ouvrir(VersNomSysteme(chemin));
+            NoterGrille(NomFichier());
         }
     });
 }
@@ -77,7 +82,11 @@ void TForm1::Fermer1Click() {
 }
 
 void TForm1::Enregistrer1Click() {
-    Garder([this] { partie_.Enregistrer(DemanderRemplacement()); });
+    Garder([this] {
+        if (partie_.Enregistrer(DemanderRemplacement())) {
+            NoterGrille(NomFichier());
+        }
+    });
 }
 
 void TForm1::Enregistrersous1Click() {
@@ -87,6 +96,7 @@ void TForm1::Enregistrersous1Click() {
         // "&Enregistrer" does not go back to the one not to be overwritten.
         if (!chemin.isEmpty()) {
             partie_.EnregistrerSous(VersNomSysteme(chemin));
+            NoterGrille(NomFichier());
         }
     });
 }
@@ -108,6 +118,7 @@ void TForm1::Nouveau1Click() {
             DossierDe(NomFichier()) + VersQString(conception.Titre.str()));
         if (!chemin.isEmpty()) {
             partie_.Creer(conception, VersNomSysteme(chemin));
+            NoterGrille(NomFichier());
         }
     });
 }
@@ -120,7 +131,9 @@ void TForm1::Modifier1Click() {
         }
         TDocGrille conception = Document();
         RecupGrille(*Cartouche, conception);
-        partie_.ChangerConception(conception, DemanderRemplacement());
+        if (partie_.ChangerConception(conception, DemanderRemplacement())) {
+            NoterGrille(NomFichier());
+        }
     });
 }
 

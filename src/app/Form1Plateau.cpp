@@ -43,6 +43,7 @@ void TForm1::AfficherSansGrille() {
     setWindowTitle(QStringLiteral("Amarovelis"));
     ActiverCommandesGrille(false);
     ActiverAnnulation();
+    MontrerContradictions();
 }
 
 void TForm1::ChargerIndice() {
@@ -53,6 +54,7 @@ void TForm1::ChargerIndice() {
 void TForm1::RafraichirPlateau() {
     Image1->AfficherPlateau(Document());
     ActiverAnnulation();
+    MontrerContradictions();
 }
 
 void TForm1::DefinirCelluleCourante(const TCellule& cellule) {

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
+#include <QToolTip>
 
 #include "DessinPlateau.hpp"
 
@@ -30,8 +31,42 @@ QSize TVuePlateau::sizeHint() const {
 }
 
 void TVuePlateau::DefinirCelluleClavier(std::optional<TCellule> cellule) {
+    const auto avant = CelluleLue();
     celluleClavier_ = cellule;
+    if (!cellule) {
+        celluleSurvolee_.reset();
+    }
     update();
+    if (CelluleLue() != avant) {
+        emit CelluleLueChangee();
+    }
+}
+
+void TVuePlateau::DefinirCelluleSurvolee(std::optional<TCellule> cellule) {
+    // No grid, no cell to read.
+    if (!celluleClavier_) {
+        cellule.reset();
+    }
+    if (cellule == celluleSurvolee_) {
+        return;
+    }
+    const auto avant = CelluleLue();
+    celluleSurvolee_ = cellule;
+    update();
+    if (CelluleLue() != avant) {
+        emit CelluleLueChangee();
+    }
+}
+
+std::optional<TCellule> TVuePlateau::CelluleLue() const {
+    if (celluleSurvolee_) {
+        return celluleSurvolee_;
+    }
+    return hasFocus() ? celluleClavier_ : std::nullopt;
+}
+
+void TVuePlateau::DefinirTexteCellule(std::function<QString(const TCellule&)> texte) {
+    texteCellule_ = std::move(texte);
 }
 
 void TVuePlateau::DefinirApercu(const TApercu& apercu) {
@@ -113,6 +148,22 @@ QImage TVuePlateau::ImageEcran(qreal densite) const {
     return image;
 }
 
+// The row's label strip (names and letters) and the column's (names and
+// numbers) in a light tint; the text stays black on it.
+void TVuePlateau::PeindreLecture(QPainter& peintre) const {
+    if (const auto lue = CelluleLue()) {
+        const TPoint a = PointAncrage(*lue);
+        const QColor teinte(255, 200, 0, 90);
+        const int debut = 41;
+        const int longueur = OrigineZones[1].x - debut;
+        peintre.fillRect(debut, a.y - 4, longueur, kTailleCase - 1, teinte);
+        peintre.fillRect(a.x - 4, debut, kTailleCase - 1, longueur, teinte);
+    }
+    if (celluleSurvolee_) {
+        EncadrerCellule(peintre, *celluleSurvolee_, QPen(QColor(60, 60, 60), 1, Qt::DotLine), 2);
+    }
+}
+
 void TVuePlateau::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const qreal densite = devicePixelRatioF();
@@ -124,6 +175,7 @@ void TVuePlateau::paintEvent(QPaintEvent*) {
         }
         p.drawImage(0, 0, imageEcran_);
     }
+    PeindreLecture(p);
     PeindreSuperpositions(p);
     if (celluleClavier_ && hasFocus()) {
         const TPoint a = PointAncrage(*celluleClavier_);
@@ -136,7 +188,31 @@ void TVuePlateau::paintEvent(QPaintEvent*) {
 
 void TVuePlateau::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
+    DefinirCelluleSurvolee(CelluleSousPoint({p.x(), p.y()}));
     emit SourisDeplacee(p.x(), p.y());
+}
+
+void TVuePlateau::leaveEvent(QEvent* event) {
+    DefinirCelluleSurvolee(std::nullopt);
+    QWidget::leaveEvent(event);
+}
+
+bool TVuePlateau::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* aide = static_cast<QHelpEvent*>(event);
+    const auto cellule = CelluleSousPoint({aide->pos().x(), aide->pos().y()});
+    if (!cellule || !celluleClavier_ || !texteCellule_) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const TPoint a = PointAncrage(*cellule);
+    // Bound to the cell, so the tip goes when the pointer leaves it.
+    QToolTip::showText(aide->globalPos(), texteCellule_(*cellule), this,
+                       QRect(a.x - 5, a.y - 5, kTailleCase, kTailleCase));
+    return true;
 }
 
 void TVuePlateau::mousePressEvent(QMouseEvent* event) {
@@ -191,11 +267,13 @@ void TVuePlateau::keyPressEvent(QKeyEvent* event) {
 void TVuePlateau::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
+    emit CelluleLueChangee();
 }
 
 void TVuePlateau::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
+    emit CelluleLueChangee();
 }
 
 }  // namespace amarovelis

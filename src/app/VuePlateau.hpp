@@ -1,8 +1,9 @@
 // The board image on screen: shows the picture 1:1 (drawn again at the
 // screen's density on a high-density screen), reports pointer moves and
 // presses in image pixels, and lets the keyboard walk a current cell over the
-// six zones. The keyboard highlight is painted over the picture, never into
-// it, so the printed and rendered board stay clean.
+// six zones. The keyboard highlight and the reading aids (labels of the cell
+// being read, the cell under the pointer, its tooltip) are painted over the
+// picture, never into it, so the printed and rendered board stay clean.
 #pragma once
 
 #include <QColor>
@@ -49,6 +50,14 @@ class TVuePlateau : public QWidget {
     const std::vector<TCellule>& Contradictions() const { return contradictions_; }
     void DefinirContradictions(const std::vector<TCellule>& cellules);
 
+    // The cell under the pointer; nothing off the zones or without a grid.
+    std::optional<TCellule> CelluleSurvolee() const { return celluleSurvolee_; }
+    // The cell being read: the one under the pointer, else the keyboard cell
+    // while the board has the focus. Its row and column labels are highlighted.
+    std::optional<TCellule> CelluleLue() const;
+    // The text of a cell's tooltip, given by the window that knows the names.
+    void DefinirTexteCellule(std::function<QString(const TCellule&)> texte);
+
     QSize sizeHint() const override;
 
   signals:
@@ -56,18 +65,24 @@ class TVuePlateau : public QWidget {
     void SourisEnfoncee(int x, int y, QPoint global);
     // 'O', 'N' or 'B' pressed on the keyboard cell.
     void MarqueClavier(char marque);
+    // The cell being read changed (see CelluleLue).
+    void CelluleLueChangee();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void Deplacer(int dLigne, int dColonne);
     void PeindreSuperpositions(QPainter& peintre) const;
+    void PeindreLecture(QPainter& peintre) const;
+    void DefinirCelluleSurvolee(std::optional<TCellule> cellule);
 
     void Afficher(std::function<void(QPainter&)> dessin);
 
@@ -79,6 +94,8 @@ class TVuePlateau : public QWidget {
     std::optional<TCellule> celluleClavier_;
     TApercu apercu_;
     std::vector<TCellule> contradictions_;
+    std::optional<TCellule> celluleSurvolee_;
+    std::function<QString(const TCellule&)> texteCellule_;
 };
 
 // Moves a cell by one board row or column across the staircase of zones;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "Contradictions.hpp"
 #include "PanneauIndices.hpp"
 #include "Textes.hpp"
 
@@ -89,6 +90,14 @@ QString FormerResume(const TDocGrille& doc) {
     sortie += QStringLiteral("Coups : %1\n").arg(doc.NombreCoups());
     for (int z = 1; z <= kNombreZones; ++z) {
         AjouterZone(sortie, doc, z);
+    }
+    // Only when there is something wrong: a sound board adds nothing.
+    const std::vector<TContradiction> contradictions = ChercherContradictions(doc);
+    if (!contradictions.empty()) {
+        sortie += QStringLiteral("\nContradictions :\n");
+        for (const TContradiction& c : contradictions) {
+            sortie += QStringLiteral("  %1\n").arg(QString::fromStdString(c.Explication));
+        }
     }
     return sortie;
 }

@@ -211,7 +211,8 @@ Geometrie() {
 # The client area is 1027 x 745 under the menu bar.
 FenetreDisposee() {
     Geometrie "$PRINCIPALE" || return 1
-    MENU=$((GH - 745))
+    # The status line under the client area is 22 pixels high.
+    MENU=$((GH - 745 - 22))
     DETAIL="it is ${GL}x${GH}"
     [[ $GL -eq 1027 && $MENU -gt 0 && $MENU -lt 80 ]]
 }
@@ -229,7 +230,8 @@ Fichier() {
 
 # Screenshot $1; succeeds when the board on screen matches the reference image
 # outside the rectangle CURSEUR, where the keyboard cursor is drawn while the
-# board has the focus.
+# board has the focus, and outside the label strips of its row and column,
+# which are highlighted then.
 PlateauConforme() {
     FenetreDisposee || return 1
     # The board image sits in a panel at client (10, 10) with a 3-pixel bevel.
@@ -239,8 +241,9 @@ PlateauConforme() {
     local l h
     read -r l h < <(identify -format '%w %h' "$PLATEAU_REF")
     convert "$SORTIE/$1" -crop "${l}x${h}+${PLATEAU_X}+${PLATEAU_Y}" +repage \
-        -fill black -draw "rectangle $CURSEUR" "$TRAVAIL/ecran.png"
-    convert "$PLATEAU_REF" -fill black -draw "rectangle $CURSEUR" "$TRAVAIL/ref.png"
+        -fill black -draw "rectangle $CURSEUR" -draw "rectangle $LIBELLES" "$TRAVAIL/ecran.png"
+    convert "$PLATEAU_REF" -fill black -draw "rectangle $CURSEUR" -draw "rectangle $LIBELLES" \
+        "$TRAVAIL/ref.png"
     compare -metric AE "$TRAVAIL/ecran.png" "$TRAVAIL/ref.png" null: 2>/dev/null
 }
 
@@ -317,6 +320,7 @@ Attendre "grid caption \"Amarovelis - Le zoo - Force : 3\"" 30 \
 Attendre "closed open dialog" 30 FenetreAbsente "Charger une grille"
 # Keyboard cursor on zone 1, row 1, column 1 of the board.
 CURSEUR="231,231 249,249"
+LIBELLES="41,231 249,249 rectangle 231,41 249,229"
 Attendre "board matching $PLATEAU_REF on screen" 30 PlateauConforme 2-grille-ouverte.png
 Dire "grid opened, board drawn as the reference"
 

@@ -125,12 +125,14 @@ void TestFenetre::menus() {
     QCOMPARE(f.Fichier1->title(), QStringLiteral("&Fichier"));
     QCOMPARE(textes(f.Fichier1),
              (QStringList{"&Nouveau", "-", "&Ouvrir...", "&Fermer", "-", "&Enregistrer",
-                          "En&registrer sous...", "-", "&Imprimer", "-", "&Quitter"}));
+                          "En&registrer sous...", "-", "&Imprimer", "-", "&Quitter", "-",
+                          "&Grilles récentes"}));
     QCOMPARE(f.Grille1->title(), QStringLiteral("&Grille"));
     QCOMPARE(textes(f.Grille1),
              (QStringList{"Assistant &Vrai-Faux- < et > ", "Assistant &Chronologique",
                           "Assistant &Déductions", "Assistant &Ecarts", "-", "Annuler indice",
-                          "&Modifier grille", "&Effacer la grille"}));
+                          "&Modifier grille", "&Effacer la grille", "-",
+                          "&Afficher les contradictions"}));
     QCOMPARE(textes(f.Aide1), (QStringList{"Aide Amarovelis", "-", "A Propos d'Amarovelis"}));
     QCOMPARE(textes(f.PopupMenu1), (QStringList{"Non", "Oui", "Blanc"}));
 }

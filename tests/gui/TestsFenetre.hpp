@@ -77,4 +77,14 @@ class TestImpression : public QObject {
     void ligneDeCommande();
 };
 
+class TestLecture : public QObject {
+    Q_OBJECT
+  private slots:
+    void contradictionsMontrees();
+    void affichageContradictionsMemorise();
+    void grillesRecentes();
+    void huitGrillesRecentes();
+    void celluleLue();
+};
+
 }  // namespace amarovelis

@@ -26,5 +26,9 @@ int main(int argc, char* argv[]) {
         amarovelis::TestImpression t;
         echecs += QTest::qExec(&t, argc, argv);
     }
+    {
+        amarovelis::TestLecture t;
+        echecs += QTest::qExec(&t, argc, argv);
+    }
     return echecs == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // json, create, show, render and pdf on whole grid files.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QProcess>
@@ -98,6 +99,22 @@ TEST(OutilFichiers, ShowSummarisesTheGridAndItsZones) {
           QStringLiteral("  8   N O N N N\n")}) {
         EXPECT_TRUE(sortie.contains(attendu)) << attendu.toStdString();
     }
+    EXPECT_FALSE(sortie.contains(QStringLiteral("Contradictions"))) << sortie.toStdString();
+}
+
+TEST(OutilFichiers, ShowListsTheContradictionsOneALine) {
+    QTemporaryDir dossier;
+    const QString grille = dossier.filePath(QStringLiteral("zoo.GRD"));
+    ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("zoo.GRD")), grille));
+    // Alice already goes with Girafe; Lion too is one animal too many.
+    ASSERT_EQ(Lancer({QStringLiteral("play"), grille}, Script({"oui Z1 1 1"})).Code, 0);
+    const TExecution execution = Lancer({QStringLiteral("show"), grille});
+    ASSERT_EQ(execution.Code, 0) << execution.Erreur.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(execution.Sortie)
+                    .endsWith(QStringLiteral(
+                        "\nContradictions :\n"
+                        "  Alice ne peut pas aller à la fois avec Lion et avec Girafe\n")))
+        << execution.Sortie.toStdString();
 }
 
 TEST(OutilFichiers, RenderDrawsTheBoardAsTheMainWindow) {
