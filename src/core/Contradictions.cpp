@@ -140,28 +140,28 @@ std::vector<int> Partenaires(const TDocGrille& doc, TElement x, int t) {
 }
 
 // An O between x and y: in each third category, x and y must share a partner.
+// An element with several partners there is already a line with two O: its
+// pairings with y's partner would only repeat that.
 void ExaminerPartenaires(const TDocGrille& doc, TElement x, TElement y,
                          std::vector<TContradiction>& sortie) {
-    const TCellule oxy = CelluleDesElements(x.Rubrique, x.Rang, y.Rubrique, y.Rang);
     for (int t = 1; t <= kNombreRubriques; ++t) {
         if (t == x.Rubrique || t == y.Rubrique) {
             continue;
         }
-        for (const int px : Partenaires(doc, x, t)) {
-            for (const int py : Partenaires(doc, y, t)) {
-                if (px == py) {
-                    continue;
-                }
-                const std::string nx = Nom(doc, x);
-                const std::string ny = Nom(doc, y);
-                sortie.push_back({TGenreContradiction::PartenairesDifferents,
-                                  Trier({oxy, CelluleDesElements(x.Rubrique, x.Rang, t, px),
-                                         CelluleDesElements(y.Rubrique, y.Rang, t, py)}),
-                                  nx + " va avec " + ny + ", mais " + nx + " va avec " +
-                                      Nom(doc, {t, px}) + " et " + ny + " avec " +
-                                      Nom(doc, {t, py})});
-            }
+        const std::vector<int> px = Partenaires(doc, x, t);
+        const std::vector<int> py = Partenaires(doc, y, t);
+        if (px.size() != 1 || py.size() != 1 || px[0] == py[0]) {
+            continue;
         }
+        const std::string nx = Nom(doc, x);
+        const std::string ny = Nom(doc, y);
+        sortie.push_back({TGenreContradiction::PartenairesDifferents,
+                          Trier({CelluleDesElements(x.Rubrique, x.Rang, y.Rubrique, y.Rang),
+                                 CelluleDesElements(x.Rubrique, x.Rang, t, px[0]),
+                                 CelluleDesElements(y.Rubrique, y.Rang, t, py[0])}),
+                          nx + " va avec " + ny + ", mais " + nx + " va avec " +
+                              Nom(doc, {t, px[0]}) + " et " + ny + " avec " +
+                              Nom(doc, {t, py[0]})});
     }
 }
 
