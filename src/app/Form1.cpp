@@ -45,6 +45,7 @@ TForm1::TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialog
     // No grid yet: the board area shows the window's own colour.
     Image1->Remplir(palette().color(QPalette::Button));
     FormCreate();
+    ConstruireRetablir();
     ConstruireLecture();
     ConstruireGrillesRecentes();
     ConstruireFenetresSecondaires();
@@ -151,6 +152,7 @@ void TForm1::ActiverAnnulation() {
     Annulerindice1->setEnabled(actives);
     BtEfface->setEnabled(actives);
     Effacer1->setEnabled(actives);
+    Retablir1->setEnabled(partie_.PeutRetablir());
 }
 
 void TForm1::BtAssistant1Click() {

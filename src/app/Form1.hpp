@@ -105,6 +105,7 @@ class TForm1 : public QMainWindow, public IContexteAssistant, private IEcouteurP
     QAction* Non1 = nullptr;
     QAction* oui1 = nullptr;
     QAction* Blanc1 = nullptr;
+    QAction* Retablir1 = nullptr;
     QAction* AfficherContradictions1 = nullptr;
     QMenu* GrillesRecentes1 = nullptr;
     // The status line: what is wrong on the board, and the cell being read.
@@ -145,6 +146,8 @@ class TForm1 : public QMainWindow, public IContexteAssistant, private IEcouteurP
     void Blanc1Click();
     void BtBackClick();
     void Effacer1Click();
+    // Redo: the moves undo took away, in order, until a new move is written.
+    void Retablir1Click();
     // The assistants' way to the board: the session's "Oui" and "Non" commands
     // with the ticked rules, one redraw and at most one full-journal warning per
     // call; the current cell is left on the last cell addressed.
@@ -200,6 +203,7 @@ class TForm1 : public QMainWindow, public IContexteAssistant, private IEcouteurP
     void SignalerJournalPlein(const TResultatCommande& resultat);
     void DefinirCelluleCourante(const TCellule& cellule);
     void MarquerAuClavier(char marque);
+    void ConstruireRetablir();
     void ConstruireLecture();
     void MontrerCelluleLue();
     void ConstruireGrillesRecentes();

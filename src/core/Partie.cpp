@@ -69,12 +69,14 @@ void TPartie::Ouvrir(const std::string& nom) {
     doc_ = lu;
     nomFichier_ = nom;
     identite_ = identite;
+    retablir_.Vider();
     Signaler(avant, TPortee::Grille);
 }
 
 void TPartie::Fermer() {
     const TEtat avant = Etat();
     ViderDocument(doc_);
+    retablir_.Vider();
     Signaler(avant, TPortee::Fermeture);
 }
 
@@ -119,6 +121,7 @@ void TPartie::EnregistrerSous(const std::string& nom) {
 void TPartie::Creer(const TDocGrille& conception, const std::string& nom) {
     const TEtat avant = Etat();
     doc_ = conception;
+    retablir_.Vider();
     ReinitialiserJournal(doc_);
     RejouerJournal(doc_);
     // Until the file is written the new grid exists only here.

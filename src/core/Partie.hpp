@@ -15,6 +15,7 @@
 #include "FichierSysteme.hpp"
 #include "Marquage.hpp"
 #include "Paires.hpp"
+#include "Retablissement.hpp"
 
 namespace amarovelis {
 
@@ -30,6 +31,8 @@ class TPartie {
     bool GrilleOuverte() const { return doc_.GrilleOuverte(); }
     // Undo and erase have something to take back.
     bool PeutAnnuler() const { return doc_.GrilleOuverte() && doc_.IndexJournal > 1; }
+    // Redo has undone moves to put back.
+    bool PeutRetablir() const { return doc_.GrilleOuverte() && retablir_.PeutRetablir(); }
 
     // Listeners are told after each command; they must outlive the session or
     // be removed first.
@@ -79,6 +82,10 @@ class TPartie {
     TResultatCommande Annuler();
     // Takes back every move.
     TResultatCommande Effacer();
+    // Puts back the move undone last. Undo and erase keep the moves they take
+    // back until a command writes a new move or another grid is opened,
+    // created or closed; nothing of it goes into the file.
+    TResultatCommande Retablir();
 
   private:
     struct TEtat {
@@ -105,6 +112,7 @@ class TPartie {
     // program's change.
     std::optional<TIdentiteFichier> identite_;
     std::vector<IEcouteurPartie*> ecouteurs_;
+    TPileRetablir retablir_;
 };
 
 }  // namespace amarovelis

@@ -12,10 +12,15 @@ TResultatCommande TPartie::ExecuterMarques(const TRegles& regles, const TMarques
     TMarqueur marqueur(doc_, regles);
     TResultatCommande resultat;
     marques(marqueur, resultat);
-    Signaler(avant, TPortee::Marques);
     resultat.CoupsEcrits = std::max(0, doc_.IndexJournal - avant.IndexJournal);
     resultat.JournalPlein = marqueur.JournalPlein();
     resultat.Change = doc_.IndexJournal != avant.IndexJournal;
+    // A new move: what undo took away no longer follows from this board. Cut
+    // before the notice, so that listeners see redo disabled.
+    if (resultat.Change) {
+        retablir_.Vider();
+    }
+    Signaler(avant, TPortee::Marques);
     return resultat;
 }
 
@@ -78,7 +83,7 @@ TResultatCommande TPartie::PlacerPaires(const std::vector<TPaireMarquee>& paires
 TResultatCommande TPartie::Annuler() {
     const TEtat avant = Etat();
     TResultatCommande resultat;
-    if (AnnulerCoup(doc_)) {
+    if (retablir_.Annuler(doc_)) {
         resultat.CoupsAnnules = 1;
         resultat.Change = true;
     }
@@ -89,8 +94,19 @@ TResultatCommande TPartie::Annuler() {
 TResultatCommande TPartie::Effacer() {
     const TEtat avant = Etat();
     TResultatCommande resultat;
-    resultat.CoupsAnnules = EffacerCoups(doc_);
+    resultat.CoupsAnnules = retablir_.Effacer(doc_);
     resultat.Change = resultat.CoupsAnnules > 0;
+    Signaler(avant, TPortee::Marques);
+    return resultat;
+}
+
+TResultatCommande TPartie::Retablir() {
+    const TEtat avant = Etat();
+    TResultatCommande resultat;
+    if (doc_.GrilleOuverte() && retablir_.Retablir(doc_)) {
+        resultat.CoupsEcrits = 1;
+        resultat.Change = true;
+    }
     Signaler(avant, TPortee::Marques);
     return resultat;
 }

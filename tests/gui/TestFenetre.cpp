@@ -131,7 +131,7 @@ void TestFenetre::menus() {
     QCOMPARE(textes(f.Grille1),
              (QStringList{"Assistant &Vrai-Faux- < et > ", "Assistant &Chronologique",
                           "Assistant &Déductions", "Assistant &Ecarts", "-", "Annuler indice",
-                          "&Modifier grille", "&Effacer la grille", "-",
+                          "&Modifier grille", "&Effacer la grille", "-", "&Rétablir", "-",
                           "&Afficher les contradictions"}));
     QCOMPARE(textes(f.Aide1), (QStringList{"Aide Amarovelis", "-", "A Propos d'Amarovelis"}));
     QCOMPARE(textes(f.PopupMenu1), (QStringList{"Non", "Oui", "Blanc"}));

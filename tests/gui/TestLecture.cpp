@@ -186,4 +186,47 @@ void TestLecture::celluleLue() {
     QCOMPARE(f.LabelCase->text(), QStringLiteral("8 – Vert : O"));
 }
 
+void TestLecture::retablir() {
+    TBanc banc;
+    TForm1& f = *banc.fenetre;
+    QCOMPARE(f.Retablir1->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    QVERIFY(!f.Retablir1->isEnabled());
+    const QString zoo = banc.OuvrirZoo();
+    f.PlacerCase({1, 1, 1}, kOui);
+    f.PlacerCase({6, 5, 5}, kNon);
+    const auto joue = f.Document().Journal;
+    QVERIFY(!f.Retablir1->isEnabled());
+
+    f.Annulerindice1->trigger();
+    f.Annulerindice1->trigger();
+    QVERIFY(f.Image1->Contradictions().empty());
+    QVERIFY(f.Retablir1->isEnabled());
+    f.Retablir1->trigger();
+    QCOMPARE(f.Document().Case({1, 1, 1}), kOui);
+    QCOMPARE(f.Image1->Contradictions().size(), std::size_t{2});  // shown again
+    f.Retablir1->trigger();
+    QCOMPARE(f.Document().Journal, joue);
+    QVERIFY(!f.Retablir1->isEnabled());
+
+    // After erase, every move comes back; a new move ends it.
+    banc.dialogues->ReponsesConfirmation.push_back(true);
+    f.Effacer1Click();
+    QCOMPARE(f.Document().NombreCoups(), 0);
+    f.Retablir1->trigger();
+    QCOMPARE(f.Document().Entree(1), joue[1]);
+    f.PlacerCase({6, 5, 5}, kNon);
+    QVERIFY(!f.Retablir1->isEnabled());
+    f.Retablir1->trigger();
+    QCOMPARE(f.Document().NombreCoups(), 2);
+
+    // Redo lives in memory: the file keeps the journal as written.
+    f.Annulerindice1->trigger();
+    f.Enregistrer1Click();
+    banc.Ouvrir(zoo);
+    QVERIFY(!f.Retablir1->isEnabled());
+    QCOMPARE(f.Document().NombreCoups(), 1);
+}
+
 }  // namespace amarovelis

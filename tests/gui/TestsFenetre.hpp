@@ -85,6 +85,7 @@ class TestLecture : public QObject {
     void grillesRecentes();
     void huitGrillesRecentes();
     void celluleLue();
+    void retablir();
 };
 
 }  // namespace amarovelis
