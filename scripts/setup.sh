@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Does nothing when they are all present.
+# Installs the Debian 12 packages that building, running and testing use:
+# this list is the one place that names them. Does nothing when they are all
+# present.
 set -euo pipefail
 
 packages=(
-  build-essential cmake clang-format
-  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
+  # Compiling the program and the companion tool
+  build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev
+  # At run time: the dialogs' French buttons and the board's serif face
+  qt6-translations-l10n fonts-liberation
+  # chmcmd, which compiles the help file; the desktop files: icons drawn from
+  # their SVG, the MIME database and the launcher check
+  fp-utils librsvg2-bin shared-mime-info desktop-file-utils
+  # Tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation xvfb xauth xdotool x11-utils imagemagick
-  fp-utils
-  poppler-utils desktop-file-utils librsvg2-bin shared-mime-info
+  # The end-to-end test: a virtual screen, clicks and screenshots
+  xvfb xauth xdotool imagemagick
+  # The printed PDF checked as text and as pixels
+  poppler-utils
+  # Formatting, and the Clang build of the sanitizer suite and the fuzzers
+  clang-format clang libclang-rt-14-dev
 )
 
 missing=()

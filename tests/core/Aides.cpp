@@ -44,6 +44,15 @@ TDocGrille NouvelleGrille() {
     return doc;
 }
 
+std::string NomElement(int r, int e) {
+    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on a
+    // literal + std::string temporary.
+    std::string nom = "E";
+    nom += std::to_string(r);
+    nom += std::to_string(e);
+    return nom;
+}
+
 TDocGrille GrilleEtiquetee() {
     TDocGrille doc = NouvelleGrille();
     doc.Titre = "Essai";
@@ -52,7 +61,7 @@ TDocGrille GrilleEtiquetee() {
     for (int r = 1; r <= kNombreRubriques; ++r) {
         doc.Rubrique(r) = "R" + std::to_string(r);
         for (int e = 1; e <= kNombreElements; ++e) {
-            doc.Element(r, e) = "E" + std::to_string(r) + std::to_string(e);
+            doc.Element(r, e) = NomElement(r, e);
         }
     }
     PoserMarques(doc, "123O 224N 555B 555N");
@@ -101,7 +110,11 @@ std::string DecrirePlateau(const TDocGrille& doc) {
             for (int c = 1; c <= kTailleZone; ++c) {
                 const TMarque marque = doc.Case({z, l, c});
                 if (marque != kBlanc) {
-                    texte += (texte.empty() ? "" : " ") + EcrireCellule({z, l, c}) + marque;
+                    // Appended piece by piece: g++ 12 at -O3 warns falsely
+                    // (-Wrestrict) on a literal + std::string temporary.
+                    texte += texte.empty() ? "" : " ";
+                    texte += EcrireCellule({z, l, c});
+                    texte += marque;
                 }
             }
         }

@@ -19,6 +19,9 @@ namespace amarovelis::essais {
 // A grid as "&Nouveau" leaves it once drawn: names, blank cells, no move.
 TDocGrille NouvelleGrille();
 
+// "E" then the category and element numbers: "E23".
+std::string NomElement(int r, int e);
+
 // Every field holds a text that names it, so a slot written at the wrong
 // place shows which one moved.
 TDocGrille GrilleEtiquetee();

@@ -15,6 +15,7 @@ namespace {
 using essais::EcrireOctets;
 using essais::GrilleEtiquetee;
 using essais::LireOctets;
+using essais::NomElement;
 using essais::NouvelleGrille;
 using essais::TDossierTemporaire;
 using essais::TPlateau;
@@ -49,7 +50,7 @@ TEST(EnregGrille, PlaceChaqueChampASonOffset) {
         EXPECT_EQ(Lu(enreg, 339 + 13 * std::size_t(r - 1)), "R" + std::to_string(r));
         for (int e = 1; e <= 5; ++e) {
             EXPECT_EQ(Lu(enreg, 391 + 115 * std::size_t(r - 1) + 23 * std::size_t(e - 1)),
-                      "E" + std::to_string(r) + std::to_string(e))
+                      NomElement(r, e))
                 << "rubrique " << r << ", élément " << e;
         }
     }

@@ -16,7 +16,11 @@ struct TEnregistreur {
     std::string cases;
     TPlacerCase Rappel() {
         return [this](const TCellule& cellule, TMarque marque) {
-            cases += (cases.empty() ? "" : " ") + EcrireCellule(cellule) + marque;
+            // Appended piece by piece: g++ 12 at -O3 warns falsely
+            // (-Wrestrict) on a literal + std::string temporary.
+            cases += cases.empty() ? "" : " ";
+            cases += EcrireCellule(cellule);
+            cases += marque;
         };
     }
 };

@@ -3,6 +3,7 @@
 // and save without a crash and without breaking an invariant.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "Aides.hpp"
@@ -101,7 +102,8 @@ TEST(Robustesse, FichiersAuHasard) {
     TAlea alea(77);
     for (int n = 0; n < 200; ++n) {
         const TEnregGrille enreg = EnregAuHasard(alea);
-        std::vector<std::uint8_t> octets(enreg.begin(), enreg.end());
+        // Made at its final length: growing the vector with resize() makes
+        // g++ 12 at -O3 warn falsely (-Warray-bounds).
         const std::size_t longueurs[] = {0,
                                          1,
                                          kTailleEnreg - 1,
@@ -109,7 +111,8 @@ TEST(Robustesse, FichiersAuHasard) {
                                          kTailleEnreg + 1,
                                          kTailleEnreg + 4000,
                                          Sous(alea, std::uint32_t{kTailleEnreg})};
-        octets.resize(longueurs[Sous(alea, 7)], 0xAB);
+        std::vector<std::uint8_t> octets(longueurs[Sous(alea, 7)], 0xAB);
+        std::copy_n(enreg.begin(), std::min(octets.size(), enreg.size()), octets.begin());
         essais::EcrireOctets(nom, octets);
 
         TDocGrille doc;
