@@ -161,6 +161,9 @@ par create).
 
 Seuls des fichiers ordinaires sont lus et écrits, liens symboliques suivis ;
 un tube, une socket, un périphérique ou un dossier est refusé.
+Un fichier JSON et un script tiennent en 1048576 octets au plus, une ligne de
+script en 1024 ; un titre ne peut être vide ni un texte d'une ligne contenir
+de caractère de contrôle. Ceux-ci sont affichés échappés (\u001B pour Échap).
 
 Codes de sortie : 0 réussite ; 1 entrée invalide ou échec de lecture ou
 d'écriture (le fichier de sortie reste intact) ; 2 mauvais usage.

@@ -7,8 +7,12 @@
 #include <cerrno>
 #include <iostream>
 
+#include "Bornes.hpp"
+#include "ClesEnDouble.hpp"
+#include "ControlePaires.hpp"
 #include "ConversionJson.hpp"
 #include "DessinPlateau.hpp"
+#include "Echappement.hpp"
 #include "FichierSysteme.hpp"
 #include "JouerScript.hpp"
 #include "LectureScript.hpp"
@@ -19,13 +23,35 @@ namespace amarovelis::outil {
 
 namespace {
 
+// Warnings printed in full; past them, only counted.
+constexpr int kAvertissementsAffiches = 20;
+int avertissements = 0;
+
 void Afficher(const QByteArray& utf8) {
-    std::cout.write(utf8.constData(), utf8.size());
+    std::cout << EchapperControles(std::string_view(utf8.constData(), std::size_t(utf8.size())));
     std::cout.flush();
 }
 
 void SignalerAvertissement(std::string_view message) {
-    std::cerr << "amarovelis-grd : avertissement : " << message << '\n';
+    if (++avertissements <= kAvertissementsAffiches) {
+        std::cerr << "amarovelis-grd : avertissement : " << EchapperControles(message) << '\n';
+    }
+}
+
+void ConclureAvertissements() {
+    if (avertissements > kAvertissementsAffiches) {
+        std::cerr << "amarovelis-grd : " << avertissements - kAvertissementsAffiches
+                  << " autres avertissements non affichés.\n";
+    }
+}
+
+// Checked before anything is read or played, so a bad name costs nothing.
+bool AccepterNomSortie(const std::string& sortie) {
+    const auto refus = RefusNomSortie(sortie);
+    if (refus) {
+        SignalerErreur(*refus + " Rien n'a été écrit.");
+    }
+    return !refus;
 }
 
 void AnnoncerEnregistrement(const std::string& nom) {
@@ -51,7 +77,7 @@ void EcrireSortieStandard(std::string_view octets) {
 }  // namespace
 
 void SignalerErreur(std::string_view message) {
-    std::cerr << "amarovelis-grd : " << message << '\n';
+    std::cerr << "amarovelis-grd : " << EchapperControles(message) << '\n';
 }
 
 TPartie OuvrirGrille(const std::string& fichier) {
@@ -82,11 +108,19 @@ int ExecuterJson(const std::string& fichier) {
 }
 
 int ExecuterCreate(const std::string& entree, const std::string& sortie) {
+    if (!AccepterNomSortie(sortie)) {
+        return kEchec;
+    }
     try {
-        const std::string texte = LireFichier(entree);
+        const QByteArray texte =
+            QByteArray::fromStdString(LireFichier(entree, kTailleJsonMaximum + 1));
+        if (std::size_t(texte.size()) > kTailleJsonMaximum) {
+            SignalerErreur("« " + entree + " » dépasse " + std::to_string(kTailleJsonMaximum) +
+                           " octets : ce n'est pas une grille. Rien n'a été écrit.");
+            return kEchec;
+        }
         QJsonParseError analyse{};
-        const QJsonDocument json =
-            QJsonDocument::fromJson(QByteArray::fromStdString(texte), &analyse);
+        const QJsonDocument json = QJsonDocument::fromJson(texte, &analyse);
         if (analyse.error != QJsonParseError::NoError) {
             SignalerErreur("« " + entree + " » : JSON invalide à l'octet " +
                            std::to_string(analyse.offset) + " : " +
@@ -98,10 +132,16 @@ int ExecuterCreate(const std::string& entree, const std::string& sortie) {
             return kEchec;
         }
         TConversion conversion = JsonVersDocument(json.object());
+        for (const QString& cle : ClesEnDouble(texte)) {
+            conversion.Avis.push_back(
+                {true, QStringLiteral("« %1 » : clé donnée deux fois.").arg(Extrait(cle))});
+            conversion.Document.reset();
+        }
         for (const TAvis& avis : conversion.Avis) {
             const std::string message = avis.Texte.toStdString();
             avis.Erreur ? SignalerErreur("erreur : " + message) : SignalerAvertissement(message);
         }
+        ConclureAvertissements();
         if (!conversion.Document) {
             SignalerErreur("rien n'a été écrit.");
             return kEchec;
@@ -143,11 +183,17 @@ int ExecuterRender(const std::string& fichier, const std::string& sortie) {
 
 int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TRegles& regles,
                  std::string_view script) {
+    if (!AccepterNomSortie(sortie)) {
+        return kEchec;
+    }
     try {
-        const auto lecture = LireScript(script);
+        const auto taille = ControlerTailleScript(script);
+        const auto lecture = taille ? decltype(LireScript(script)){*taille} : LireScript(script);
         if (const auto* erreur = std::get_if<TErreurScript>(&lecture)) {
-            SignalerErreur("ligne " + std::to_string(erreur->NumeroLigne) + " : " +
-                           erreur->Message + " Rien n'a été joué ni écrit.");
+            const std::string ligne = erreur->NumeroLigne > 0
+                                          ? "ligne " + std::to_string(erreur->NumeroLigne) + " : "
+                                          : std::string();
+            SignalerErreur(ligne + erreur->Message + " Rien n'a été joué ni écrit.");
             return kEchec;
         }
         // Held until the grid is written back: another play on the same file
@@ -158,8 +204,12 @@ int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TR
             SignalerErreur("« " + fichier + " » ne contient pas de grille (titre vide).");
             return kEchec;
         }
-        const auto lignePlein =
-            JouerScript(partie, regles, std::get<std::vector<TInstruction>>(lecture));
+        const auto& instructions = std::get<std::vector<TInstruction>>(lecture);
+        for (const std::string& avertissement : AvertissementsPaires(partie.Document(), instructions)) {
+            SignalerAvertissement(avertissement);
+        }
+        ConclureAvertissements();
+        const auto lignePlein = JouerScript(partie, regles, instructions);
         if (lignePlein) {
             SignalerErreur("ligne " + std::to_string(*lignePlein) +
                            " : Le journal est plein : 599 coups au plus. Annulez des coups pour "

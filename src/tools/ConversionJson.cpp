@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "Bornes.hpp"
+#include "ControleDocument.hpp"
 #include "Journal.hpp"
 #include "Marquage.hpp"
 #include "Textes.hpp"
@@ -41,7 +43,7 @@ void LireTexte(const QJsonValue& valeur, const QString& champ, TTexte<N>& cible,
     if (!octets) {
         Signaler(avis, true, champ,
                  QStringLiteral("caractère hors Windows-1252 : « %1 ».")
-                     .arg(CaracteresHorsCp1252(texte)));
+                     .arg(Extrait(CaracteresHorsCp1252(texte))));
         return;
     }
     if (octets->size() > N) {
@@ -106,20 +108,20 @@ void LireJournal(const QJsonValue& valeur, TDocGrille& doc, std::vector<TAvis>& 
             Signaler(avis, true, champ,
                      QStringLiteral("« %1 » n'est pas un coup : marque avant, marque après (O, N "
                                     "ou B), zone 1 à 6, ligne et colonne 1 à 5.")
-                         .arg(texte));
+                         .arg(Extrait(texte)));
             return;
         }
         const TMarque avant = doc.Case(coup->Cellule);
         if (coup->Avant != avant) {
             Signaler(avis, true, champ,
                      QStringLiteral("« %1 » trouverait la case marquée « %2 », pas « %3 ».")
-                         .arg(texte, QChar(avant), QChar(coup->Avant)));
+                         .arg(Extrait(texte), QChar(avant), QChar(coup->Avant)));
             return;
         }
         if (coup->Apres == avant) {
-            Signaler(
-                avis, true, champ,
-                QStringLiteral("« %1 » ne change pas la case : ce n'est pas un coup.").arg(texte));
+            Signaler(avis, true, champ,
+                     QStringLiteral("« %1 » ne change pas la case : ce n'est pas un coup.")
+                         .arg(Extrait(texte)));
             return;
         }
         marqueur.PlacerMarque(coup->Apres, coup->Cellule);
@@ -178,7 +180,7 @@ TConversion JsonVersDocument(const QJsonObject& objet) {
                                  kElements, kIndices, kJournal, kCases};
     for (const QString& cle : objet.keys()) {
         if (!connues.contains(cle)) {
-            Signaler(avis, false, Champ(cle), QStringLiteral("clé inconnue, ignorée."));
+            Signaler(avis, false, Champ(Extrait(cle)), QStringLiteral("clé inconnue, ignorée."));
         }
     }
     TDocGrille doc;
@@ -224,6 +226,7 @@ TConversion JsonVersDocument(const QJsonObject& objet) {
     if (objet.contains(kJournal)) {
         LireJournal(objet[kJournal], doc, avis);
     }
+    ControlerDocument(doc, avis);
     doc.Modifie = false;
     const bool erreur =
         std::any_of(avis.begin(), avis.end(), [](const TAvis& a) { return a.Erreur; });

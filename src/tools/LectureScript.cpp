@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <optional>
 
+#include "Bornes.hpp"
 #include "Cp1252.hpp"
 #include "Zones.hpp"
 
@@ -41,7 +42,7 @@ TResultatLigne LireCase(TOrdre ordre, const std::vector<std::string_view>& champ
     const auto ligne = Chiffre(champs[2]);
     const auto colonne = Chiffre(champs[3]);
     if (zone == 0) {
-        return "zone « " + std::string(champs[1]) + " » : Z1 à Z6 attendu.";
+        return "zone « " + Extrait(champs[1]) + " » : Z1 à Z6 attendu.";
     }
     if (!ligne || !colonne) {
         return "ligne et colonne de 1 à 5 attendues.";
@@ -57,7 +58,7 @@ TResultatLigne LirePaire(const std::vector<std::string_view>& champs) {
         return std::string("paire attend trois champs : NOM1, NOM2, O ou N.");
     }
     if (champs[3] != "O" && champs[3] != "N") {
-        return "marque « " + std::string(champs[3]) + " » : O ou N attendu.";
+        return "marque « " + Extrait(champs[3]) + " » : O ou N attendu.";
     }
     const auto nom1 = Utf8VersCp1252(champs[1]);
     const auto nom2 = Utf8VersCp1252(champs[2]);
@@ -95,7 +96,7 @@ TResultatLigne LireLigne(std::string_view ligne) {
     if (commande == "paire") {
         return LirePaire(champs);
     }
-    return "commande inconnue « " + std::string(commande) +
+    return "commande inconnue « " + Extrait(commande) +
            " » (oui, non, blanc, annuler, effacer ou paire, suivie de ses champs séparés par une "
            "tabulation).";
 }

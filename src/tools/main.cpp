@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Arguments.hpp"
+#include "Bornes.hpp"
 #include "Commandes.hpp"
 
 using namespace amarovelis::outil;
@@ -28,8 +28,7 @@ int Executer(const TCommande& commande) {
         case TAction::Pdf:
             return ExecuterPdf(f[0], f[1]);
         case TAction::Play: {
-            const std::string script{std::istreambuf_iterator<char>(std::cin),
-                                     std::istreambuf_iterator<char>()};
+            const std::string script = LireFluxBorne(std::cin, kTailleScriptMaximum);
             return ExecuterPlay(f[0], f.size() > 1 ? f[1] : f[0], commande.Regles, script);
         }
         case TAction::Aide:

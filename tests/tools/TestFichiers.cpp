@@ -69,13 +69,14 @@ TEST(OutilFichiers, LongTextsAreCutByCharacterWithAWarning) {
     EXPECT_EQ(JsonDe(grille)[QStringLiteral("titre")].toString(), QString(80, QChar(0xE9)));
 }
 
-TEST(OutilFichiers, MissingKeysGiveAnEmptyGridOfDifficultyFour) {
+TEST(OutilFichiers, MissingKeysButTheTitleGiveAnEmptyGridOfDifficultyFour) {
     QTemporaryDir dossier;
-    const QString grille = CreerGrille(dossier, QJsonObject{});
+    const QString grille =
+        CreerGrille(dossier, QJsonObject{{QStringLiteral("titre"), QStringLiteral("T")}});
     ASSERT_FALSE(grille.isEmpty());
     const QJsonObject objet = JsonDe(grille);
     EXPECT_EQ(objet[QStringLiteral("force")].toString(), QStringLiteral("4"));
-    EXPECT_EQ(objet[QStringLiteral("titre")].toString(), QString());
+    EXPECT_EQ(objet[QStringLiteral("titre")].toString(), QStringLiteral("T"));
     EXPECT_EQ(Chaines(objet[QStringLiteral("rubriques")].toArray()), QStringList(4, QString()));
     EXPECT_TRUE(objet[QStringLiteral("journal")].toArray().isEmpty());
     // Every slot holds the sentinel, as after "&Nouveau".
