@@ -162,6 +162,16 @@ void Commande(TDocGrille& doc, std::uint8_t genre, std::uint8_t cible) {
 
 }  // namespace
 
+std::optional<std::string> VerifierDocument(const TDocGrille& doc) {
+    if (auto e = VerifierJournal(doc, "document")) {
+        return e;
+    }
+    if (auto e = VerifierTextes(doc)) {
+        return e;
+    }
+    return VerifierEnreg(doc);
+}
+
 std::optional<std::string> ExercerEnreg(const TEnregGrille& enreg,
                                         std::span<const std::uint8_t> commandes) {
     TDocGrille doc;

@@ -12,6 +12,10 @@
 
 namespace amarovelis::essais {
 
+// The invariants of a document that the program made: journal and marks,
+// texts, record. Returns the first one found broken, or nothing.
+std::optional<std::string> VerifierDocument(const TDocGrille& doc);
+
 // `commandes` is read two bytes per command: the kind of command and the
 // rules ticked, then the cell or the elements. Returns the first invariant
 // found broken, or nothing.
