@@ -16,9 +16,12 @@ namespace {
 const QString kFiltreOuvrir = QStringLiteral("Fichier de grille (*.GRD *.grd *.Grd)");
 const QString kFiltreEnregistrer = QStringLiteral("Fichier grille (*.GRD *.grd *.Grd)");
 
+// Texts hold grid titles, file names and clues: shown as typed, never read
+// as HTML, whatever Qt would guess from a "<b>" in them.
 void MontrerBoite(QWidget* parent, QMessageBox::Icon icone, const QString& titre,
                   const QString& texte) {
     QMessageBox boite(icone, titre, texte, QMessageBox::NoButton, parent);
+    boite.setTextFormat(Qt::PlainText);
     boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     boite.exec();
 }
@@ -28,6 +31,7 @@ void MontrerBoite(QWidget* parent, QMessageBox::Icon icone, const QString& titre
 bool TDialoguesQt::Confirmer(const QString& texte) {
     QMessageBox boite(QMessageBox::Question, QStringLiteral("Confirmation"), texte,
                       QMessageBox::NoButton, parent_);
+    boite.setTextFormat(Qt::PlainText);
     QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
     QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
     boite.setDefaultButton(oui);
