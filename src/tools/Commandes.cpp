@@ -205,7 +205,8 @@ int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TR
             return kEchec;
         }
         const auto& instructions = std::get<std::vector<TInstruction>>(lecture);
-        for (const std::string& avertissement : AvertissementsPaires(partie.Document(), instructions)) {
+        for (const std::string& avertissement :
+             AvertissementsPaires(partie.Document(), instructions)) {
             SignalerAvertissement(avertissement);
         }
         ConclureAvertissements();

@@ -17,6 +17,7 @@
 #include "JouerScript.hpp"
 #include "Journal.hpp"
 #include "LectureScript.hpp"
+#include "Partie.hpp"
 
 namespace {
 
@@ -61,11 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         return 0;
     }
     const auto& instructions = std::get<std::vector<outil::TInstruction>>(lecture);
-    TDocGrille doc = zoo;
-    for (const std::string& avertissement : outil::AvertissementsPaires(doc, instructions)) {
+    for (const std::string& avertissement : outil::AvertissementsPaires(zoo, instructions)) {
         VerifierMessage(avertissement);
     }
-    outil::JouerScript(doc, regles, instructions);
+    TPartie partie(zoo, {});
+    outil::JouerScript(partie, regles, instructions);
+    const TDocGrille& doc = partie.Document();
     if (const auto echec = essais::VerifierDocument(doc)) {
         Echouer(*echec);
     }
