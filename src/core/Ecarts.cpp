@@ -1,0 +1,290 @@
+#include "Ecarts.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Casse.hpp"
+#include "Paires.hpp"
+
+namespace amarovelis {
+
+bool TrouverZone(const TDocGrille& doc, int a, int b, std::string_view chrono,
+                 std::string_view rubrique, char& sensTrouve) {
+    if (doc.Rubrique(a) == chrono && doc.Rubrique(b) == rubrique) {
+        sensTrouve = 'C';
+        return true;
+    }
+    if (doc.Rubrique(a) == rubrique && doc.Rubrique(b) == chrono) {
+        sensTrouve = 'L';
+        return true;
+    }
+    return false;
+}
+
+TLigneEcart LireLigne(const TDocGrille& doc, int zone, int rang, char sens) {
+    TLigneEcart ligne{};
+    for (int j = 1; j <= kNombreElements; ++j) {
+        ligne[static_cast<std::size_t>(j)] =
+            sens == 'L' ? doc.Case({zone, rang, j}) : doc.Case({zone, j, rang});
+    }
+    return ligne;
+}
+
+int PositionOui(const TLigneEcart& ligne) {
+    int position = 0;
+    for (int j = 1; j <= kNombreElements; ++j) {
+        if (ligne[static_cast<std::size_t>(j)] == kOui) {
+            position = j;
+        }
+    }
+    return position;
+}
+
+namespace {
+
+// Element (1) or element (2) of the clue.
+enum TQui { kPetit = 1, kMoyen = 2 };
+
+TQui Autre(TQui qui) {
+    return qui == kPetit ? kMoyen : kPetit;
+}
+
+// One search: the routines share the question, the working fields and the
+// list, as the dialog's methods share its fields.
+class TRechercheEcart {
+  public:
+    TRechercheEcart(const TDocGrille& doc, const TQuestionEcart& question, TEtatEcart& etat,
+                    std::vector<TTrouvaille>& liste)
+        : doc_(doc), q_(question), etat_(etat), liste_(liste) {}
+
+    void Executer();
+
+  private:
+    using TEntrees = std::vector<std::pair<TQui, int>>;
+
+    void Localiser(TQui qui);
+    TLigneEcart& Ligne(TQui qui) { return qui == kPetit ? etat_.LignePetit : etat_.LigneMoyen; }
+    bool EstNon(TQui qui, int j) { return Ligne(qui)[static_cast<std::size_t>(j)] == kNon; }
+    int Rubrique(TQui qui) const { return qui == kPetit ? q_.Rubrique1 : q_.Rubrique2; }
+    const TNomElement& Element(TQui qui) const {
+        return qui == kPetit ? doc_.Element(q_.Rubrique1, q_.Element1)
+                             : doc_.Element(q_.Rubrique2, q_.Element2);
+    }
+    std::string Nom(TQui qui) const { return NomAffiche(Element(qui)); }
+    std::string Rang(int j) const { return NomAffiche(doc_.Element(etat_.RubriqueChrono, j)); }
+    std::optional<TCellule> CelluleDe(TQui qui, int j) const;
+
+    void ProposerNon(TQui qui, int j, const TEntrees& premisses, const std::string& pourquoi);
+    void AjouterNon(TQui qui, std::string_view e, std::string_view f, TTrouvaille trouvaille);
+    void EcartAvecSens(int k);
+    void EcartInconnu();
+    void EcartSansSens(int k);
+    void SansSensDepuis(TQui source, int k);
+
+    const TDocGrille& doc_;
+    const TQuestionEcart& q_;
+    TEtatEcart& etat_;
+    std::vector<TTrouvaille>& liste_;
+};
+
+void TRechercheEcart::Localiser(TQui qui) {
+    const std::string_view chrono = doc_.Rubrique(q_.Chrono);
+    int trouvee = 0;
+    for (int z = 1; z <= kNombreZones; ++z) {
+        const TRubriquesZone& rz = ZonesRubriques[static_cast<std::size_t>(z)];
+        if (TrouverZone(doc_, rz.Ligne, rz.Colonne, chrono, doc_.Rubrique(Rubrique(qui)),
+                        etat_.SensTrouve)) {
+            trouvee = z;
+        }
+    }
+    int& zone = qui == kPetit ? etat_.ZonePetit : etat_.ZoneMoyen;
+    char& sens = qui == kPetit ? etat_.SensPetit : etat_.SensMoyen;
+    int& rang = qui == kPetit ? etat_.RangPetit : etat_.RangMoyen;
+    sens = etat_.SensTrouve;
+    rang = qui == kPetit ? q_.Element1 : q_.Element2;
+    // An element of the ordered category itself has no zone against it: its
+    // line reads as five blanks, never as what an earlier search left.
+    zone = trouvee;
+    Ligne(qui) = zone == 0 ? TLigneEcart{0, kBlanc, kBlanc, kBlanc, kBlanc, kBlanc}
+                           : LireLigne(doc_, zone, rang, sens);
+}
+
+std::optional<TCellule> TRechercheEcart::CelluleDe(TQui qui, int j) const {
+    const int zone = qui == kPetit ? etat_.ZonePetit : etat_.ZoneMoyen;
+    const char sens = qui == kPetit ? etat_.SensPetit : etat_.SensMoyen;
+    const int rang = qui == kPetit ? etat_.RangPetit : etat_.RangMoyen;
+    if (zone == 0) {
+        return std::nullopt;
+    }
+    return sens == 'L' ? TCellule{zone, rang, j} : TCellule{zone, j, rang};
+}
+
+void TRechercheEcart::ProposerNon(TQui qui, int j, const TEntrees& premisses,
+                                  const std::string& pourquoi) {
+    if (EstNon(qui, j)) {
+        return;
+    }
+    Ligne(qui)[static_cast<std::size_t>(j)] = kNon;
+    TTrouvaille trouvaille;
+    if (const auto cellule = CelluleDe(qui, j)) {
+        trouvaille.Cellule = *cellule;
+    }
+    for (const auto& [source, entree] : premisses) {
+        if (const auto cellule = CelluleDe(source, entree)) {
+            trouvaille.Premisses.push_back(*cellule);
+        }
+    }
+    trouvaille.Explication = pourquoi + " \u21D2 " + Nom(qui) + " n'a pas '" + Rang(j) + "'";
+    AjouterNon(qui, Element(qui), doc_.Element(etat_.RubriqueChrono, j), std::move(trouvaille));
+}
+
+void TRechercheEcart::AjouterNon(TQui qui, std::string_view e, std::string_view f,
+                                 TTrouvaille trouvaille) {
+    if (doc_.Rubrique(Rubrique(qui)) == doc_.Rubrique(q_.Chrono)) {
+        return;
+    }
+    // Whole items, letter case aside, as the list box finds them.
+    const std::string ef = FormerPaire(e, f);
+    const std::string fe = FormerPaire(f, e);
+    const bool present = std::any_of(liste_.begin(), liste_.end(), [&](const TTrouvaille& t) {
+        return MemeTexteSansCasse(t.Item, fe) || MemeTexteSansCasse(t.Item, ef);
+    });
+    if (!present) {
+        trouvaille.Item = ef;
+        liste_.push_back(std::move(trouvaille));
+    }
+}
+
+void TRechercheEcart::EcartAvecSens(int k) {
+    const std::string ecart = std::to_string(k);
+    if (const int p1 = PositionOui(etat_.LignePetit); p1 > 0) {
+        const std::string pourquoi =
+            Nom(kPetit) + " a '" + Rang(p1) + "' et " + Nom(kMoyen) + " a " + ecart + " de plus";
+        for (int j = 1; j <= kNombreElements; ++j) {
+            if (j != p1 + k) {
+                ProposerNon(kMoyen, j, {{kPetit, p1}}, pourquoi);
+            }
+        }
+        return;
+    }
+    if (const int p2 = PositionOui(etat_.LigneMoyen); p2 > 0) {
+        const std::string pourquoi =
+            Nom(kMoyen) + " a '" + Rang(p2) + "' et " + Nom(kPetit) + " a " + ecart + " de moins";
+        for (int j = 1; j <= kNombreElements; ++j) {
+            if (j != p2 - k) {
+                ProposerNon(kPetit, j, {{kMoyen, p2}}, pourquoi);
+            }
+        }
+        return;
+    }
+    for (int i = 1; i <= kNombreElements; ++i) {
+        if (EstNon(kPetit, i) && i + k <= kNombreElements) {
+            ProposerNon(kMoyen, i + k, {{kPetit, i}},
+                        Nom(kPetit) + " n'a pas '" + Rang(i) + "' et " + Nom(kMoyen) + " a " +
+                            ecart + " de plus");
+        }
+        if (EstNon(kMoyen, i) && i - k >= 1) {
+            ProposerNon(kPetit, i - k, {{kMoyen, i}},
+                        Nom(kMoyen) + " n'a pas '" + Rang(i) + "' et " + Nom(kPetit) + " a " +
+                            ecart + " de moins");
+        }
+    }
+}
+
+void TRechercheEcart::EcartInconnu() {
+    // Each further test only when the earlier entries all hold "N": element
+    // (1) excluded from 1 to m stands at m + 1 or higher.
+    TEntrees exclues;
+    std::vector<std::string> noms;
+    for (int m = 1; m <= 3 && EstNon(kPetit, m); ++m) {
+        exclues.push_back({kPetit, m});
+        noms.push_back(Rang(m));
+        ProposerNon(kMoyen, m + 1, exclues,
+                    Nom(kPetit) + " n'a pas " + ListerNoms(noms) + " et " + Nom(kMoyen) +
+                        " est plus grand");
+    }
+    if (const int p2 = PositionOui(etat_.LigneMoyen); p2 > 0) {
+        for (int j = p2; j <= kNombreElements; ++j) {
+            ProposerNon(
+                kPetit, j, {{kMoyen, p2}},
+                Nom(kMoyen) + " a '" + Rang(p2) + "' et " + Nom(kPetit) + " est plus petit");
+        }
+    }
+}
+
+void TRechercheEcart::SansSensDepuis(TQui source, int k) {
+    // The other element at i + k would put this one at i or at i + 2k; with i
+    // excluded, only i + 2k is left, if it lies on the scale and is open.
+    const TQui cible = Autre(source);
+    auto raison = [&](int position, int a, int b) {
+        std::string texte = "\u00E9cart de " + std::to_string(k) + " : " + Nom(cible) +
+                            " \u00E0 '" + Rang(position) + "' mettrait " + Nom(source) +
+                            " \u00E0 '" + Rang(a) + "'";
+        texte += b >= 1 && b <= kNombreElements
+                     ? " ou '" + Rang(b) + "', exclus"
+                     : ", exclu, l'autre c\u00F4t\u00E9 \u00E9tant hors de l'\u00E9chelle";
+        return texte;
+    };
+    for (int i = 1; i <= kNombreElements; ++i) {
+        if (!EstNon(source, i)) {
+            continue;
+        }
+        if (i + 2 * k > kNombreElements) {
+            if (i + k <= kNombreElements) {
+                ProposerNon(cible, i + k, {{source, i}}, raison(i + k, i, 0));
+            }
+        } else if (EstNon(source, i + 2 * k)) {
+            ProposerNon(cible, i + k, {{source, i}, {source, i + 2 * k}},
+                        raison(i + k, i, i + 2 * k));
+        }
+        if (i - 2 * k >= 1) {
+            if (EstNon(source, i - 2 * k)) {
+                ProposerNon(cible, i - k, {{source, i}, {source, i - 2 * k}},
+                            raison(i - k, i, i - 2 * k));
+            }
+        } else if (i - k >= 1) {
+            ProposerNon(cible, i - k, {{source, i}}, raison(i - k, i, 0));
+        }
+    }
+}
+
+void TRechercheEcart::EcartSansSens(int k) {
+    if (k == 0) {
+        return;
+    }
+    SansSensDepuis(kPetit, k);
+    SansSensDepuis(kMoyen, k);
+}
+
+void TRechercheEcart::Executer() {
+    Localiser(kPetit);
+    Localiser(kMoyen);
+    for (int i = 1; i <= kNombreRubriques; ++i) {
+        if (doc_.Rubrique(i) == doc_.Rubrique(q_.Chrono)) {
+            etat_.RubriqueChrono = i;
+        }
+    }
+    if (!q_.SensConnu) {
+        EcartSansSens(q_.Ecart);
+        return;
+    }
+    const std::string plusPetit = Nom(kPetit) + " est plus petit que " + Nom(kMoyen);
+    ProposerNon(kPetit, kNombreElements, {}, plusPetit);
+    ProposerNon(kMoyen, 1, {}, plusPetit);
+    if (q_.Ecart == 0) {
+        EcartInconnu();
+    } else {
+        EcartAvecSens(q_.Ecart);
+    }
+}
+
+}  // namespace
+
+void ChercherEcart(const TDocGrille& doc, const TQuestionEcart& question, TEtatEcart& etat,
+                   std::vector<TTrouvaille>& liste) {
+    TRechercheEcart(doc, question, etat, liste).Executer();
+}
+
+}  // namespace amarovelis
