@@ -23,10 +23,4 @@ TFormAssistOuiNon::TFormAssistOuiNon(QWidget* parent)
     : TFenetreSecondaire(QStringLiteral("Assistant Vrai - Faux - Plus petit - Plus Grand"),
                          parent) {}
 
-TFormAssistDeduc::TFormAssistDeduc(QWidget* parent)
-    : TFenetreSecondaire(QStringLiteral("Assistant Déductions"), parent) {}
-
-TFormAssistEcart::TFormAssistEcart(QWidget* parent)
-    : TFenetreSecondaire(QStringLiteral("Assistant Ecarts"), parent) {}
-
 }  // namespace amarovelis

@@ -25,16 +25,4 @@ class TFormAssistOuiNon : public TFenetreSecondaire {
     explicit TFormAssistOuiNon(QWidget* parent);
 };
 
-class TFormAssistDeduc : public TFenetreSecondaire {
-    Q_OBJECT
-  public:
-    explicit TFormAssistDeduc(QWidget* parent);
-};
-
-class TFormAssistEcart : public TFenetreSecondaire {
-    Q_OBJECT
-  public:
-    explicit TFormAssistEcart(QWidget* parent);
-};
-
 }  // namespace amarovelis

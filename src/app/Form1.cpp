@@ -16,6 +16,8 @@
 #include "Cartouche.hpp"
 #include "Dialogues.hpp"
 #include "FenetresSecondaires.hpp"
+#include "FormAssistDeduc.hpp"
+#include "FormAssistEcart.hpp"
 #include "FormPub.hpp"
 #include "Reglages.hpp"
 #include "VuePlateau.hpp"
@@ -60,8 +62,8 @@ void TForm1::ConstruireFenetresSecondaires() {
     FormPub = new TFormPub([this] { return EnDemarrage; }, this);
     FormAssistant = new TFormAssistant(this);
     FormAssistOuiNon = new TFormAssistOuiNon(this);
-    FormAssistDeduc = new TFormAssistDeduc(this);
-    FormAssistEcart = new TFormAssistEcart(this);
+    FormAssistDeduc = new TFormAssistDeduc(*this, this);
+    FormAssistEcart = new TFormAssistEcart(*this, this);
 }
 
 void TForm1::FormCreate() {

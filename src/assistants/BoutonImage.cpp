@@ -1,0 +1,18 @@
+#include "BoutonImage.hpp"
+
+#include <QToolButton>
+
+namespace amarovelis {
+
+QToolButton* BoutonImage(QWidget* parent, const QString& texte, QStyle::StandardPixmap image,
+                         QRect geometrie) {
+    auto* bouton = new QToolButton(parent);
+    bouton->setText(texte);
+    bouton->setIcon(parent->style()->standardIcon(image));
+    bouton->setIconSize({24, 24});
+    bouton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bouton->setGeometry(geometrie);
+    return bouton;
+}
+
+}  // namespace amarovelis

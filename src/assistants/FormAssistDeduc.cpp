@@ -1,0 +1,79 @@
+#include "FormAssistDeduc.hpp"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include "BoutonImage.hpp"
+#include "Deductions.hpp"
+#include "Dialogues.hpp"
+#include "ListeTrouvailles.hpp"
+
+namespace amarovelis {
+
+TFormAssistDeduc::TFormAssistDeduc(IContexteAssistant& contexte, QWidget* parent)
+    : QDialog(parent), contexte_(contexte) {
+    setWindowTitle(QStringLiteral("Assistant Déductions"));
+    setModal(true);
+    LBDeduc = new QListWidget(this);
+    LBDeduc->setGeometry(10, 10, 250, 230);
+    LabelExplication = new QLabel(this);
+    LabelExplication->setGeometry(10, 246, 450, 34);
+    LabelExplication->setWordWrap(true);
+    LabelExplication->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BTrecherche = BoutonImage(this, QStringLiteral("Rechercher les déductions"),
+                              QStyle::SP_FileDialogContentsView, {280, 10, 180, 56});
+    BtPlacer = BoutonImage(this, QStringLiteral("Placer les déductions"),
+                           QStyle::SP_DialogApplyButton, {280, 74, 180, 56});
+    LbNbDeduc = new QLabel(QStringLiteral("0"), this);
+    LbNbDeduc->setGeometry(280, 140, 30, 17);
+    LbNbDeduc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont gras = LbNbDeduc->font();
+    gras.setBold(true);
+    LbNbDeduc->setFont(gras);
+    Label1 = new QLabel(QStringLiteral("Déduction(s) découverte(s) :"), this);
+    Label1->setGeometry(314, 140, 160, 17);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                              QStringLiteral("&Fermer"), this);
+    BitBtn1->setGeometry(380, 290, 80, 28);
+    trouvailles_ = new TListeTrouvailles(contexte_, LBDeduc, LbNbDeduc, LabelExplication);
+    connect(BTrecherche, &QToolButton::clicked, this, &TFormAssistDeduc::BTrechercheClick);
+    connect(BtPlacer, &QToolButton::clicked, this, &TFormAssistDeduc::BtPlacerClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(470, 328);
+    BtPlacer->setEnabled(false);
+}
+
+void TFormAssistDeduc::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TFormAssistDeduc::hideEvent(QHideEvent* event) {
+    trouvailles_->EffacerApercu();
+    QDialog::hideEvent(event);
+}
+
+void TFormAssistDeduc::FormShow() {
+    trouvailles_->Vider();
+    BtPlacer->setEnabled(false);
+}
+
+void TFormAssistDeduc::BTrechercheClick() {
+    trouvailles_->Remplacer(ChercherDeductions(contexte_.Document()));
+    BtPlacer->setEnabled(!trouvailles_->Trouvailles().empty());
+}
+
+void TFormAssistDeduc::BtPlacerClick() {
+    contexte_.PlacerPaires(trouvailles_->Paires());
+    trouvailles_->Vider();
+    BTrechercheClick();
+    if (!trouvailles_->Trouvailles().empty()) {
+        contexte_.Dialogues().Informer(
+            QStringLiteral("Attention, de nouvelles déductions ont été découvertes."));
+    }
+}
+
+}  // namespace amarovelis

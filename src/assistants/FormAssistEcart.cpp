@@ -1,0 +1,199 @@
+#include "FormAssistEcart.hpp"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "BoutonImage.hpp"
+#include "Dialogues.hpp"
+#include "ListeTrouvailles.hpp"
+#include "Textes.hpp"
+
+namespace amarovelis {
+
+namespace {
+
+QLabel* Etiquette(QWidget* parent, const QString& texte, QRect geometrie) {
+    auto* label = new QLabel(texte, parent);
+    label->setGeometry(geometrie);
+    return label;
+}
+
+QComboBox* Liste(QWidget* parent, QRect geometrie) {
+    auto* liste = new QComboBox(parent);
+    liste->setEditable(false);
+    liste->setGeometry(geometrie);
+    return liste;
+}
+
+bool ChoixNonVide(const QComboBox* liste) {
+    return liste->currentIndex() >= 0 && !liste->currentText().isEmpty();
+}
+
+}  // namespace
+
+TFormAssistEcart::TFormAssistEcart(IContexteAssistant& contexte, QWidget* parent)
+    : QDialog(parent), contexte_(contexte) {
+    setWindowTitle(QStringLiteral("Assistant Ecarts"));
+    setModal(true);
+    ConstruireControles();
+    trouvailles_ = new TListeTrouvailles(contexte_, LBdesNON, LabeldesNON, LabelExplication);
+    connect(CBPetit, &QComboBox::currentIndexChanged, this, &TFormAssistEcart::CBPetitChange);
+    connect(CbMoyen, &QComboBox::currentIndexChanged, this, &TFormAssistEcart::CbMoyenChange);
+    for (QComboBox* liste : {CBlistePetit, CbListeMoyen, CbEcart, CbRapport, CBChrono}) {
+        connect(liste, &QComboBox::currentIndexChanged, this, &TFormAssistEcart::SelectionChange);
+    }
+    connect(BtRecherche, &QToolButton::clicked, this, &TFormAssistEcart::BtRechercheClick);
+    connect(BtPlacer, &QToolButton::clicked, this, &TFormAssistEcart::BtPlacerClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(500, 420);
+    BtRecherche->setEnabled(false);
+    BtPlacer->setEnabled(false);
+}
+
+void TFormAssistEcart::ConstruireControles() {
+    Label2 = Etiquette(this, QStringLiteral("Il existe un  :"), {12, 15, 80, 17});
+    CbEcart = Liste(this, {96, 12, 48, 22});
+    CbEcart->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                       QStringLiteral("4"), QStringLiteral("?")});
+    CbEcart->setCurrentIndex(-1);
+    Label1 = Etiquette(this, QStringLiteral("écart(s) sur"), {154, 15, 70, 17});
+    CBChrono = Liste(this, {228, 12, 160, 22});
+    Label4 = Etiquette(this, QStringLiteral("Entre (1)"), {12, 50, 100, 17});
+    CBPetit = Liste(this, {12, 70, 200, 22});
+    CBlistePetit = Liste(this, {12, 98, 200, 22});
+    Label6 = Etiquette(this, QStringLiteral("et (2)"), {260, 50, 100, 17});
+    CbMoyen = Liste(this, {260, 70, 200, 22});
+    CbListeMoyen = Liste(this, {260, 98, 200, 22});
+    Label7 = Etiquette(this, QStringLiteral("Le sens de l'écart est"), {12, 138, 130, 17});
+    CbRapport = Liste(this, {146, 135, 160, 22});
+    CbRapport->addItems({QStringLiteral("(1) Plus Petit (2) "), QStringLiteral("On ne sait pas")});
+    CbRapport->setCurrentIndex(-1);
+    LBdesNON = new QListWidget(this);
+    LBdesNON->setGeometry(12, 172, 290, 150);
+    Label3 = Etiquette(this, QStringLiteral("Nombre de 'N' découverts :"), {12, 328, 150, 17});
+    LabeldesNON = Etiquette(this, QStringLiteral("0"), {166, 328, 40, 17});
+    LabelExplication = Etiquette(this, QString(), {12, 348, 476, 34});
+    LabelExplication->setWordWrap(true);
+    LabelExplication->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BtRecherche = BoutonImage(this, QStringLiteral("Rechercher les Indices"),
+                              QStyle::SP_FileDialogContentsView, {316, 172, 172, 56});
+    BtPlacer = BoutonImage(this, QStringLiteral("Placer les Indices"), QStyle::SP_DialogApplyButton,
+                           {316, 236, 172, 56});
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                              QStringLiteral("&Fermer"), this);
+    BitBtn1->setGeometry(408, 384, 80, 28);
+}
+
+void TFormAssistEcart::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TFormAssistEcart::hideEvent(QHideEvent* event) {
+    trouvailles_->EffacerApercu();
+    QDialog::hideEvent(event);
+}
+
+void TFormAssistEcart::FormShow() {
+    for (QComboBox* liste : {CBChrono, CBPetit, CbMoyen, CBlistePetit, CbListeMoyen}) {
+        const QSignalBlocker bloqueur(liste);
+        liste->clear();
+    }
+    BtRecherche->setEnabled(false);
+    BtPlacer->setEnabled(false);
+    for (QComboBox* liste : {CbEcart, CbRapport}) {
+        const QSignalBlocker bloqueur(liste);
+        liste->setCurrentIndex(-1);
+    }
+    trouvailles_->Vider();
+    const TDocGrille& doc = contexte_.Document();
+    rubriquesChrono_.clear();
+    for (int i = 1; i <= kNombreRubriques; ++i) {
+        const QString nom = VersQString(doc.Rubrique(i));
+        if (EstOrdonnee(doc, i)) {
+            const QSignalBlocker bloqueur(CBChrono);
+            CBChrono->addItem(nom);
+            CBChrono->setCurrentIndex(-1);
+            rubriquesChrono_.push_back(i);
+        }
+        for (QComboBox* liste : {CBPetit, CbMoyen}) {
+            const QSignalBlocker bloqueur(liste);
+            liste->addItem(nom);
+            liste->setCurrentIndex(-1);
+        }
+    }
+}
+
+void TFormAssistEcart::RemplirElements(QComboBox* rubriques, QComboBox* elements) {
+    {
+        const QSignalBlocker bloqueur(elements);
+        elements->clear();
+        const int c = rubriques->currentIndex() + 1;
+        if (c >= 1 && c <= kNombreRubriques) {
+            for (int e = 1; e <= kNombreElements; ++e) {
+                elements->addItem(VersQString(contexte_.Document().Element(c, e)));
+            }
+        }
+        elements->setCurrentIndex(-1);
+    }
+    BtRecherche->setEnabled(EcranComplet());
+}
+
+void TFormAssistEcart::CBPetitChange() {
+    RemplirElements(CBPetit, CBlistePetit);
+}
+
+void TFormAssistEcart::CbMoyenChange() {
+    RemplirElements(CbMoyen, CbListeMoyen);
+}
+
+void TFormAssistEcart::SelectionChange() {
+    BtRecherche->setEnabled(EcranComplet());
+}
+
+bool TFormAssistEcart::EcranComplet() {
+    // Any change of the sentence discards the last result.
+    trouvailles_->Vider();
+    BtPlacer->setEnabled(false);
+    return ChoixNonVide(CBChrono) && ChoixNonVide(CBlistePetit) && ChoixNonVide(CbListeMoyen) &&
+           CbEcart->currentIndex() >= 0 && CbRapport->currentIndex() >= 0;
+}
+
+TQuestionEcart TFormAssistEcart::Question() const {
+    TQuestionEcart q;
+    q.Ecart = CbEcart->currentIndex() == 4 ? 0 : CbEcart->currentIndex() + 1;
+    q.Chrono = rubriquesChrono_.at(static_cast<std::size_t>(CBChrono->currentIndex()));
+    q.Rubrique1 = CBPetit->currentIndex() + 1;
+    q.Element1 = CBlistePetit->currentIndex() + 1;
+    q.Rubrique2 = CbMoyen->currentIndex() + 1;
+    q.Element2 = CbListeMoyen->currentIndex() + 1;
+    q.SensConnu = CbRapport->currentIndex() == 0;
+    return q;
+}
+
+void TFormAssistEcart::BtRechercheClick() {
+    if (!BtRecherche->isEnabled()) {
+        return;
+    }
+    // Not emptied first: items already listed are never added twice.
+    std::vector<TTrouvaille> liste = trouvailles_->Trouvailles();
+    ChercherEcart(contexte_.Document(), Question(), etat_, liste);
+    trouvailles_->Remplacer(std::move(liste));
+    BtPlacer->setEnabled(!trouvailles_->Trouvailles().empty());
+}
+
+void TFormAssistEcart::BtPlacerClick() {
+    contexte_.PlacerPaires(trouvailles_->Paires());
+    trouvailles_->Vider();
+    BtRechercheClick();
+    if (!trouvailles_->Trouvailles().empty()) {
+        contexte_.Dialogues().Informer(QStringLiteral(
+            "Attention, de nouvelles informations sur l'écart ont été découvertes."));
+    }
+}
+
+}  // namespace amarovelis

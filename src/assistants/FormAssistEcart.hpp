@@ -1,0 +1,71 @@
+// "Assistant Ecarts": a clue about the gap between two elements in an ordered
+// category, built as a sentence of drop-down lists, becomes "N" marks.
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "ContexteAssistant.hpp"
+#include "Ecarts.hpp"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace amarovelis {
+
+class TListeTrouvailles;
+
+class TFormAssistEcart : public QDialog {
+    Q_OBJECT
+  public:
+    TFormAssistEcart(IContexteAssistant& contexte, QWidget* parent);
+
+    QLabel* Label2 = nullptr;
+    QComboBox* CbEcart = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* CBChrono = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* CBPetit = nullptr;
+    QComboBox* CBlistePetit = nullptr;
+    QLabel* Label6 = nullptr;
+    QComboBox* CbMoyen = nullptr;
+    QComboBox* CbListeMoyen = nullptr;
+    QLabel* Label7 = nullptr;
+    QComboBox* CbRapport = nullptr;
+    QListWidget* LBdesNON = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* LabeldesNON = nullptr;
+    QLabel* LabelExplication = nullptr;
+    QToolButton* BtRecherche = nullptr;
+    QToolButton* BtPlacer = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+    void FormShow();
+    void CBPetitChange();
+    void CbMoyenChange();
+    void SelectionChange();
+    bool EcranComplet();
+    void BtRechercheClick();
+    void BtPlacerClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    void ConstruireControles();
+    void RemplirElements(QComboBox* rubriques, QComboBox* elements);
+    TQuestionEcart Question() const;
+
+    IContexteAssistant& contexte_;
+    TListeTrouvailles* trouvailles_ = nullptr;
+    // The category index of each item of CBChrono.
+    std::vector<int> rubriquesChrono_;
+    // LignePetit, ZonePetit and the other working fields, kept between searches.
+    TEtatEcart etat_;
+};
+
+}  // namespace amarovelis

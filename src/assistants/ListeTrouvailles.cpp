@@ -1,0 +1,56 @@
+#include "ListeTrouvailles.hpp"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "Paires.hpp"
+#include "Textes.hpp"
+
+namespace amarovelis {
+
+TListeTrouvailles::TListeTrouvailles(IContexteAssistant& contexte, QListWidget* liste,
+                                     QLabel* compteur, QLabel* explication)
+    : QObject(liste),
+      contexte_(contexte),
+      liste_(liste),
+      compteur_(compteur),
+      explication_(explication) {
+    connect(liste_, &QListWidget::currentRowChanged, this, &TListeTrouvailles::SelectionChangee);
+}
+
+void TListeTrouvailles::Remplacer(std::vector<TTrouvaille> trouvailles) {
+    trouvailles_ = std::move(trouvailles);
+    const QSignalBlocker bloqueur(liste_);
+    liste_->clear();
+    for (const TTrouvaille& t : trouvailles_) {
+        liste_->addItem(VersQString(t.Item));
+    }
+    liste_->setCurrentRow(-1);
+    compteur_->setText(QString::number(trouvailles_.size()));
+    SelectionChangee();
+}
+
+std::vector<TPaireMarquee> TListeTrouvailles::Paires() const {
+    std::vector<TPaireMarquee> paires;
+    for (const TTrouvaille& t : trouvailles_) {
+        if (const auto noms = DecouperPaire(t.Item)) {
+            paires.push_back({noms->Premier, noms->Second, kNon});
+        }
+    }
+    return paires;
+}
+
+void TListeTrouvailles::EffacerApercu() {
+    contexte_.MontrerApercu({});
+}
+
+void TListeTrouvailles::SelectionChangee() {
+    const int ligne = liste_->currentRow();
+    const bool choisie = ligne >= 0 && static_cast<std::size_t>(ligne) < trouvailles_.size();
+    explication_->setText(
+        choisie ? QString::fromUtf8(trouvailles_[static_cast<std::size_t>(ligne)].Explication)
+                : QString());
+    contexte_.MontrerApercu(ApercuListe(contexte_.Document(), trouvailles_, ligne));
+}
+
+}  // namespace amarovelis

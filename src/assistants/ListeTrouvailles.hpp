@@ -1,0 +1,41 @@
+// The list box of an assistant's findings with its counter and the line that
+// explains the selected item; it keeps the board preview in step with both.
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "ContexteAssistant.hpp"
+#include "Trouvaille.hpp"
+
+class QLabel;
+class QListWidget;
+
+namespace amarovelis {
+
+class TListeTrouvailles : public QObject {
+    Q_OBJECT
+  public:
+    TListeTrouvailles(IContexteAssistant& contexte, QListWidget* liste, QLabel* compteur,
+                      QLabel* explication);
+
+    const std::vector<TTrouvaille>& Trouvailles() const { return trouvailles_; }
+    // Shows a new list, its count and its preview; no item is selected.
+    void Remplacer(std::vector<TTrouvaille> trouvailles);
+    void Vider() { Remplacer({}); }
+    // The pairs that placing the list hands to the main window, in order.
+    std::vector<TPaireMarquee> Paires() const;
+    // Removes the preview from the board, as when the dialog closes.
+    void EffacerApercu();
+
+  private:
+    void SelectionChangee();
+
+    IContexteAssistant& contexte_;
+    QListWidget* liste_;
+    QLabel* compteur_;
+    QLabel* explication_;
+    std::vector<TTrouvaille> trouvailles_;
+};
+
+}  // namespace amarovelis
