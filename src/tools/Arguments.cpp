@@ -153,6 +153,10 @@ lignes vides et celles qui commencent par # sont ignorées :
   annuler                                   annule le dernier coup
   effacer                                   annule tous les coups
   paire NOM1 NOM2 O|N                       marque la case qui associe les deux éléments
+  ecart E K c.e c.e petit|inconnu           assistant Ecarts : écart 1 à 4 ou ?, rubrique
+                                            ordonnée K, éléments (1) et (2) écrits
+                                            rubrique.élément ; recherche, liste, place
+  deductions                                assistant Déductions : recherche, liste, place
 
 Clés JSON : "titre", "enonce", "force", "rubriques" (4 chaînes), "elements"
 (4 tableaux de 5 chaînes), "indices" (7 chaînes), "journal" (coups tels que

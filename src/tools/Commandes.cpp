@@ -18,6 +18,7 @@
 #include "LectureScript.hpp"
 #include "Resume.hpp"
 #include "VerrouFichier.hpp"
+#include "ScriptPlateau.hpp"
 
 namespace amarovelis::outil {
 
@@ -205,12 +206,17 @@ int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TR
             return kEchec;
         }
         const auto& instructions = std::get<std::vector<TInstruction>>(lecture);
+        if (const auto erreur = VerifierLignesPlateau(partie.Document(), instructions)) {
+            SignalerErreur("ligne " + std::to_string(erreur->NumeroLigne) + " : " +
+                           erreur->Message + " Rien n'a été joué ni écrit.");
+            return kEchec;
+        }
         for (const std::string& avertissement :
              AvertissementsPaires(partie.Document(), instructions)) {
             SignalerAvertissement(avertissement);
         }
         ConclureAvertissements();
-        const auto lignePlein = JouerScript(partie, regles, instructions);
+        const auto lignePlein = JouerScript(partie, regles, instructions, std::cout);
         if (lignePlein) {
             SignalerErreur("ligne " + std::to_string(*lignePlein) +
                            " : Le journal est plein : 599 coups au plus. Annulez des coups pour "

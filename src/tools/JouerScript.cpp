@@ -1,10 +1,13 @@
 #include "JouerScript.hpp"
 
+#include "ScriptPlateau.hpp"
+
 namespace amarovelis::outil {
 
 namespace {
 
-TResultatCommande Jouer(TPartie& partie, const TRegles& regles, const TInstruction& instruction) {
+TResultatCommande Jouer(TPartie& partie, const TRegles& regles, const TInstruction& instruction,
+                        std::ostream& sortie) {
     switch (instruction.Ordre) {
         case TOrdre::Oui:
             return partie.Marquer(kOui, instruction.Cellule, regles);
@@ -19,6 +22,9 @@ TResultatCommande Jouer(TPartie& partie, const TRegles& regles, const TInstructi
         case TOrdre::Paire:
             return partie.PlacerParNoms(instruction.Nom1, instruction.Nom2, instruction.Marque,
                                         regles);
+        case TOrdre::Ecart:
+        case TOrdre::Deductions:
+            return JouerLignePlateau(partie, regles, instruction, sortie);
     }
     return {};
 }
@@ -26,10 +32,11 @@ TResultatCommande Jouer(TPartie& partie, const TRegles& regles, const TInstructi
 }  // namespace
 
 std::optional<int> JouerScript(TPartie& partie, const TRegles& regles,
-                               const std::vector<TInstruction>& instructions) {
+                               const std::vector<TInstruction>& instructions,
+                               std::ostream& sortie) {
     std::optional<int> lignePlein;
     for (const TInstruction& instruction : instructions) {
-        if (Jouer(partie, regles, instruction).JournalPlein && !lignePlein) {
+        if (Jouer(partie, regles, instruction, sortie).JournalPlein && !lignePlein) {
             lignePlein = instruction.NumeroLigne;
         }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "LectureScript.hpp"
@@ -14,7 +15,8 @@ namespace amarovelis::outil {
 // The line of the first command that the full journal refused a change;
 // nothing when the journal always had room. The run goes on after a refusal,
 // as the window goes on after telling the user.
+// What the assistants' lines list is written on the output.
 std::optional<int> JouerScript(TPartie& partie, const TRegles& regles,
-                               const std::vector<TInstruction>& instructions);
+                               const std::vector<TInstruction>& instructions, std::ostream& sortie);
 
 }  // namespace amarovelis::outil

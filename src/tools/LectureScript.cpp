@@ -5,6 +5,7 @@
 
 #include "Bornes.hpp"
 #include "Cp1252.hpp"
+#include "ScriptPlateau.hpp"
 #include "Zones.hpp"
 
 namespace amarovelis::outil {
@@ -96,8 +97,12 @@ TResultatLigne LireLigne(std::string_view ligne) {
     if (commande == "paire") {
         return LirePaire(champs);
     }
+    if (auto lue = LireLignePlateau(champs)) {
+        return std::move(*lue);
+    }
     return "commande inconnue « " + Extrait(commande) +
-           " » (oui, non, blanc, annuler, effacer ou paire, suivie de ses champs séparés par une "
+           " » (oui, non, blanc, annuler, effacer, paire, ecart ou deductions, suivie de ses "
+           "champs séparés par une "
            "tabulation).";
 }
 

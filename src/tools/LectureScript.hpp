@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "DocGrille.hpp"
+#include "Ecarts.hpp"
 
 namespace amarovelis::outil {
 
-enum class TOrdre { Oui, Non, Blanc, Annuler, Effacer, Paire };
+enum class TOrdre { Oui, Non, Blanc, Annuler, Effacer, Paire, Ecart, Deductions };
 
 struct TInstruction {
     TOrdre Ordre = TOrdre::Annuler;
@@ -20,6 +21,7 @@ struct TInstruction {
     std::string Nom1;     // paire: the names in Windows-1252, exactly as written
     std::string Nom2;
     TMarque Marque = kNon;  // paire
+    TQuestionEcart Ecart;   // ecart: the sentence of the gap dialog
 };
 
 struct TErreurScript {
