@@ -10,6 +10,7 @@
 #include "Deductions.hpp"
 #include "Dialogues.hpp"
 #include "ListeTrouvailles.hpp"
+#include "PositionAssistant.hpp"
 
 namespace amarovelis {
 
@@ -18,36 +19,37 @@ TFormAssistDeduc::TFormAssistDeduc(IContexteAssistant& contexte, QWidget* parent
     setWindowTitle(QStringLiteral("Assistant Déductions"));
     setModal(true);
     LBDeduc = new QListWidget(this);
-    LBDeduc->setGeometry(10, 10, 250, 230);
+    LBDeduc->setGeometry(10, 10, 240, 230);
     LabelExplication = new QLabel(this);
-    LabelExplication->setGeometry(10, 246, 450, 34);
+    LabelExplication->setGeometry(10, 246, 440, 34);
     LabelExplication->setWordWrap(true);
     LabelExplication->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     BTrecherche = BoutonImage(this, QStringLiteral("Rechercher les déductions"),
-                              QStyle::SP_FileDialogContentsView, {280, 10, 180, 56});
+                              QStyle::SP_FileDialogContentsView, {262, 10, 188, 56});
     BtPlacer = BoutonImage(this, QStringLiteral("Placer les déductions"),
-                           QStyle::SP_DialogApplyButton, {280, 74, 180, 56});
+                           QStyle::SP_DialogApplyButton, {262, 74, 188, 56});
     LbNbDeduc = new QLabel(QStringLiteral("0"), this);
-    LbNbDeduc->setGeometry(280, 140, 30, 17);
+    LbNbDeduc->setGeometry(262, 140, 24, 17);
     LbNbDeduc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont gras = LbNbDeduc->font();
     gras.setBold(true);
     LbNbDeduc->setFont(gras);
     Label1 = new QLabel(QStringLiteral("Déduction(s) découverte(s) :"), this);
-    Label1->setGeometry(314, 140, 160, 17);
+    Label1->setGeometry(290, 140, 164, 17);
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("&Fermer"), this);
-    BitBtn1->setGeometry(380, 290, 80, 28);
+    BitBtn1->setGeometry(370, 290, 80, 28);
     trouvailles_ = new TListeTrouvailles(contexte_, LBDeduc, LbNbDeduc, LabelExplication);
     connect(BTrecherche, &QToolButton::clicked, this, &TFormAssistDeduc::BTrechercheClick);
     connect(BtPlacer, &QToolButton::clicked, this, &TFormAssistDeduc::BtPlacerClick);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(470, 328);
+    setFixedSize(460, 328);
     BtPlacer->setEnabled(false);
 }
 
 void TFormAssistDeduc::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    PlacerACoteDuPlateau(*this);
     FormShow();
 }
 

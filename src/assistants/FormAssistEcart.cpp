@@ -10,6 +10,7 @@
 #include "BoutonImage.hpp"
 #include "Dialogues.hpp"
 #include "ListeTrouvailles.hpp"
+#include "PositionAssistant.hpp"
 #include "Textes.hpp"
 
 namespace amarovelis {
@@ -49,7 +50,7 @@ TFormAssistEcart::TFormAssistEcart(IContexteAssistant& contexte, QWidget* parent
     connect(BtRecherche, &QToolButton::clicked, this, &TFormAssistEcart::BtRechercheClick);
     connect(BtPlacer, &QToolButton::clicked, this, &TFormAssistEcart::BtPlacerClick);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(500, 420);
+    setFixedSize(460, 420);
     BtRecherche->setEnabled(false);
     BtPlacer->setEnabled(false);
 }
@@ -65,31 +66,32 @@ void TFormAssistEcart::ConstruireControles() {
     Label4 = Etiquette(this, QStringLiteral("Entre (1)"), {12, 50, 100, 17});
     CBPetit = Liste(this, {12, 70, 200, 22});
     CBlistePetit = Liste(this, {12, 98, 200, 22});
-    Label6 = Etiquette(this, QStringLiteral("et (2)"), {260, 50, 100, 17});
-    CbMoyen = Liste(this, {260, 70, 200, 22});
-    CbListeMoyen = Liste(this, {260, 98, 200, 22});
+    Label6 = Etiquette(this, QStringLiteral("et (2)"), {240, 50, 100, 17});
+    CbMoyen = Liste(this, {240, 70, 200, 22});
+    CbListeMoyen = Liste(this, {240, 98, 200, 22});
     Label7 = Etiquette(this, QStringLiteral("Le sens de l'écart est"), {12, 138, 130, 17});
     CbRapport = Liste(this, {146, 135, 160, 22});
     CbRapport->addItems({QStringLiteral("(1) Plus Petit (2) "), QStringLiteral("On ne sait pas")});
     CbRapport->setCurrentIndex(-1);
     LBdesNON = new QListWidget(this);
-    LBdesNON->setGeometry(12, 172, 290, 150);
+    LBdesNON->setGeometry(12, 172, 260, 150);
     Label3 = Etiquette(this, QStringLiteral("Nombre de 'N' découverts :"), {12, 328, 150, 17});
     LabeldesNON = Etiquette(this, QStringLiteral("0"), {166, 328, 40, 17});
-    LabelExplication = Etiquette(this, QString(), {12, 348, 476, 34});
+    LabelExplication = Etiquette(this, QString(), {12, 348, 436, 34});
     LabelExplication->setWordWrap(true);
     LabelExplication->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     BtRecherche = BoutonImage(this, QStringLiteral("Rechercher les Indices"),
-                              QStyle::SP_FileDialogContentsView, {316, 172, 172, 56});
+                              QStyle::SP_FileDialogContentsView, {284, 172, 164, 56});
     BtPlacer = BoutonImage(this, QStringLiteral("Placer les Indices"), QStyle::SP_DialogApplyButton,
-                           {316, 236, 172, 56});
+                           {284, 236, 164, 56});
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("&Fermer"), this);
-    BitBtn1->setGeometry(408, 384, 80, 28);
+    BitBtn1->setGeometry(368, 384, 80, 28);
 }
 
 void TFormAssistEcart::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    PlacerACoteDuPlateau(*this);
     FormShow();
 }
 
