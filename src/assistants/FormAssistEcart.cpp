@@ -75,8 +75,8 @@ void TFormAssistEcart::ConstruireControles() {
     CbRapport->setCurrentIndex(-1);
     LBdesNON = new QListWidget(this);
     LBdesNON->setGeometry(12, 172, 260, 150);
-    Label3 = Etiquette(this, QStringLiteral("Nombre de 'N' découverts :"), {12, 328, 150, 17});
-    LabeldesNON = Etiquette(this, QStringLiteral("0"), {166, 328, 40, 17});
+    Label3 = Etiquette(this, QStringLiteral("Nombre de 'N' découverts :"), {12, 328, 176, 17});
+    LabeldesNON = Etiquette(this, QStringLiteral("0"), {192, 328, 40, 17});
     LabelExplication = Etiquette(this, QString(), {12, 348, 436, 34});
     LabelExplication->setWordWrap(true);
     LabelExplication->setAlignment(Qt::AlignLeft | Qt::AlignTop);

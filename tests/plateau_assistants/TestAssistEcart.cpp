@@ -157,9 +157,13 @@ void TestAssistEcart::parLaFenetrePrincipale() {
     TForm1& fenetre = *banc.fenetre;
     const int coups = fenetre.Document().NombreCoups();
     bool cellulesVues = false;
+    bool plateauDegage = false;
     banc.dialogues->ReponseDialogue = [&](QDialog& d) {
         auto& f = static_cast<TFormAssistEcart&>(d);
         f.show();
+        // The dialog opens beside the board, which stays in view.
+        plateauDegage = f.geometry().left() >=
+                        fenetre.Image1->mapToGlobal(QPoint(fenetre.Image1->width(), 0)).x();
         ComposerIndice(f);
         f.BtRecherche->click();
         cellulesVues = fenetre.Image1->Apercu().Cibles.size() == 2;
@@ -169,6 +173,7 @@ void TestAssistEcart::parLaFenetrePrincipale() {
     };
     fenetre.BtAssistant4Click();
     QVERIFY(cellulesVues);
+    QVERIFY(plateauDegage);
     QVERIFY(fenetre.Image1->Apercu().Vide());
     QCOMPARE(fenetre.Document().NombreCoups(), coups + 2);
     QCOMPARE(fenetre.Document().Case({4, 1, 3}), kNon);
