@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "Paires.hpp"
 #include "Textes.hpp"
 
 namespace amarovelis {
@@ -31,13 +30,7 @@ void TListeTrouvailles::Remplacer(std::vector<TTrouvaille> trouvailles) {
 }
 
 std::vector<TPaireMarquee> TListeTrouvailles::Paires() const {
-    std::vector<TPaireMarquee> paires;
-    for (const TTrouvaille& t : trouvailles_) {
-        if (const auto noms = DecouperPaire(t.Item)) {
-            paires.push_back({noms->Premier, noms->Second, kNon});
-        }
-    }
-    return paires;
+    return PairesDe(trouvailles_);
 }
 
 void TListeTrouvailles::EffacerApercu() {

@@ -17,6 +17,16 @@ std::vector<std::string> ItemsDe(const std::vector<TTrouvaille>& liste) {
     return items;
 }
 
+std::vector<TPaireMarquee> PairesDe(const std::vector<TTrouvaille>& liste) {
+    std::vector<TPaireMarquee> paires;
+    for (const TTrouvaille& t : liste) {
+        if (const auto noms = DecouperPaire(t.Item)) {
+            paires.push_back({noms->Premier, noms->Second, kNon});
+        }
+    }
+    return paires;
+}
+
 TApercu ApercuListe(const TDocGrille& doc, const std::vector<TTrouvaille>& liste, int selection) {
     TApercu apercu;
     // The cells come from the very procedure that places the list, so the

@@ -7,6 +7,7 @@
 
 #include "Apercu.hpp"
 #include "DocGrille.hpp"
+#include "Paires.hpp"
 
 namespace amarovelis {
 
@@ -24,6 +25,10 @@ struct TTrouvaille {
 };
 
 std::vector<std::string> ItemsDe(const std::vector<TTrouvaille>& liste);
+
+// The pairs that placing the list hands to the "Non" command, in order: the
+// two names of each item, trimmed, as the list is placed.
+std::vector<TPaireMarquee> PairesDe(const std::vector<TTrouvaille>& liste);
 
 // The preview of a list over the board: the cells that placing it would mark
 // and, when an item is selected (index from 0), its cell and its premises.

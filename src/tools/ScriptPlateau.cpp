@@ -130,13 +130,7 @@ TResultatCommande JouerLignePlateau(TPartie& partie, const TRegles& regles,
     if (liste.empty()) {
         return {};
     }
-    std::vector<TPaireMarquee> paires;
-    for (const TTrouvaille& t : liste) {
-        if (const auto noms = DecouperPaire(t.Item)) {
-            paires.push_back({noms->Premier, noms->Second, kNon});
-        }
-    }
-    const TResultatCommande resultat = partie.PlacerPaires(paires, regles);
+    const TResultatCommande resultat = partie.PlacerPaires(PairesDe(liste), regles);
     if (!Chercher(partie.Document(), instruction, etat).empty()) {
         Ecrire(sortie, instruction.Ordre == TOrdre::Deductions
                            ? "Attention, de nouvelles déductions ont été découvertes."
