@@ -12,6 +12,7 @@
 #include "GrillesBench.hpp"
 #include "Journal.hpp"
 #include "Paires.hpp"
+#include "Partie.hpp"
 
 namespace amarovelis::bench {
 namespace {
@@ -71,21 +72,20 @@ TDocGrille PlateauPairesFermees() {
     return doc;
 }
 
+// The placement as the dialog's button gives it: one session command for the
+// whole list, the redraw of its notice, then the search that follows.
 template <typename TChercher>
 void MesurerPlacement(benchmark::State& etat, const TDocGrille& avant, TChercher chercher) {
     QImage image = NouvelleImagePlateau();
-    TDocGrille doc;
     std::size_t longueur = 0;
     for (auto _ : etat) {
         etat.PauseTiming();
-        doc = avant;
+        TPartie partie(avant, {});
         etat.ResumeTiming();
-        const std::vector<TTrouvaille> liste = chercher(doc);
-        TMarqueur marqueur(doc, kToutesRegles);
-        PlacerListePaires(doc, ItemsDe(liste),
-                          [&marqueur](const TCellule& c, TMarque) { marqueur.Non(c); });
-        DessinerPlateau(image, doc);
-        benchmark::DoNotOptimize(chercher(doc).size());
+        const std::vector<TTrouvaille> liste = chercher(partie.Document());
+        partie.PlacerPaires(PairesDe(liste), kToutesRegles);
+        DessinerPlateau(image, partie.Document());
+        benchmark::DoNotOptimize(chercher(partie.Document()).size());
         longueur = liste.size();
     }
     etat.counters["items"] = static_cast<double>(longueur);
