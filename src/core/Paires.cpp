@@ -89,4 +89,12 @@ void PlacerListePaires(const TDocGrille& doc, const std::vector<std::string>& it
     }
 }
 
+std::vector<TCellule> CellulesParNoms(const TDocGrille& doc, std::string_view a,
+                                      std::string_view b) {
+    std::vector<TCellule> cellules;
+    PlacerParNoms(doc, a, b, kNon,
+                  [&cellules](const TCellule& cellule, TMarque) { cellules.push_back(cellule); });
+    return cellules;
+}
+
 }  // namespace amarovelis

@@ -54,4 +54,9 @@ struct TPaireMarquee {
 void PlacerListePaires(const TDocGrille& doc, const std::vector<std::string>& items,
                        const TPlacerCase& placerCase);
 
+// The cells that PlacerParNoms(a, b) would mark, in the order it would mark
+// them; nothing is placed.
+std::vector<TCellule> CellulesParNoms(const TDocGrille& doc, std::string_view a,
+                                      std::string_view b);
+
 }  // namespace amarovelis
