@@ -15,9 +15,10 @@
 #include "Aide.hpp"
 #include "Cartouche.hpp"
 #include "Dialogues.hpp"
-#include "FenetresSecondaires.hpp"
 #include "FormAssistDeduc.hpp"
 #include "FormAssistEcart.hpp"
+#include "FormAssistOuiNon.hpp"
+#include "FormAssistant.hpp"
 #include "FormPub.hpp"
 #include "Reglages.hpp"
 #include "VuePlateau.hpp"
@@ -60,8 +61,8 @@ TForm1::~TForm1() = default;
 void TForm1::ConstruireFenetresSecondaires() {
     Cartouche = new TCartouche(*dialogues_, this);
     FormPub = new TFormPub([this] { return EnDemarrage; }, this);
-    FormAssistant = new TFormAssistant(this);
-    FormAssistOuiNon = new TFormAssistOuiNon(this);
+    FormAssistant = new TFormAssistant(*this, this);
+    FormAssistOuiNon = new TFormAssistOuiNon(*this, this);
     FormAssistDeduc = new TFormAssistDeduc(*this, this);
     FormAssistEcart = new TFormAssistEcart(*this, this);
 }

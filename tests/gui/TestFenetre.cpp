@@ -13,7 +13,6 @@
 
 #include "Banc.hpp"
 #include "Cartouche.hpp"
-#include "FenetresSecondaires.hpp"
 #include "FormPub.hpp"
 #include "TestsFenetre.hpp"
 #include "VuePlateau.hpp"

@@ -1,0 +1,263 @@
+#include "FormAssistant.hpp"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "ApercuPaires.hpp"
+#include "AssistantOuiNon.hpp"
+#include "Dialogues.hpp"
+#include "ListesAssistant.hpp"
+#include "PositionAssistant.hpp"
+#include "Textes.hpp"
+
+namespace amarovelis {
+
+namespace {
+
+// "?", "1", "2" from top to bottom; the id is the distance's rank.
+QGroupBox* GroupeDistance(QWidget* parent, const QString& titre, QButtonGroup*& groupe) {
+    auto* boite = new QGroupBox(titre, parent);
+    groupe = new QButtonGroup(boite);
+    auto* disposition = new QVBoxLayout(boite);
+    const QString libelles[] = {QStringLiteral("?"), QStringLiteral("1"), QStringLiteral("2")};
+    for (int k = 0; k < 3; ++k) {
+        auto* bouton = new QRadioButton(libelles[k], boite);
+        groupe->addButton(bouton, k);
+        disposition->addWidget(bouton);
+    }
+    return boite;
+}
+
+QVBoxLayout* Colonne(QWidget* parent, QComboBox*& rubrique, QComboBox*& elements) {
+    auto* colonne = new QVBoxLayout;
+    rubrique = new QComboBox(parent);
+    elements = new QComboBox(parent);
+    for (QComboBox* liste : {rubrique, elements}) {
+        liste->setMinimumWidth(125);
+        liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        colonne->addWidget(liste);
+    }
+    colonne->addStretch();
+    return colonne;
+}
+
+QPushButton* Bouton(QWidget* parent, QStyle::StandardPixmap image, const QString& texte) {
+    return new QPushButton(parent->style()->standardIcon(image), texte, parent);
+}
+
+}  // namespace
+
+TFormAssistant::TFormAssistant(IContexteAssistant& contexte, QWidget* parent)
+    : QDialog(parent), contexte_(contexte) {
+    setWindowTitle(QStringLiteral("Assistant pour indices chronologiques"));
+    setModal(true);
+    ConstruireControles();
+
+    connect(CBChrono, &QComboBox::activated, this, &TFormAssistant::CBChronoChange);
+    connect(CBPetit, &QComboBox::activated, this, &TFormAssistant::CBPetitChange);
+    connect(CbMoyen, &QComboBox::activated, this, &TFormAssistant::CbMoyenChange);
+    connect(CbGrand, &QComboBox::activated, this, &TFormAssistant::CbGrandChange);
+    for (QComboBox* liste : {CBlistePetit, CbListeMoyen, CbListeGrand}) {
+        connect(liste, &QComboBox::activated, this, &TFormAssistant::CBlistePetitChange);
+    }
+    for (QButtonGroup* groupe : {moins_, plus_}) {
+        connect(groupe, &QButtonGroup::idClicked, this, &TFormAssistant::RGMoinsClick);
+    }
+    connect(LBdesNON, &QListWidget::currentRowChanged, this, &TFormAssistant::MontrerApercu);
+    connect(BtRecherche, &QPushButton::clicked, this, &TFormAssistant::BtRechercheClick);
+    connect(BtPlacer, &QPushButton::clicked, this, &TFormAssistant::BtPlacerClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormAssistant::ConstruireControles() {
+    Label2 = new QLabel(QStringLiteral("Chronologie sur :"), this);
+    CBChrono = new QComboBox(this);
+    CBChrono->setMinimumWidth(125);
+    CBChrono->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    RGMoins = GroupeDistance(this, QStringLiteral("Moins"), moins_);
+    RGPlus = GroupeDistance(this, QStringLiteral("Plus"), plus_);
+
+    Label3 = new QLabel(QStringLiteral("Les NON découverts"), this);
+    LBdesNON = new QListWidget(this);
+    LBdesNON->setMinimumHeight(250);
+    Label5 = new QLabel(QStringLiteral("Nombre de NON découvert :"), this);
+    LbNbNon = new QLabel(QStringLiteral("0"), this);
+    QFont gras = LbNbNon->font();
+    gras.setBold(true);
+    LbNbNon->setFont(gras);
+
+    BtRecherche =
+        Bouton(this, QStyle::SP_FileDialogContentsView, QStringLiteral("Rechercher les Indices"));
+    BtPlacer = Bouton(this, QStyle::SP_DialogApplyButton, QStringLiteral("Placer les Indices"));
+    BitBtn1 = Bouton(this, QStyle::SP_DialogCloseButton, QStringLiteral("&Fermer"));
+
+    auto* chrono = new QHBoxLayout;
+    chrono->addWidget(Label2);
+    chrono->addWidget(CBChrono);
+    chrono->addStretch();
+    auto* nombre = new QHBoxLayout;
+    nombre->addWidget(Label5);
+    nombre->addWidget(LbNbNon);
+    nombre->addStretch();
+    auto* boutons = new QVBoxLayout;
+    boutons->addWidget(BtRecherche);
+    boutons->addWidget(BtPlacer);
+    boutons->addStretch();
+    boutons->addWidget(BitBtn1);
+
+    auto* grille = new QGridLayout(this);
+    grille->addLayout(chrono, 0, 0, 1, 5);
+    grille->addLayout(Colonne(this, CBPetit, CBlistePetit), 1, 0);
+    grille->addWidget(RGMoins, 1, 1);
+    grille->addLayout(Colonne(this, CbMoyen, CbListeMoyen), 1, 2);
+    grille->addWidget(RGPlus, 1, 3);
+    grille->addLayout(Colonne(this, CbGrand, CbListeGrand), 1, 4);
+    grille->addWidget(Label3, 2, 0, 1, 3);
+    grille->addWidget(LBdesNON, 3, 0, 1, 3);
+    grille->addLayout(boutons, 3, 3, 1, 2);
+    grille->addLayout(nombre, 4, 0, 1, 3);
+    grille->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TDistance TFormAssistant::Moins() const {
+    return static_cast<TDistance>(moins_->checkedId());
+}
+
+TDistance TFormAssistant::Plus() const {
+    return static_cast<TDistance>(plus_->checkedId());
+}
+
+void TFormAssistant::DefinirDistances(TDistance moins, TDistance plus) {
+    moins_->button(static_cast<int>(moins))->setChecked(true);
+    plus_->button(static_cast<int>(plus))->setChecked(true);
+}
+
+TSaisieChrono TFormAssistant::Saisie() const {
+    TSaisieChrono s;
+    s.Chrono = TexteChoisi(*CBChrono);
+    s.RubriqueP = TexteChoisi(*CBPetit);
+    s.ElementP = TexteChoisi(*CBlistePetit);
+    s.RubriqueM = TexteChoisi(*CbMoyen);
+    s.ElementM = TexteChoisi(*CbListeMoyen);
+    s.RubriqueG = TexteChoisi(*CbGrand);
+    s.ElementG = TexteChoisi(*CbListeGrand);
+    s.Moins = Moins();
+    s.Plus = Plus();
+    return s;
+}
+
+void TFormAssistant::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+    PlacerLoinDuPlateau(*this);
+}
+
+void TFormAssistant::hideEvent(QHideEvent* event) {
+    contexte_.MontrerApercu({});
+    QDialog::hideEvent(event);
+}
+
+void TFormAssistant::FormShow() {
+    for (QComboBox* liste :
+         {CBChrono, CBPetit, CBlistePetit, CbMoyen, CbListeMoyen, CbGrand, CbListeGrand}) {
+        liste->clear();
+    }
+    BtRecherche->setEnabled(false);
+    SaisieComplete();
+    DefinirDistances(TDistance::Inconnue, TDistance::Inconnue);
+    const TDocGrille& doc = contexte_.Document();
+    std::vector<std::string> ordonnees;
+    std::vector<std::string> rubriques;
+    for (int r = 1; r <= kNombreRubriques; ++r) {
+        if (EstOrdonnee(doc, r)) {
+            ordonnees.push_back(doc.Rubrique(r).str());
+        }
+        rubriques.push_back(doc.Rubrique(r).str());
+    }
+    RemplirListe(*CBChrono, ordonnees);
+    for (QComboBox* liste : {CBPetit, CbMoyen, CbGrand}) {
+        RemplirListe(*liste, rubriques);
+    }
+}
+
+bool TFormAssistant::SaisieComplete() {
+    resultat_.clear();
+    LBdesNON->clear();
+    LbNbNon->setText(QStringLiteral("0"));
+    BtPlacer->setEnabled(false);
+    contexte_.MontrerApercu({});
+    return amarovelis::SaisieComplete(Saisie());
+}
+
+void TFormAssistant::ChoisirRubrique(const QComboBox& rubrique, QComboBox& elements) {
+    RemplirListe(elements, ElementsRubrique(contexte_.Document(), rubrique.currentIndex() + 1));
+    BtRecherche->setEnabled(SaisieComplete());
+}
+
+void TFormAssistant::CBPetitChange() {
+    ChoisirRubrique(*CBPetit, *CBlistePetit);
+}
+
+void TFormAssistant::CbMoyenChange() {
+    ChoisirRubrique(*CbMoyen, *CbListeMoyen);
+}
+
+void TFormAssistant::CbGrandChange() {
+    ChoisirRubrique(*CbGrand, *CbListeGrand);
+}
+
+void TFormAssistant::CBChronoChange() {
+    BtRecherche->setEnabled(SaisieComplete());
+}
+
+void TFormAssistant::CBlistePetitChange() {
+    BtRecherche->setEnabled(SaisieComplete());
+}
+
+void TFormAssistant::RGMoinsClick() {
+    BtRecherche->setEnabled(SaisieComplete());
+}
+
+void TFormAssistant::BtRechercheClick() {
+    if (!SaisieComplete()) {
+        contexte_.Dialogues().Avertir(QStringLiteral("l'écran n'est saisi entierement"));
+        return;
+    }
+    const TSaisieChrono saisie = Saisie();
+    TRechercheChrono recherche = RechercherIndices(contexte_.Document(), saisie);
+    if (recherche.Issue != TIssueChrono::Trouve) {
+        contexte_.Dialogues().Avertir(QStringLiteral("Erreur 2 fois le même élément saisi"));
+        return;
+    }
+    BtPlacer->setEnabled(true);
+    resultat_ = std::move(recherche.Non);
+    for (const TNonChrono& non : resultat_) {
+        auto* item = new QListWidgetItem(VersQString(non.Item), LBdesNON);
+        item->setToolTip(VersQString(ExpliquerNon(saisie, non.Rangee)));
+    }
+    NbNon = static_cast<int>(resultat_.size());
+    LbNbNon->setText(QString::number(NbNon));
+    MontrerApercu();
+}
+
+void TFormAssistant::BtPlacerClick() {
+    contexte_.PlacerPaires(PairesChrono(resultat_));
+}
+
+void TFormAssistant::MontrerApercu() {
+    const int ligne = LBdesNON->currentRow();
+    contexte_.MontrerApercu(ApercuPaires(
+        contexte_.Document(), PairesChrono(resultat_),
+        ligne < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(ligne))));
+}
+
+}  // namespace amarovelis

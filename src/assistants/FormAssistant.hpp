@@ -1,0 +1,79 @@
+// "Assistant pour indices chronologiques": from a clue "P comes before M,
+// which comes before G" in an ordered category, the pairs that the clue rules
+// out, listed, counted, outlined on the board and placed as N marks.
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "Chronologie.hpp"
+#include "ContexteAssistant.hpp"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace amarovelis {
+
+class TFormAssistant : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TFormAssistant(IContexteAssistant& contexte, QWidget* parent = nullptr);
+
+    QLabel* Label2 = nullptr;
+    QComboBox* CBChrono = nullptr;
+    QComboBox* CBPetit = nullptr;
+    QComboBox* CBlistePetit = nullptr;
+    QGroupBox* RGMoins = nullptr;
+    QComboBox* CbMoyen = nullptr;
+    QComboBox* CbListeMoyen = nullptr;
+    QGroupBox* RGPlus = nullptr;
+    QComboBox* CbGrand = nullptr;
+    QComboBox* CbListeGrand = nullptr;
+    QLabel* Label3 = nullptr;
+    QListWidget* LBdesNON = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* LbNbNon = nullptr;
+    QPushButton* BtRecherche = nullptr;
+    QPushButton* BtPlacer = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+    TDistance Moins() const;
+    TDistance Plus() const;
+    void DefinirDistances(TDistance moins, TDistance plus);
+    // The choices as the lists and radio groups show them.
+    TSaisieChrono Saisie() const;
+
+    void FormShow();
+    void CBChronoChange();
+    void CBPetitChange();
+    void CbMoyenChange();
+    void CbGrandChange();
+    void CBlistePetitChange();
+    void RGMoinsClick();
+    void BtRechercheClick();
+    void BtPlacerClick();
+    // Discards the last result; true when every choice is made.
+    bool SaisieComplete();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    void ConstruireControles();
+    void ChoisirRubrique(const QComboBox& rubrique, QComboBox& elements);
+    void MontrerApercu();
+
+    IContexteAssistant& contexte_;
+    QButtonGroup* moins_ = nullptr;
+    QButtonGroup* plus_ = nullptr;
+    // The items of LBdesNON with the row that found each, since the last search.
+    std::vector<TNonChrono> resultat_;
+    int NbNon = 0;
+};
+
+}  // namespace amarovelis

@@ -1,0 +1,201 @@
+// "Assistant Vrai - Faux - Plus petit - Plus Grand": its reset, the order in
+// which its choices are made, its sentence, preview and placement.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "Banc.hpp"
+#include "ContexteFaux.hpp"
+#include "FormAssistOuiNon.hpp"
+#include "TestsAssistants.hpp"
+#include "VuePlateau.hpp"
+
+namespace amarovelis {
+
+namespace {
+
+const QString kAge = QStringLiteral("Âge >");
+
+// Bruno, a relation, then the element at `element2` of the category at
+// `rubrique2` of the second list.
+void Remplir(TFormAssistOuiNon& d, int relation, int rubrique2, int element2) {
+    Choisir(d.CBPetit, 0);       // Prénom
+    Choisir(d.CBlistePetit, 1);  // Bruno
+    Radio(d.RBrelation, relation)->click();
+    Choisir(d.CbMoyen, rubrique2);
+    Choisir(d.CbListeMoyen, element2);
+}
+
+void VerifierSuiteVide(const TFormAssistOuiNon& d) {
+    QCOMPARE(d.CbListeMoyen->count(), 0);
+    QCOMPARE(d.LbResult->text(), QString());
+    QVERIFY(!d.BtPlacer->isEnabled());
+}
+
+}  // namespace
+
+void TestAssistOuiNon::etatALOuverture() {
+    TContexteFaux contexte;
+    TFormAssistOuiNon d(contexte);
+    QCOMPARE(d.windowTitle(), QStringLiteral("Assistant Vrai - Faux - Plus petit - Plus Grand"));
+    for (int fois = 0; fois < 2; ++fois) {
+        d.show();
+        QCOMPARE(Items(d.CBPetit), (QStringList{QStringLiteral("Prénom"), QStringLiteral("Animal"),
+                                                QStringLiteral("Couleur"), kAge}));
+        QCOMPARE(d.CBPetit->currentIndex(), -1);
+        QCOMPARE(d.CBlistePetit->count() + d.CbMoyen->count() + d.CbListeMoyen->count(), 0);
+        QCOMPARE(d.Relation(), TRelation::Aucune);
+        VerifierSuiteVide(d);
+        QVERIFY(contexte.apercu.Vide());
+        // Whatever was chosen, the next showing starts again.
+        Remplir(d, 0, 0, 0);
+        QVERIFY(d.BtPlacer->isEnabled());
+        QVERIFY(!contexte.apercu.Vide());
+        d.hide();
+        QVERIFY(contexte.apercu.Vide());
+    }
+}
+
+void TestAssistOuiNon::rubriquesSecondes_data() {
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<QStringList>("rubriques");
+    const QStringList autres = {QStringLiteral("Animal"), QStringLiteral("Couleur"), kAge};
+    QTest::newRow("vrai") << 0 << autres;
+    QTest::newRow("faux") << 1 << autres;
+    QTest::newRow("plus petit") << 2 << QStringList{kAge};
+    QTest::newRow("plus grand") << 3 << QStringList{kAge};
+}
+
+void TestAssistOuiNon::rubriquesSecondes() {
+    QFETCH(int, relation);
+    QFETCH(QStringList, rubriques);
+    TContexteFaux contexte;
+    TFormAssistOuiNon d(contexte);
+    d.show();
+    Choisir(d.CBPetit, 0);
+    QCOMPARE(Items(d.CBlistePetit), (QStringList{"Alice", "Bruno", "Chloé", "David", "Émile"}));
+    QCOMPARE(d.CBlistePetit->currentIndex(), -1);
+    Choisir(d.CBlistePetit, 1);
+    Radio(d.RBrelation, relation)->click();
+    QCOMPARE(Items(d.CbMoyen), rubriques);
+    QCOMPARE(d.CbMoyen->currentIndex(), -1);
+    VerifierSuiteVide(d);
+}
+
+void TestAssistOuiNon::changerUneEtapeVideLesSuivantes() {
+    TContexteFaux contexte;
+    TFormAssistOuiNon d(contexte);
+    d.show();
+    Remplir(d, 1, 0, 2);
+    QCOMPARE(d.LbResult->text(), QStringLiteral("Animal de \"Bruno\" n'est pas \"Zèbre\"."));
+    QVERIFY(d.BtPlacer->isEnabled());
+
+    Choisir(d.CBlistePetit, 3);  // another first element
+    QCOMPARE(d.Relation(), TRelation::Aucune);
+    QCOMPARE(d.CbMoyen->count(), 0);
+    VerifierSuiteVide(d);
+    QVERIFY(contexte.apercu.Vide());
+
+    Remplir(d, 0, 0, 2);
+    Choisir(d.CBPetit, 2);  // another first category
+    QCOMPARE(d.CBlistePetit->itemText(0), QStringLiteral("Rouge"));
+    QCOMPARE(d.CBlistePetit->currentIndex(), -1);
+    QCOMPARE(d.Relation(), TRelation::Aucune);
+    QCOMPARE(d.CbMoyen->count(), 0);
+    VerifierSuiteVide(d);
+
+    Remplir(d, 0, 0, 2);
+    Choisir(d.CbMoyen, 1);  // another second category: its elements, none chosen
+    QCOMPARE(d.CbListeMoyen->itemText(0), QStringLiteral("Rouge"));
+    QCOMPARE(d.CbListeMoyen->currentIndex(), -1);
+    QCOMPARE(d.LbResult->text(), QString());
+    QVERIFY(!d.BtPlacer->isEnabled());
+}
+
+void TestAssistOuiNon::relationVideLaSuite_data() {
+    QTest::addColumn<int>("relation");
+    for (int k = 0; k < 4; ++k) {
+        QTest::newRow(QByteArray::number(k).constData()) << k;
+    }
+}
+
+void TestAssistOuiNon::relationVideLaSuite() {
+    QFETCH(int, relation);
+    TContexteFaux contexte;
+    TFormAssistOuiNon d(contexte);
+    d.show();
+    Remplir(d, relation == 0 ? 1 : 0, 0, 2);  // another relation, then Animal, Zèbre
+    QVERIFY(d.BtPlacer->isEnabled());
+    Radio(d.RBrelation, relation)->click();
+    QCOMPARE(d.CbMoyen->currentIndex(), -1);
+    VerifierSuiteVide(d);
+    QVERIFY(contexte.apercu.Vide());
+}
+
+void TestAssistOuiNon::placerEtApercu() {
+    TContexteFaux contexte;
+    TFormAssistOuiNon d(contexte);
+    d.show();
+    Remplir(d, 2, 0, 2);  // Bruno is younger than 8
+    QCOMPARE(d.LbResult->text(), QStringLiteral("Âge de \"Bruno\" est plus petit que \"8\"."));
+    const std::vector<TCellule> cibles = {{3, 2, 3}, {3, 2, 4}, {3, 2, 5}};
+    QCOMPARE(contexte.apercu.Cibles, cibles);
+    d.BtPlacer->click();
+    d.BtPlacer->click();  // the choices stay: the same clue again
+    const std::vector<TPaireMarquee> paires = {
+        {"Bruno", "8", kNon}, {"Bruno", "9", kNon}, {"Bruno", "10", kNon}};
+    QCOMPARE(contexte.placements, (std::vector<std::vector<TPaireMarquee>>{paires, paires}));
+    QCOMPARE(contexte.apercu.Cibles, cibles);
+    d.BitBtn1->click();
+    QVERIFY(!d.isVisible());
+    QVERIFY(contexte.apercu.Vide());
+}
+
+void TestAssistOuiNon::parLaFenetrePrincipale() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    f.CheckBox2->setChecked(true);  // N on the row and column of a new O
+    const int coups = f.Document().NombreCoups();
+    const QImage tableauAvant = f.Image1->Image().copy(0, 540, 545, 134);
+    QDialog* montre = nullptr;
+    bool remisAZero = false;
+    banc.dialogues->ReponseDialogue = [&](QDialog& dialogue) {
+        montre = &dialogue;
+        auto& d = static_cast<TFormAssistOuiNon&>(dialogue);
+        d.show();
+        remisAZero = !d.BtPlacer->isEnabled() && d.CBlistePetit->count() == 0;
+        Remplir(d, 0, 0, 0);  // Bruno goes with the lion
+        if (f.Image1->Apercu().Cibles == std::vector<TCellule>{{1, 2, 1}}) {
+            d.BtPlacer->click();
+        }
+        d.reject();
+        return QDialog::Rejected;
+    };
+    f.BtAssistant1->click();
+    QCOMPARE(montre, static_cast<QDialog*>(f.FormAssistOuiNon));
+    QVERIFY(remisAZero);
+    const TDocGrille& doc = f.Document();
+    QCOMPARE(doc.Case({1, 2, 1}), kOui);
+    QCOMPARE(doc.Case({1, 2, 3}), kNon);  // rule B on its row
+    QCOMPARE(doc.Case({1, 4, 1}), kNon);  // and its column
+    QVERIFY(doc.NombreCoups() > coups + 1);
+    QCOMPARE(f.ZoneCourante, QStringLiteral("Z1"));
+    QVERIFY(f.Image1->Image().copy(0, 540, 545, 134) != tableauAvant);  // Lion in the table
+    QVERIFY(f.Image1->Apercu().Vide());
+    QVERIFY(f.BtBack->isEnabled());
+    const int apres = doc.NombreCoups();
+    f.BtBackClick();
+    QCOMPARE(doc.NombreCoups(), apres - 1);
+
+    montre = nullptr;
+    f.Assistant2->trigger();  // the menu item opens the same dialog, reset
+    QCOMPARE(montre, static_cast<QDialog*>(f.FormAssistOuiNon));
+    QVERIFY(remisAZero);
+}
+
+}  // namespace amarovelis

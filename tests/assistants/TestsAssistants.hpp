@@ -1,0 +1,33 @@
+// The assistant dialogs, offscreen: against a stand-in main window, and once
+// through the real one.
+#pragma once
+
+#include <QObject>
+
+namespace amarovelis {
+
+class TestAssistOuiNon : public QObject {
+    Q_OBJECT
+  private slots:
+    void etatALOuverture();
+    void rubriquesSecondes_data();
+    void rubriquesSecondes();
+    void changerUneEtapeVideLesSuivantes();
+    void relationVideLaSuite_data();
+    void relationVideLaSuite();
+    void placerEtApercu();
+    void parLaFenetrePrincipale();
+};
+
+class TestAssistant : public QObject {
+    Q_OBJECT
+  private slots:
+    void etatALOuverture();
+    void saisieCompleteActiveLaRecherche();
+    void rechercheListeEtApercu();
+    void changerLaSaisieEffaceLeResultat();
+    void memeElementDeuxFois();
+    void parLaFenetrePrincipale();
+};
+
+}  // namespace amarovelis
