@@ -157,6 +157,11 @@ lignes vides et celles qui commencent par # sont ignorées :
                                             ordonnée K, éléments (1) et (2) écrits
                                             rubrique.élément ; recherche, liste, place
   deductions                                assistant Déductions : recherche, liste, place
+  vraifaux c.e O|N|<|> c.e                  l'assistant Vrai - Faux - Plus petit - Plus Grand
+  chrono K c.e ?|1|2 c.e ?|1|2 c.e          l'assistant chronologique sur la rubrique K :
+                                            P, écart de P à M, M, écart de M à G, G ;
+                                            affiche la liste des NON trouvés
+Un élément c.e est le numéro de sa rubrique (1 à 4) et son numéro (1 à 5).
 
 Clés JSON : "titre", "enonce", "force", "rubriques" (4 chaînes), "elements"
 (4 tableaux de 5 chaînes), "indices" (7 chaînes), "journal" (coups tels que

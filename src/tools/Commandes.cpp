@@ -14,11 +14,12 @@
 #include "DessinPlateau.hpp"
 #include "Echappement.hpp"
 #include "FichierSysteme.hpp"
+#include "JouerIndices.hpp"
 #include "JouerScript.hpp"
 #include "LectureScript.hpp"
 #include "Resume.hpp"
-#include "VerrouFichier.hpp"
 #include "ScriptPlateau.hpp"
+#include "VerrouFichier.hpp"
 
 namespace amarovelis::outil {
 
@@ -53,6 +54,14 @@ bool AccepterNomSortie(const std::string& sortie) {
         SignalerErreur(*refus + " Rien n'a été écrit.");
     }
     return !refus;
+}
+
+// An error of the whole script (its size, say) has no line to name.
+void SignalerErreurScript(const TErreurScript& erreur) {
+    const std::string ligne = erreur.NumeroLigne > 0
+                                  ? "ligne " + std::to_string(erreur.NumeroLigne) + " : "
+                                  : std::string();
+    SignalerErreur(ligne + erreur.Message + " Rien n'a été joué ni écrit.");
 }
 
 void AnnoncerEnregistrement(const std::string& nom) {
@@ -191,10 +200,7 @@ int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TR
         const auto taille = ControlerTailleScript(script);
         const auto lecture = taille ? decltype(LireScript(script)){*taille} : LireScript(script);
         if (const auto* erreur = std::get_if<TErreurScript>(&lecture)) {
-            const std::string ligne = erreur->NumeroLigne > 0
-                                          ? "ligne " + std::to_string(erreur->NumeroLigne) + " : "
-                                          : std::string();
-            SignalerErreur(ligne + erreur->Message + " Rien n'a été joué ni écrit.");
+            SignalerErreurScript(*erreur);
             return kEchec;
         }
         // Held until the grid is written back: another play on the same file
@@ -207,8 +213,11 @@ int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TR
         }
         const auto& instructions = std::get<std::vector<TInstruction>>(lecture);
         if (const auto erreur = VerifierLignesPlateau(partie.Document(), instructions)) {
-            SignalerErreur("ligne " + std::to_string(erreur->NumeroLigne) + " : " +
-                           erreur->Message + " Rien n'a été joué ni écrit.");
+            SignalerErreurScript(*erreur);
+            return kEchec;
+        }
+        if (const auto erreur = VerifierIndices(partie.Document(), instructions)) {
+            SignalerErreurScript(*erreur);
             return kEchec;
         }
         for (const std::string& avertissement :

@@ -1,5 +1,8 @@
 #include "JouerScript.hpp"
 
+#include <iostream>
+
+#include "JouerIndices.hpp"
 #include "ScriptPlateau.hpp"
 
 namespace amarovelis::outil {
@@ -25,6 +28,9 @@ TResultatCommande Jouer(TPartie& partie, const TRegles& regles, const TInstructi
         case TOrdre::Ecart:
         case TOrdre::Deductions:
             return JouerLignePlateau(partie, regles, instruction, sortie);
+        case TOrdre::VraiFaux:
+        case TOrdre::Chrono:
+            return JouerIndice(partie, regles, instruction, sortie, std::cerr);
     }
     return {};
 }

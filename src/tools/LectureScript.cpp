@@ -5,6 +5,7 @@
 
 #include "Bornes.hpp"
 #include "Cp1252.hpp"
+#include "LectureIndices.hpp"
 #include "ScriptPlateau.hpp"
 #include "Zones.hpp"
 
@@ -97,12 +98,15 @@ TResultatLigne LireLigne(std::string_view ligne) {
     if (commande == "paire") {
         return LirePaire(champs);
     }
+    if (commande == "vraifaux" || commande == "chrono") {
+        return LireIndice(champs);
+    }
     if (auto lue = LireLignePlateau(champs)) {
         return std::move(*lue);
     }
     return "commande inconnue « " + Extrait(commande) +
-           " » (oui, non, blanc, annuler, effacer, paire, ecart ou deductions, suivie de ses "
-           "champs séparés par une "
+           " » (oui, non, blanc, annuler, effacer, paire, vraifaux, chrono, ecart ou deductions, "
+           "suivie de ses champs séparés par une "
            "tabulation).";
 }
 

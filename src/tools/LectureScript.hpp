@@ -9,10 +9,11 @@
 
 #include "DocGrille.hpp"
 #include "Ecarts.hpp"
+#include "IndicesScript.hpp"
 
 namespace amarovelis::outil {
 
-enum class TOrdre { Oui, Non, Blanc, Annuler, Effacer, Paire, Ecart, Deductions };
+enum class TOrdre { Oui, Non, Blanc, Annuler, Effacer, Paire, VraiFaux, Chrono, Ecart, Deductions };
 
 struct TInstruction {
     TOrdre Ordre = TOrdre::Annuler;
@@ -22,6 +23,8 @@ struct TInstruction {
     std::string Nom2;
     TMarque Marque = kNon;  // paire
     TQuestionEcart Ecart;   // ecart: the sentence of the gap dialog
+    TLigneVraiFaux VraiFaux;
+    TLigneChrono Chrono;
 };
 
 struct TErreurScript {
