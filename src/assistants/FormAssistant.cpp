@@ -99,7 +99,12 @@ void TFormAssistant::ConstruireControles() {
         Bouton(this, QStyle::SP_FileDialogContentsView, QStringLiteral("Rechercher les Indices"));
     BtPlacer = Bouton(this, QStyle::SP_DialogApplyButton, QStringLiteral("Placer les Indices"));
     BitBtn1 = Bouton(this, QStyle::SP_DialogCloseButton, QStringLiteral("&Fermer"));
+    DisposerControles();
+}
 
+// The three elements from left to right under the chronology, the distances
+// between them, the list with its buttons on the right and its count under it.
+void TFormAssistant::DisposerControles() {
     auto* chrono = new QHBoxLayout;
     chrono->addWidget(Label2);
     chrono->addWidget(CBChrono);

@@ -65,6 +65,7 @@ class TFormAssistant : public QDialog {
 
   private:
     void ConstruireControles();
+    void DisposerControles();
     void ChoisirRubrique(const QComboBox& rubrique, QComboBox& elements);
     void MontrerApercu();
 
