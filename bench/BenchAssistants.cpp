@@ -11,6 +11,7 @@
 #include "EnregGrille.hpp"
 #include "GrillesBench.hpp"
 #include "Journal.hpp"
+#include "Partie.hpp"
 
 namespace amarovelis::bench {
 namespace {
@@ -30,17 +31,16 @@ TDocGrille Plateau(std::int64_t choix) {
 
 const TRegles kToutesLesRegles{true, true, true};
 
-// What the main window's placement does: every pair through "Oui" or "Non"
-// with the rules, then one drawing.
-void PlacerEtDessiner(TDocGrille& doc, const std::vector<TPaireMarquee>& paires, QImage& image) {
-    TMarqueur marqueur(doc, kToutesLesRegles);
-    const TPlacerCase placer = [&marqueur](const TCellule& cellule, TMarque marque) {
-        marque == kOui ? marqueur.Oui(cellule) : marqueur.Non(cellule);
-    };
-    for (const TPaireMarquee& paire : paires) {
-        PlacerParNoms(doc, paire.Premier, paire.Second, paire.Marque, placer);
-    }
-    DessinerPlateau(image, doc);
+// What the main window's placement does: the session places every pair
+// through "Oui" or "Non" with the rules, then the board is drawn once.
+int PlacerEtDessiner(const TDocGrille& depart, const std::vector<TPaireMarquee>& paires,
+                     QImage& image, benchmark::State& etat) {
+    etat.PauseTiming();
+    TPartie partie(depart, {});
+    etat.ResumeTiming();
+    const int coups = partie.PlacerPaires(paires, kToutesLesRegles).CoupsEcrits;
+    DessinerPlateau(image, partie.Document());
+    return coups;
 }
 
 // "Plus petit (<)" than the first age: N on all five ages of Bruno.
@@ -54,15 +54,12 @@ void BM_PlacerVraiFaux(benchmark::State& etat) {
     saisie.ElementsMoyen = ElementsRubrique(depart, 4);
     saisie.ChoixMoyen = 0;
     QImage image = NouvelleImagePlateau();
-    TDocGrille doc;
+    int coups = 0;
     for (auto _ : etat) {
-        etat.PauseTiming();
-        doc = depart;
-        etat.ResumeTiming();
-        PlacerEtDessiner(doc, PairesOuiNon(saisie), image);
+        coups = PlacerEtDessiner(depart, PairesOuiNon(saisie), image, etat);
         benchmark::DoNotOptimize(image.constBits());
     }
-    etat.counters["coups"] = doc.NombreCoups() - depart.NombreCoups();
+    etat.counters["coups"] = coups;
 }
 BENCHMARK(BM_PlacerVraiFaux)
     ->Arg(0)
@@ -87,21 +84,18 @@ void BM_PlacerChrono(benchmark::State& etat) {
     saisie.Moins = TDistance::Deux;
     saisie.Plus = TDistance::Deux;
     QImage image = NouvelleImagePlateau();
-    TDocGrille doc;
+    int coups = 0;
     std::size_t items = 0;
     for (auto _ : etat) {
-        etat.PauseTiming();
-        doc = depart;
-        etat.ResumeTiming();
-        const TRechercheChrono recherche = RechercherIndices(doc, saisie);
+        const TRechercheChrono recherche = RechercherIndices(depart, saisie);
         const std::vector<TPaireMarquee> paires = PairesChrono(recherche.Non);
-        benchmark::DoNotOptimize(ApercuPaires(doc, paires).Cibles.data());
-        PlacerEtDessiner(doc, paires, image);
+        benchmark::DoNotOptimize(ApercuPaires(depart, paires).Cibles.data());
+        coups = PlacerEtDessiner(depart, paires, image, etat);
         benchmark::DoNotOptimize(image.constBits());
         items = paires.size();
     }
     etat.counters["items"] = static_cast<double>(items);
-    etat.counters["coups"] = doc.NombreCoups() - depart.NombreCoups();
+    etat.counters["coups"] = coups;
 }
 BENCHMARK(BM_PlacerChrono)
     ->Arg(0)
