@@ -3,7 +3,7 @@
 #include <array>
 
 #include "AssistantOuiNon.hpp"
-#include "CasseCp1252.hpp"
+#include "Casse.hpp"
 
 namespace amarovelis {
 
@@ -76,7 +76,7 @@ const std::string& Element(const TSaisieChrono& s, int role) {
 
 bool Present(const std::vector<TNonChrono>& liste, std::string_view item) {
     for (const TNonChrono& non : liste) {
-        if (EgauxSansCasse(non.Item, item)) {
+        if (MemeTexteSansCasse(non.Item, item)) {
             return true;
         }
     }

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "Aides.hpp"
-#include "CasseCp1252.hpp"
+#include "Casse.hpp"
 #include "Chronologie.hpp"
 
 namespace amarovelis {
@@ -187,7 +187,7 @@ TEST(Chronologie, CasseDesLettresWindows1252) {
         {"Lion", "Lion ", false},                          // whole items only
     };
     for (const TCas& c : cas) {
-        EXPECT_EQ(EgauxSansCasse(c.a, c.b), c.egaux) << c.a << " / " << c.b;
+        EXPECT_EQ(MemeTexteSansCasse(c.a, c.b), c.egaux) << c.a << " / " << c.b;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -66,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         VerifierMessage(avertissement);
     }
     TPartie partie(zoo, {});
-    outil::JouerScript(partie, regles, instructions);
+    std::ostringstream listes;  // what the assistants' lines print
+    outil::JouerScript(partie, regles, instructions, listes);
     const TDocGrille& doc = partie.Document();
     if (const auto echec = essais::VerifierDocument(doc)) {
         Echouer(*echec);

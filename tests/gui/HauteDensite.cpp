@@ -22,6 +22,8 @@ void TestHauteDensite::plateauNet() {
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QCOMPARE(f.Image1->devicePixelRatioF(), 2.0);
+    // No cell being read, so no tint over the labels compared below.
+    f.Image1->DefinirCelluleClavier(std::nullopt);
     const QImage ecran = f.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(ecran.size(), QSize(1090, 1348));
     // The line y = 230 covers two whole device rows, white on both sides: an
