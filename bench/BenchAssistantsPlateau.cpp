@@ -19,21 +19,6 @@ namespace {
 
 constexpr TRegles kToutesRegles{true, true, true};
 
-// Element e of each category belongs to person kPersonne[category][e].
-constexpr std::array<std::array<int, 6>, 5> kPersonne = {{
-    {},
-    {0, 1, 2, 3, 4, 5},
-    {0, 3, 1, 5, 2, 4},
-    {0, 2, 5, 4, 1, 3},
-    {0, 4, 3, 1, 5, 2},
-}};
-
-bool EstSolution(const TCellule& c) {
-    const TRubriquesZone rz = ZonesRubriques[static_cast<std::size_t>(c.Zone)];
-    return kPersonne[static_cast<std::size_t>(rz.Ligne)][static_cast<std::size_t>(c.Ligne)] ==
-           kPersonne[static_cast<std::size_t>(rz.Colonne)][static_cast<std::size_t>(c.Colonne)];
-}
-
 // The zoo puzzle, no move, with "N" on a random share of the cells that the
 // solution leaves out.
 TDocGrille PlateauAuHasard(std::mt19937& hasard, double part) {

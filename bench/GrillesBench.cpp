@@ -18,22 +18,6 @@ TDocGrille GrilleZooSansCoup() {
     return doc;
 }
 
-// A hidden solution: element e of each category belongs to person
-// kPersonne[category][e].
-constexpr std::array<std::array<int, 6>, 5> kPersonne = {{
-    {},
-    {0, 1, 2, 3, 4, 5},
-    {0, 3, 1, 5, 2, 4},
-    {0, 2, 5, 4, 1, 3},
-    {0, 4, 3, 1, 5, 2},
-}};
-
-bool EstSolution(const TCellule& c) {
-    const TRubriquesZone rz = ZonesRubriques[static_cast<std::size_t>(c.Zone)];
-    return kPersonne[static_cast<std::size_t>(rz.Ligne)][static_cast<std::size_t>(c.Ligne)] ==
-           kPersonne[static_cast<std::size_t>(rz.Colonne)][static_cast<std::size_t>(c.Colonne)];
-}
-
 // Whether the given N marks plus one "Non" on the command cell let the rules
 // fill the whole board with the solution.
 bool Resout(const std::vector<TCellule>& donnes, const TCellule& commande, const TRegles& regles,
@@ -57,6 +41,22 @@ bool Resout(const std::vector<TCellule>& donnes, const TCellule& commande, const
 }
 
 }  // namespace
+
+// A hidden solution: element e of each category belongs to person
+// kPersonne[category][e].
+constexpr std::array<std::array<int, 6>, 5> kPersonne = {{
+    {},
+    {0, 1, 2, 3, 4, 5},
+    {0, 3, 1, 5, 2, 4},
+    {0, 2, 5, 4, 1, 3},
+    {0, 4, 3, 1, 5, 2},
+}};
+
+bool EstSolution(const TCellule& c) {
+    const TRubriquesZone rz = ZonesRubriques[static_cast<std::size_t>(c.Zone)];
+    return kPersonne[static_cast<std::size_t>(rz.Ligne)][static_cast<std::size_t>(c.Ligne)] ==
+           kPersonne[static_cast<std::size_t>(rz.Colonne)][static_cast<std::size_t>(c.Colonne)];
+}
 
 const std::string& CheminZoo() {
     static const std::string chemin = AMAROVELIS_ZOO;

@@ -8,6 +8,9 @@
 
 namespace amarovelis::bench {
 
+// Whether a cell pairs two elements of the benchmarks' hidden solution.
+bool EstSolution(const TCellule& cellule);
+
 // The sample grid shipped with the tests.
 const std::string& CheminZoo();
 
