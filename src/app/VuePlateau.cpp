@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QtMath>
 #include <QToolTip>
+#include <QtMath>
 
 #include "DessinPlateau.hpp"
 
