@@ -56,7 +56,12 @@ TForm1::TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialog
     setFixedSize(sizeHint());
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The board view outlives this class's part of the object while QWidget
+    // deletes its children, and losing the focus then still emits: no signal
+    // of it may reach a member of a window already half destroyed.
+    Image1->disconnect(this);
+}
 
 void TForm1::ConstruireFenetresSecondaires() {
     Cartouche = new TCartouche(*dialogues_, this);
