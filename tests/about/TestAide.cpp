@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "Aide.hpp"
-#include "BureauTest.hpp"
+#include "BureauFactice.hpp"
 #include "FenetreAide.hpp"
 #include "TestsAPropos.hpp"
 
@@ -85,7 +85,7 @@ void TestAide::visionneuseOuvreLeFichier() {
     QTemporaryDir racine;
     const QString dossier = racine.filePath(QStringLiteral("dossier avec des blancs"));
     Creer(dossier + QStringLiteral("/amarovelis.chm"));
-    TBureauTest bureau;
+    TBureauFactice bureau;
     bureau.TypesConnus << kTypeChm;
     QWidget parent;
     QCOMPARE(OuvrirAide(dossier, bureau, &parent), nullptr);
@@ -114,7 +114,7 @@ void TestAide::fenetreDeSecours() {
     if (fichierPresent) {
         Creer(dossier + QStringLiteral("/amarovelis.chm"));
     }
-    TBureauTest bureau;
+    TBureauFactice bureau;
     bureau.Accepte = bureauAccepte;
     if (visionneuse) {
         bureau.TypesConnus << QStringLiteral("application/x-chm");

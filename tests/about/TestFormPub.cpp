@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "BureauTest.hpp"
+#include "BureauFactice.hpp"
 #include "FormPub.hpp"
 #include "Lien.hpp"
 #include "TestsAPropos.hpp"
@@ -138,7 +138,7 @@ void TestFormPub::accueilPuisAPropos() {
 
 void TestFormPub::liensVersLeBureau() {
     TFenetre f;
-    auto* bureau = new TBureauTest;
+    auto* bureau = new TBureauFactice;
     f.pub.Bureau.reset(bureau);
     f.Montrer(false);
     QTest::mouseClick(f.pub.Label11, Qt::LeftButton);

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "Banc.hpp"
-#include "BureauTest.hpp"
+#include "BureauFactice.hpp"
 #include "FenetreAide.hpp"
 #include "FormPub.hpp"
 #include "TestsAPropos.hpp"
@@ -59,7 +59,7 @@ void TestMenuAide::aProposDepuisLeMenu() {
 void TestMenuAide::aideDepuisLeMenu() {
     TBanc banc;
     TForm1& f = *banc.fenetre;
-    auto* bureau = new TBureauTest;
+    auto* bureau = new TBureauFactice;
     f.FormPub->Bureau.reset(bureau);
     QVERIFY(f.AideAmarovelis1->isEnabled());
     // No viewer for compiled help here: the program's own window shows the pages.

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 const std::string kDossierProgrammes = AMAROVELIS_DOSSIER_PROGRAMMES;
 
-class VersionFichierTest : public ::testing::Test {
+class LectureVersion : public ::testing::Test {
   protected:
     void SetUp() override {
         dossier_ = fs::temp_directory_path() /
@@ -61,7 +61,7 @@ TEST(TexteVersion, MineurEtRevisionSansSeparateur) {
     }
 }
 
-TEST_F(VersionFichierTest, ExecutablesConstruits) {
+TEST_F(LectureVersion, ExecutablesConstruits) {
     EXPECT_EQ(VersionFichier(AMAROVELIS_PROGRAMME), AMAROVELIS_VERSION_PROGRAMME);
     const struct {
         const char* Programme;
@@ -80,7 +80,7 @@ TEST_F(VersionFichierTest, ExecutablesConstruits) {
     EXPECT_EQ((*mots)[1] & 0xFFFFu, 7u) << "the build number is stored too";
 }
 
-TEST_F(VersionFichierTest, ChaqueClasseEtOrdreDesOctets) {
+TEST_F(LectureVersion, ChaqueClasseEtOrdreDesOctets) {
     const TMotsVersion mots{0x0001000Au, 0x00030004u};
     for (bool classe64 : {false, true}) {
         for (bool grosBoutiste : {false, true}) {
@@ -92,7 +92,7 @@ TEST_F(VersionFichierTest, ChaqueClasseEtOrdreDesOctets) {
     }
 }
 
-TEST_F(VersionFichierTest, ProgrammeTronque) {
+TEST_F(LectureVersion, ProgrammeTronque) {
     const std::vector<unsigned char> entier = Lire(AMAROVELIS_PROGRAMME);
     ASSERT_GT(entier.size(), 4096u);
     // The section headers lie at the end of the file: any cut loses them.
@@ -104,7 +104,7 @@ TEST_F(VersionFichierTest, ProgrammeTronque) {
     }
 }
 
-TEST_F(VersionFichierTest, FichiersEtrangers) {
+TEST_F(LectureVersion, FichiersEtrangers) {
     std::mt19937 hasard(11);
     std::vector<unsigned char> bruit(70000);
     for (auto& o : bruit) {
@@ -124,7 +124,7 @@ TEST_F(VersionFichierTest, FichiersEtrangers) {
 
 // Each field of the file that gives a place or a count, made to point outside
 // the file or to the wrong thing: no version, and no read outside the file.
-TEST_F(VersionFichierTest, ChampsEndommages) {
+TEST_F(LectureVersion, ChampsEndommages) {
     using TDommage = std::function<void(TElfMinimal&)>;
     const std::uint64_t enorme = 0xFFFFFFF0u;
     const struct {

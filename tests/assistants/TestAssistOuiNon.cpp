@@ -9,7 +9,8 @@
 #include <QtTest>
 
 #include "Banc.hpp"
-#include "ContexteFaux.hpp"
+#include "ContexteFactice.hpp"
+#include "SaisieAssistant.hpp"
 #include "FormAssistOuiNon.hpp"
 #include "TestsAssistants.hpp"
 #include "VuePlateau.hpp"
@@ -39,7 +40,7 @@ void VerifierSuiteVide(const TFormAssistOuiNon& d) {
 }  // namespace
 
 void TestAssistOuiNon::etatALOuverture() {
-    TContexteFaux contexte;
+    TContexteFactice contexte;
     TFormAssistOuiNon d(contexte);
     QCOMPARE(d.windowTitle(), QStringLiteral("Assistant Vrai - Faux - Plus petit - Plus Grand"));
     for (int fois = 0; fois < 2; ++fois) {
@@ -50,13 +51,13 @@ void TestAssistOuiNon::etatALOuverture() {
         QCOMPARE(d.CBlistePetit->count() + d.CbMoyen->count() + d.CbListeMoyen->count(), 0);
         QCOMPARE(d.Relation(), TRelation::Aucune);
         VerifierSuiteVide(d);
-        QVERIFY(contexte.apercu.Vide());
+        QVERIFY(contexte.DernierApercu().Vide());
         // Whatever was chosen, the next showing starts again.
         Remplir(d, 0, 0, 0);
         QVERIFY(d.BtPlacer->isEnabled());
-        QVERIFY(!contexte.apercu.Vide());
+        QVERIFY(!contexte.DernierApercu().Vide());
         d.hide();
-        QVERIFY(contexte.apercu.Vide());
+        QVERIFY(contexte.DernierApercu().Vide());
     }
 }
 
@@ -73,7 +74,7 @@ void TestAssistOuiNon::rubriquesSecondes_data() {
 void TestAssistOuiNon::rubriquesSecondes() {
     QFETCH(int, relation);
     QFETCH(QStringList, rubriques);
-    TContexteFaux contexte;
+    TContexteFactice contexte;
     TFormAssistOuiNon d(contexte);
     d.show();
     Choisir(d.CBPetit, 0);
@@ -87,7 +88,7 @@ void TestAssistOuiNon::rubriquesSecondes() {
 }
 
 void TestAssistOuiNon::changerUneEtapeVideLesSuivantes() {
-    TContexteFaux contexte;
+    TContexteFactice contexte;
     TFormAssistOuiNon d(contexte);
     d.show();
     Remplir(d, 1, 0, 2);
@@ -98,7 +99,7 @@ void TestAssistOuiNon::changerUneEtapeVideLesSuivantes() {
     QCOMPARE(d.Relation(), TRelation::Aucune);
     QCOMPARE(d.CbMoyen->count(), 0);
     VerifierSuiteVide(d);
-    QVERIFY(contexte.apercu.Vide());
+    QVERIFY(contexte.DernierApercu().Vide());
 
     Remplir(d, 0, 0, 2);
     Choisir(d.CBPetit, 2);  // another first category
@@ -125,7 +126,7 @@ void TestAssistOuiNon::relationVideLaSuite_data() {
 
 void TestAssistOuiNon::relationVideLaSuite() {
     QFETCH(int, relation);
-    TContexteFaux contexte;
+    TContexteFactice contexte;
     TFormAssistOuiNon d(contexte);
     d.show();
     Remplir(d, relation == 0 ? 1 : 0, 0, 2);  // another relation, then Animal, Zèbre
@@ -133,26 +134,26 @@ void TestAssistOuiNon::relationVideLaSuite() {
     Radio(d.RBrelation, relation)->click();
     QCOMPARE(d.CbMoyen->currentIndex(), -1);
     VerifierSuiteVide(d);
-    QVERIFY(contexte.apercu.Vide());
+    QVERIFY(contexte.DernierApercu().Vide());
 }
 
 void TestAssistOuiNon::placerEtApercu() {
-    TContexteFaux contexte;
+    TContexteFactice contexte;
     TFormAssistOuiNon d(contexte);
     d.show();
     Remplir(d, 2, 0, 2);  // Bruno is younger than 8
     QCOMPARE(d.LbResult->text(), QStringLiteral("Âge de \"Bruno\" est plus petit que \"8\"."));
     const std::vector<TCellule> cibles = {{3, 2, 3}, {3, 2, 4}, {3, 2, 5}};
-    QCOMPARE(contexte.apercu.Cibles, cibles);
+    QCOMPARE(contexte.DernierApercu().Cibles, cibles);
     d.BtPlacer->click();
     d.BtPlacer->click();  // the choices stay: the same clue again
     const std::vector<TPaireMarquee> paires = {
         {"Bruno", "8", kNon}, {"Bruno", "9", kNon}, {"Bruno", "10", kNon}};
-    QCOMPARE(contexte.placements, (std::vector<std::vector<TPaireMarquee>>{paires, paires}));
-    QCOMPARE(contexte.apercu.Cibles, cibles);
+    QCOMPARE(contexte.Placees, (std::vector<std::vector<TPaireMarquee>>{paires, paires}));
+    QCOMPARE(contexte.DernierApercu().Cibles, cibles);
     d.BitBtn1->click();
     QVERIFY(!d.isVisible());
-    QVERIFY(contexte.apercu.Vide());
+    QVERIFY(contexte.DernierApercu().Vide());
 }
 
 void TestAssistOuiNon::parLaFenetrePrincipale() {

@@ -11,7 +11,8 @@
 #include <functional>
 
 #include "Banc.hpp"
-#include "ContexteFaux.hpp"
+#include "ContexteFactice.hpp"
+#include "SaisieAssistant.hpp"
 #include "FormAssistant.hpp"
 #include "TestsAssistants.hpp"
 #include "VuePlateau.hpp"
@@ -39,17 +40,17 @@ QStringList Liste(const QListWidget* liste) {
     return items;
 }
 
-void VerifierSansResultat(const TFormAssistant& d, const TContexteFaux& contexte) {
+void VerifierSansResultat(const TFormAssistant& d, const TContexteFactice& contexte) {
     QCOMPARE(d.LBdesNON->count(), 0);
     QCOMPARE(d.LbNbNon->text(), QStringLiteral("0"));
     QVERIFY(!d.BtPlacer->isEnabled());
-    QVERIFY(contexte.apercu.Vide());
+    QVERIFY(contexte.DernierApercu().Vide());
 }
 
 }  // namespace
 
 void TestAssistant::etatALOuverture() {
-    TContexteFaux contexte;
+    TContexteFactice contexte;
     TFormAssistant d(contexte);
     QCOMPARE(d.windowTitle(), QStringLiteral("Assistant pour indices chronologiques"));
     QCOMPARE(d.Label2->text(), QStringLiteral("Chronologie sur :"));
@@ -73,12 +74,12 @@ void TestAssistant::etatALOuverture() {
         d.BtRecherche->click();
         QCOMPARE(d.LbNbNon->text(), QStringLiteral("15"));
         d.hide();
-        QVERIFY(contexte.apercu.Vide());
+        QVERIFY(contexte.DernierApercu().Vide());
     }
 }
 
 void TestAssistant::saisieCompleteActiveLaRecherche() {
-    TContexteFaux contexte;
+    TContexteFactice contexte;
     TFormAssistant d(contexte);
     d.show();
     const std::pair<QComboBox*, int> etapes[] = {
@@ -97,7 +98,7 @@ void TestAssistant::saisieCompleteActiveLaRecherche() {
 }
 
 void TestAssistant::rechercheListeEtApercu() {
-    TContexteFaux contexte;
+    TContexteFactice contexte;
     TFormAssistant d(contexte);
     d.show();
     Remplir(d);
@@ -109,30 +110,30 @@ void TestAssistant::rechercheListeEtApercu() {
     QVERIFY(d.BtPlacer->isEnabled());
     const std::vector<TCellule> cibles = {{1, 2, 3}, {2, 2, 2}, {6, 2, 3}, {3, 2, 4}, {3, 2, 5},
                                           {4, 1, 3}, {4, 5, 3}, {5, 1, 2}, {5, 2, 2}};
-    QCOMPARE(contexte.apercu.Cibles, cibles);
-    QVERIFY(!contexte.apercu.Selection);
+    QCOMPARE(contexte.DernierApercu().Cibles, cibles);
+    QVERIFY(!contexte.DernierApercu().Selection);
 
     d.LBdesNON->setCurrentRow(3);
-    QCOMPARE(contexte.apercu.Selection, std::optional<TCellule>(TCellule{3, 2, 4}));
-    QCOMPARE(contexte.apercu.Cibles, cibles);
+    QCOMPARE(contexte.DernierApercu().Selection, std::optional<TCellule>(TCellule{3, 2, 4}));
+    QCOMPARE(contexte.DernierApercu().Cibles, cibles);
     QCOMPARE(d.LBdesNON->item(0)->toolTip(), QStringLiteral("Bruno vient avant Zèbre"));
     QCOMPARE(d.LBdesNON->item(3)->toolTip(), QStringLiteral("deux éléments suivent Bruno"));
     QCOMPARE(d.LBdesNON->item(8)->toolTip(), QStringLiteral("deux éléments précèdent Vert"));
 
     d.BtPlacer->click();
-    QCOMPARE(contexte.placements.size(), std::size_t{1});
-    QCOMPARE(contexte.placements[0].size(), std::size_t{9});
+    QCOMPARE(contexte.Placees.size(), std::size_t{1});
+    QCOMPARE(contexte.Placees[0].size(), std::size_t{9});
     // The core keeps Windows-1252 bytes: "Z\xE8" is "Zè".
-    QCOMPARE(contexte.placements[0][5], (TPaireMarquee{std::string("Z\xE8") + "bre", "6", kNon}));
+    QCOMPARE(contexte.Placees[0][5], (TPaireMarquee{std::string("Z\xE8") + "bre", "6", kNon}));
     // The list, its count and the buttons stay.
     QCOMPARE(d.LBdesNON->count(), 9);
     QVERIFY(d.BtPlacer->isEnabled());
     d.BitBtn1->click();
-    QVERIFY(contexte.apercu.Vide());
+    QVERIFY(contexte.DernierApercu().Vide());
 }
 
 void TestAssistant::changerLaSaisieEffaceLeResultat() {
-    TContexteFaux contexte;
+    TContexteFactice contexte;
     TFormAssistant d(contexte);
     d.show();
     const std::pair<const char*, std::function<void()>> changements[] = {
@@ -154,7 +155,7 @@ void TestAssistant::changerLaSaisieEffaceLeResultat() {
 }
 
 void TestAssistant::memeElementDeuxFois() {
-    TContexteFaux contexte;
+    TContexteFactice contexte;
     TFormAssistant d(contexte);
     d.show();
     d.BtRechercheClick();

@@ -5,20 +5,20 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "DialoguesTest.hpp"
+#include "DialoguesFactices.hpp"
 #include "Form1.hpp"
 
 namespace amarovelis {
 
 struct TBanc {
     QTemporaryDir dossier;
-    TDialoguesTest* dialogues = nullptr;  // owned by the window
+    TDialoguesFactices* dialogues = nullptr;  // owned by the window
     std::unique_ptr<TForm1> fenetre;
 
     TBanc() { Creer(); }
 
     void Creer() {
-        auto d = std::make_unique<TDialoguesTest>();
+        auto d = std::make_unique<TDialoguesFactices>();
         dialogues = d.get();
         fenetre = std::make_unique<TForm1>(dossier.path(), std::move(d));
     }

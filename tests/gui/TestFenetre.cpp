@@ -164,7 +164,7 @@ void TestFenetre::reglagesLus() {
     if (!nomFichier.isEmpty()) {
         EcrireIni(dossier.filePath(nomFichier), contenu);
     }
-    TForm1 f(dossier.path(), std::make_unique<TDialoguesTest>());
+    TForm1 f(dossier.path(), std::make_unique<TDialoguesFactices>());
     QCOMPARE(f.CheckBox1->isChecked(), a);
     QCOMPARE(f.CheckBox2->isChecked(), b);
     QCOMPARE(f.CheckBox3->isChecked(), c);
@@ -192,8 +192,8 @@ void TestFenetre::reglagesImpossiblesAEcrire() {
     QTemporaryDir racine;
     const QString faux = racine.filePath(QStringLiteral("fichier"));
     EcrireIni(faux, "x");
-    auto d = std::make_unique<TDialoguesTest>();
-    TDialoguesTest& dialogues = *d;
+    auto d = std::make_unique<TDialoguesFactices>();
+    TDialoguesFactices& dialogues = *d;
     TForm1 f(faux, std::move(d));
     QVERIFY(f.close());  // the window closes all the same
     QCOMPARE(dialogues.Bips, 1);
@@ -203,7 +203,7 @@ void TestFenetre::reglagesImpossiblesAEcrire() {
 void TestFenetre::dossierDonneesCree() {
     QTemporaryDir racine;
     const QString dossier = racine.filePath(QStringLiteral("docs/amarovelis"));
-    TForm1 f(dossier, std::make_unique<TDialoguesTest>());
+    TForm1 f(dossier, std::make_unique<TDialoguesFactices>());
     QVERIFY(QFileInfo(dossier).isDir());
     QVERIFY(f.close());
     QVERIFY(QFileInfo::exists(dossier + QStringLiteral("/amarovelis.ini")));

@@ -12,7 +12,7 @@
 
 namespace amarovelis {
 
-class TDialoguesTest : public IDialogues {
+class TDialoguesFactices : public IDialogues {
   public:
     // Answers given in turn; when a queue is empty the default applies.
     std::deque<bool> ReponsesConfirmation;

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(OutilFichiers, CreateThenJsonGivesTheSameObject) {
+TEST(OutilFichiers, CreatePuisJsonRendLeMemeObjet) {
     QTemporaryDir dossier;
     QJsonObject objet = GrilleEssai();
     objet[QStringLiteral("titre")] = QStringLiteral("Énigme de l'été – œuvre à 5 € ‡");
@@ -40,7 +40,7 @@ TEST(OutilFichiers, CreateThenJsonGivesTheSameObject) {
     EXPECT_EQ(JsonDe(grille), objet);
 }
 
-TEST(OutilFichiers, JsonThenCreateRewritesTheSampleByteForByte) {
+TEST(OutilFichiers, JsonPuisCreateReecritLExempleOctetPourOctet) {
     QTemporaryDir dossier;
     const QString zoo = Fixture(QStringLiteral("zoo.GRD"));
     const QJsonObject objet = JsonDe(zoo);
@@ -52,7 +52,7 @@ TEST(OutilFichiers, JsonThenCreateRewritesTheSampleByteForByte) {
     EXPECT_EQ(LireOctets(copie), LireOctets(zoo));
 }
 
-TEST(OutilFichiers, LongTextsAreCutByCharacterWithAWarning) {
+TEST(OutilFichiers, TextesLongsCoupesParCaractereAvecAvertissement) {
     QTemporaryDir dossier;
     QJsonObject objet = GrilleEssai();
     // 85 characters, 170 bytes in UTF-8: the cut counts Windows-1252 characters.
@@ -69,7 +69,7 @@ TEST(OutilFichiers, LongTextsAreCutByCharacterWithAWarning) {
     EXPECT_EQ(JsonDe(grille)[QStringLiteral("titre")].toString(), QString(80, QChar(0xE9)));
 }
 
-TEST(OutilFichiers, MissingKeysButTheTitleGiveAnEmptyGridOfDifficultyFour) {
+TEST(OutilFichiers, TitreSeulDonneUneGrilleVideDeDifficulteQuatre) {
     QTemporaryDir dossier;
     const QString grille =
         CreerGrille(dossier, QJsonObject{{QStringLiteral("titre"), QStringLiteral("T")}});
@@ -86,7 +86,7 @@ TEST(OutilFichiers, MissingKeysButTheTitleGiveAnEmptyGridOfDifficultyFour) {
     }
 }
 
-TEST(OutilFichiers, ShowSummarisesTheGridAndItsZones) {
+TEST(OutilFichiers, ShowResumeLaGrilleEtSesZones) {
     const TExecution execution =
         Lancer({QStringLiteral("show"), Fixture(QStringLiteral("zoo.GRD"))});
     ASSERT_EQ(execution.Code, 0) << execution.Erreur.toStdString();
@@ -103,7 +103,7 @@ TEST(OutilFichiers, ShowSummarisesTheGridAndItsZones) {
     EXPECT_FALSE(sortie.contains(QStringLiteral("Contradictions"))) << sortie.toStdString();
 }
 
-TEST(OutilFichiers, ShowListsTheContradictionsOneALine) {
+TEST(OutilFichiers, ShowListeLesContradictionsUneParLigne) {
     QTemporaryDir dossier;
     const QString grille = dossier.filePath(QStringLiteral("zoo.GRD"));
     ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("zoo.GRD")), grille));
@@ -118,7 +118,7 @@ TEST(OutilFichiers, ShowListsTheContradictionsOneALine) {
         << execution.Sortie.toStdString();
 }
 
-TEST(OutilFichiers, RenderDrawsTheBoardAsTheMainWindow) {
+TEST(OutilFichiers, RenderDessineLePlateauCommeLaFenetre) {
     QTemporaryDir dossier;
     const QString png = dossier.filePath(QStringLiteral("plateau.png"));
     const TExecution execution =
@@ -138,7 +138,7 @@ TEST(OutilFichiers, RenderDrawsTheBoardAsTheMainWindow) {
     EXPECT_EQ(differents, 0);
 }
 
-TEST(OutilFichiers, PdfWritesTheTwoPrintedPages) {
+TEST(OutilFichiers, PdfEcritLesDeuxPagesImprimees) {
     QTemporaryDir dossier;
     const QString pdf = dossier.filePath(QStringLiteral("grille.pdf"));
     const TExecution execution =
@@ -163,7 +163,7 @@ TEST(OutilFichiers, PdfWritesTheTwoPrintedPages) {
 }
 
 // "-" as the output writes the PNG itself to standard output.
-TEST(OutilFichiers, RenderToStandardOutput) {
+TEST(OutilFichiers, RenderSurLaSortieStandard) {
     QTemporaryDir dossier;
     const QString zoo = Fixture(QStringLiteral("zoo.GRD"));
     const QString png = dossier.filePath(QStringLiteral("plateau.png"));
@@ -176,7 +176,7 @@ TEST(OutilFichiers, RenderToStandardOutput) {
 
 // A move whose previous mark does not match its cell is shown with the
 // cell's real mark, and every later move is kept.
-TEST(OutilFichiers, JsonShowsTheDamagedJournalCorrected) {
+TEST(OutilFichiers, JsonMontreLeJournalAbimeCorrige) {
     QTemporaryDir dossier;
     QJsonObject objet = GrilleEssai();
     const QStringList journal = {QStringLiteral("BO111"), QStringLiteral("BN222"),

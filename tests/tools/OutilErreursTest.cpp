@@ -60,7 +60,7 @@ void Verifier(const std::vector<TCasErreur>& cas, const QByteArray& entree = {},
     }
 }
 
-TEST(OutilErreurs, UnreadableGridFiles) {
+TEST(OutilErreurs, GrillesIllisibles) {
     Verifier({
         {"show, fichier absent", {"show", "@/absent.GRD"}, 1, "introuvable"},
         {"json, fichier court", {"json", "@/court.GRD"}, 1, "fin du fichier"},
@@ -76,7 +76,7 @@ TEST(OutilErreurs, UnreadableGridFiles) {
 
 // A named pipe is neither read (with no writer, reading it would wait
 // forever) nor replaced by a plain file, as input, as output or through a link.
-TEST(OutilErreurs, NamedPipesAreRefusedAtOnce) {
+TEST(OutilErreurs, TubesNommesRefusesSansAttendre) {
     QTemporaryDir dossier;
     const QString tube = dossier.filePath(QStringLiteral("tube.GRD"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0644), 0);
@@ -105,7 +105,7 @@ TEST(OutilErreurs, NamedPipesAreRefusedAtOnce) {
     }
 }
 
-TEST(OutilErreurs, BadJsonWritesNothing) {
+TEST(OutilErreurs, JsonInvalideNEcritRien) {
     const auto objet = [](const char* cle, const QJsonValue& valeur) {
         QJsonObject o = GrilleEssai();
         o[QLatin1String(cle)] = valeur;
@@ -139,7 +139,7 @@ TEST(OutilErreurs, BadJsonWritesNothing) {
     }
 }
 
-TEST(OutilErreurs, MalformedScriptLineIsNamedAndNothingIsPlayed) {
+TEST(OutilErreurs, LigneMalFormeeNommeeEtRienNEstJoue) {
     const std::vector<std::pair<QByteArray, QString>> lignes = {
         {"oui\tZ7\t1\t1", "ligne 2"},
         {"oui\tZ1\t0\t1", "ligne 2"},
@@ -163,7 +163,7 @@ TEST(OutilErreurs, MalformedScriptLineIsNamedAndNothingIsPlayed) {
     }
 }
 
-TEST(OutilErreurs, WrongUsageExitsWithTwo) {
+TEST(OutilErreurs, MauvaisUsageSortAvecDeux) {
     Verifier({
         {"rien", {}, 2, "commande manquante"},
         {"commande inconnue", {"dump", "@/zoo.GRD"}, 2, "dump"},
@@ -177,7 +177,7 @@ TEST(OutilErreurs, WrongUsageExitsWithTwo) {
     });
 }
 
-TEST(OutilErreurs, HelpDescribesEveryCommand) {
+TEST(OutilErreurs, AideDecritChaqueCommande) {
     const TExecution execution = Lancer({QStringLiteral("--help")});
     EXPECT_EQ(execution.Code, 0);
     const QString aide = QString::fromUtf8(execution.Sortie);

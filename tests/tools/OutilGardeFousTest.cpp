@@ -104,7 +104,7 @@ QByteArray SansTitre() {
 const QString kDoublon = QStringLiteral(
     "2 éléménts ne doivent pas avoir le même nom (mettre une lettre devant par exemple)");
 
-TEST(OutilGardeFous, CreateRefusesWhatTheProgramCannotHold) {
+TEST(OutilGardeFous, CreateRefuseCeQueLeProgrammeNeSaitGarder) {
     const QByteArray essai = QJsonDocument(GrilleEssai()).toJson();
     QByteArray enDouble = essai;
     enDouble.replace("\"titre\"", "\"titre\": \"Autre\", \"titre\"");
@@ -213,7 +213,7 @@ TEST(OutilGardeFous, CreateRefusesWhatTheProgramCannotHold) {
         LireOctets(Fixture(QStringLiteral("zoo.GRD"))));
 }
 
-TEST(OutilGardeFous, PlaySaysWhatCannotBePlayed) {
+TEST(OutilGardeFous, PlayDitCeQuiNePeutSeJouer) {
     QByteArray paires;
     for (int k = 0; k < 30; ++k) {
         paires += "paire\tAlice\tPersonne\tN\n";
@@ -285,7 +285,7 @@ TEST(OutilGardeFous, PlaySaysWhatCannotBePlayed) {
 }
 
 // A grid file can hold any byte: what show prints of it is escaped.
-TEST(OutilGardeFous, ShowEscapesControlCharacters) {
+TEST(OutilGardeFous, ShowEchappeLesCaracteresDeControle) {
     QByteArray zoo = LireOctets(Fixture(QStringLiteral("zoo.GRD")));
     zoo[4] = '\x1b';  // "Le zoo": the z, then an undefined byte that reads as U+0081
     zoo[5] = '\x81';
@@ -296,7 +296,7 @@ TEST(OutilGardeFous, ShowEscapesControlCharacters) {
 }
 
 // The JSON stays valid and means the same text.
-TEST(OutilGardeFous, JsonEscapesControlCharactersAsJsonDoes) {
+TEST(OutilGardeFous, JsonEchappeLesCaracteresDeControleCommeJson) {
     QTemporaryDir dossier;
     QByteArray zoo = LireOctets(Fixture(QStringLiteral("zoo.GRD")));
     zoo[4] = '\x7f';

@@ -1,15 +1,19 @@
-// An assistant's main window in code: the zoo grid, placement through the
-// core's "Non" command, and every preview and message box recorded.
+// A main window in code for the assistant dialogs: the zoo grid, placement
+// through the core's "Oui" and "Non" commands, and every placement, preview
+// and message box recorded.
 #pragma once
 
 #include <functional>
 #include <vector>
 
+#include "Apercu.hpp"
 #include "ContexteAssistant.hpp"
-#include "DialoguesTest.hpp"
+#include "DialoguesFactices.hpp"
+#include "DocGrille.hpp"
 #include "EnregGrille.hpp"
 #include "Journal.hpp"
 #include "Marquage.hpp"
+#include "Paires.hpp"
 
 namespace amarovelis {
 
@@ -25,8 +29,13 @@ class TContexteFactice : public IContexteAssistant {
         Placees.push_back(paires);
         TMarqueur marqueur(doc, TRegles{});
         for (const TPaireMarquee& p : paires) {
-            PlacerParNoms(doc, p.Premier, p.Second, p.Marque,
-                          [&marqueur](const TCellule& c, TMarque) { marqueur.Non(c); });
+            PlacerParNoms(doc, p.Premier, p.Second, p.Marque, [&marqueur](const TCellule& c, TMarque m) {
+                if (m == kOui) {
+                    marqueur.Oui(c);
+                } else {
+                    marqueur.Non(c);
+                }
+            });
         }
         // What the automatic rules might add after the placement.
         if (Apres) {
@@ -36,8 +45,11 @@ class TContexteFactice : public IContexteAssistant {
     void MontrerApercu(const TApercu& apercu) override { Apercus.push_back(apercu); }
     IDialogues& Dialogues() override { return dialogues; }
 
+    // The preview shown last; empty before any.
+    TApercu DernierApercu() const { return Apercus.empty() ? TApercu{} : Apercus.back(); }
+
     TDocGrille doc;
-    TDialoguesTest dialogues;
+    TDialoguesFactices dialogues;
     std::vector<std::vector<TPaireMarquee>> Placees;
     std::vector<TApercu> Apercus;
     std::function<void(TDocGrille&)> Apres;

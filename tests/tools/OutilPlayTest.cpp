@@ -45,7 +45,7 @@ void Verifier(const TCas& cas) {
     EXPECT_EQ(objet[QStringLiteral("cases")].toArray(), CasesApres(cas.Journal));
 }
 
-TEST(OutilPlay, EachRuleSetMarksWhatItsRulesDerive) {
+TEST(OutilPlay, ChaqueJeuDeReglesMarqueCeQuIlDeduit) {
     const std::vector<TCas> cas = {
         {"aucune règle : quatre N sans O, un O sans N autour, blanc puis annuler",
          "",
@@ -83,7 +83,7 @@ TEST(OutilPlay, EachRuleSetMarksWhatItsRulesDerive) {
     }
 }
 
-TEST(OutilPlay, PairsMarkTheCellOfTheirTwoElements) {
+TEST(OutilPlay, PairesMarquentLaCaseDeLeursDeuxElements) {
     const std::vector<TCas> cas = {
         {"adressage par les noms",
          "",
@@ -106,7 +106,7 @@ TEST(OutilPlay, PairsMarkTheCellOfTheirTwoElements) {
     }
 }
 
-TEST(OutilPlay, WithoutOutputTheGridIsSavedUnderItsOwnNameAsSaveDoes) {
+TEST(OutilPlay, SansSortieLaGrilleEstEnregistreeSousSonNom) {
     QTemporaryDir dossier;
     const QString grille = CreerGrille(dossier, GrilleEssai());
     ASSERT_FALSE(grille.isEmpty());
@@ -128,7 +128,7 @@ TEST(OutilPlay, WithoutOutputTheGridIsSavedUnderItsOwnNameAsSaveDoes) {
 // the same time on one file, every one of them lands. The test holds the lock
 // first, so that all of them wait on the same file, which the first save then
 // replaces by a new one.
-TEST(OutilPlay, ConcurrentPlaysOnOneFileAllLand) {
+TEST(OutilPlay, PlaysSimultanesSurUnFichierAboutissentTous) {
     QTemporaryDir dossier;
     const QString grille = CreerGrille(dossier, GrilleEssai());
     ASSERT_FALSE(grille.isEmpty());
@@ -157,7 +157,7 @@ TEST(OutilPlay, ConcurrentPlaysOnOneFileAllLand) {
     EXPECT_EQ(journal, (QStringList{"BN111", "BN211", "BN311", "BN411", "BN511", "BN611"}));
 }
 
-TEST(OutilPlay, AFullJournalRefusesChangesSaysSoOnceAndGoesOn) {
+TEST(OutilPlay, JournalPleinRefuseLeDitUneFoisEtContinue) {
     QTemporaryDir dossier;
     QJsonObject objet = GrilleEssai();
     QStringList journal = {QStringLiteral("BO111")};

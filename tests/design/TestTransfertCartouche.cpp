@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "DialoguesTest.hpp"
+#include "DialoguesFactices.hpp"
 #include "EnregGrille.hpp"
 #include "MemoLimite.hpp"
 #include "TransfertCartouche.hpp"
@@ -81,7 +81,7 @@ void TestTransfertCartouche::marqueurOrdre() {
     QFETCH(QString, reaffiche);
     QFETCH(bool, recoche);
     QFETCH(QByteArray, restocke);
-    TDialoguesTest dialogues;
+    TDialoguesFactices dialogues;
     TCartouche cartouche(dialogues);
     TDocGrille doc;
     cartouche.EdRub(3)->setText(saisie);
@@ -97,7 +97,7 @@ void TestTransfertCartouche::marqueurOrdre() {
 }
 
 void TestTransfertCartouche::remplirDepuisZoo() {
-    TDialoguesTest dialogues;
+    TDialoguesFactices dialogues;
     TCartouche cartouche(dialogues);
     const TDocGrille zoo = Zoo();
 
@@ -142,7 +142,7 @@ void TestTransfertCartouche::forceInvalide_data() {
 
 void TestTransfertCartouche::forceInvalide() {
     QFETCH(QByteArray, force);
-    TDialoguesTest dialogues;
+    TDialoguesFactices dialogues;
     TCartouche cartouche(dialogues);
     cartouche.EdTitre()->setText(QStringLiteral("Avant"));
     cartouche.UpDown1()->setValue(6);
@@ -158,7 +158,7 @@ void TestTransfertCartouche::forceInvalide() {
 }
 
 void TestTransfertCartouche::recupGrilleGardeLesTextes() {
-    TDialoguesTest dialogues;
+    TDialoguesFactices dialogues;
     TCartouche cartouche(dialogues);
     cartouche.EdElem(1, 2)->setText(QStringLiteral("  Rouge "));
     cartouche.UpDown1()->setValue(7);
@@ -184,7 +184,7 @@ void TestTransfertCartouche::recupGrilleGardeLesTextes() {
 }
 
 void TestTransfertCartouche::viderEcranCartouche() {
-    TDialoguesTest dialogues;
+    TDialoguesFactices dialogues;
     TCartouche cartouche(dialogues);
     RemplirCartouche(cartouche, Zoo());
     cartouche.UpDown1()->setValue(6);
@@ -204,4 +204,4 @@ void TestTransfertCartouche::viderEcranCartouche() {
 }
 
 QTEST_MAIN(TestTransfertCartouche)
-#include "test_transfert_cartouche.moc"
+#include "TestTransfertCartouche.moc"

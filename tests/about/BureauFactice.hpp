@@ -7,7 +7,7 @@
 
 namespace amarovelis {
 
-class TBureauTest : public IBureau {
+class TBureauFactice : public IBureau {
   public:
     QStringList Adresses;
     QStringList Fichiers;

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "Cartouche.hpp"
-#include "DialoguesTest.hpp"
+#include "DialoguesFactices.hpp"
 #include "MemoLimite.hpp"
 
 using namespace amarovelis;
@@ -55,7 +55,7 @@ class TestCartouche : public QObject {
 };
 
 void TestCartouche::presentation() {
-    TDialoguesTest dialogues;
+    TDialoguesFactices dialogues;
     TCartouche cartouche(dialogues);
     QCOMPARE(cartouche.windowTitle(), QStringLiteral("conception de la grille"));
 
@@ -101,7 +101,7 @@ void TestCartouche::doublons_data() {
 void TestCartouche::doublons() {
     QFETCH(QString, texte);
     QFETCH(int, avertissements);
-    TDialoguesTest dialogues;
+    TDialoguesFactices dialogues;
     TCartouche cartouche(dialogues);
     cartouche.EdTitre()->setText(QStringLiteral("Le zoo"));
     cartouche.EdRub(2)->setText(QStringLiteral("Couleur"));
@@ -119,7 +119,7 @@ void TestCartouche::doublons() {
 }
 
 void TestCartouche::doublonTapeAvertitAuDernierCaractere() {
-    TDialoguesTest dialogues;
+    TDialoguesFactices dialogues;
     TCartouche cartouche(dialogues);
     cartouche.EdElem(2, 1)->setText(QStringLiteral("Rouge"));
     QLineEdit* edit = cartouche.EdElem(4, 4);
@@ -162,7 +162,7 @@ void TestCartouche::caracteresHorsCp1252() {
     QFETCH(QString, saisie);
     QFETCH(QString, attendu);
     QFETCH(QString, signale);
-    TDialoguesTest dialogues;
+    TDialoguesFactices dialogues;
     TCartouche cartouche(dialogues);
     QWidget* cible = memo ? static_cast<QWidget*>(cartouche.Memo(2)) : cartouche.EdElem(2, 3);
 
@@ -199,7 +199,7 @@ void TestCartouche::limiteMemo() {
     QFETCH(bool, toutSelectionner);
     QFETCH(QString, colle);
     QFETCH(QString, attendu);
-    TDialoguesTest dialogues;
+    TDialoguesFactices dialogues;
     TCartouche cartouche(dialogues);
     TMemoLimite* memo = cartouche.MemoEnonce();
     memo->setPlainText(initial);
@@ -210,7 +210,7 @@ void TestCartouche::limiteMemo() {
 }
 
 void TestCartouche::saisieAuBoutDuMemo() {
-    TDialoguesTest dialogues;
+    TDialoguesFactices dialogues;
     TCartouche cartouche(dialogues);
     cartouche.show();
     TMemoLimite* memo = cartouche.Memo(7);
@@ -229,4 +229,4 @@ void TestCartouche::saisieAuBoutDuMemo() {
 }
 
 QTEST_MAIN(TestCartouche)
-#include "test_cartouche.moc"
+#include "TestCartouche.moc"

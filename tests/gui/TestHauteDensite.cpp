@@ -59,4 +59,4 @@ int main(int argc, char* argv[]) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "HauteDensite.moc"
+#include "TestHauteDensite.moc"
