@@ -35,7 +35,7 @@ QString AvecBarre(const QString& dossier) {
 
 // The open and save dialogs first start in the data folder.
 TForm1::TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialogues)
-    : DossierDonnees(AvecBarre(dossierDonnees)),
+    : TEtatForm1(AvecBarre(dossierDonnees)),
       dialogues_(std::move(dialogues)),
       partie_(QFile::encodeName(DossierDonnees).toStdString()) {
     if (!dialogues_) {

@@ -12,33 +12,24 @@
 
 #include "AvisPartie.hpp"
 #include "ContexteAssistant.hpp"
+#include "ControlesForm1.hpp"
 #include "Dialogues.hpp"
 #include "DocGrille.hpp"
+#include "EtatForm1.hpp"
 #include "Marquage.hpp"
 #include "Paires.hpp"
 #include "Partie.hpp"
 #include "ReglagesAffichage.hpp"
 
-class QAction;
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-
 namespace amarovelis {
 
-class TVuePlateau;
-class TCartouche;
-class TFormPub;
-class TFormAssistant;
-class TFormAssistOuiNon;
-class TFormAssistDeduc;
-class TFormAssistEcart;
-
-class TForm1 : public QMainWindow, public IContexteAssistant, private IEcouteurPartie {
+// The controls and the state are private: the window changes them only in
+// answer to the session's notices; tests read them through the accessors.
+class TForm1 : public QMainWindow,
+               public IContexteAssistant,
+               private IEcouteurPartie,
+               private TControlesForm1,
+               private TEtatForm1 {
     Q_OBJECT
   public:
     // dialogues answers every box and file dialog; the real ones when null.
@@ -52,73 +43,10 @@ class TForm1 : public QMainWindow, public IContexteAssistant, private IEcouteurP
     IDialogues& Dialogues() override { return *dialogues_; }
     TRegles Regles() const;
 
-    // State kept beside the session.
-    QString DossierDonnees;
-    bool EnDemarrage = false;
-    // The grid named on the command line, opened once the window is shown
-    // and the splash has closed; empty for none.
-    QString FichierAuDemarrage;
-    QString ZoneCourante = QStringLiteral("HZ");
-    int LigneCourante = 1;
-    int ColonneCourante = 1;
-    int SourisX = 0;
-    int SourisY = 0;
-
-    // Controls, named as the users' documentation names them.
-    QFrame* Panel1 = nullptr;
-    TVuePlateau* Image1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Image4 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QPushButton* BtAssistant1 = nullptr;
-    QPushButton* BtAssistant2 = nullptr;
-    QPushButton* BtAssistant3 = nullptr;
-    QPushButton* BtAssistant4 = nullptr;
-    QPushButton* BtBack = nullptr;
-    QPushButton* BtEfface = nullptr;
-    QPlainTextEdit* Memoindice = nullptr;
-
-    QMenu* Fichier1 = nullptr;
-    QAction* Nouveau1 = nullptr;
-    QAction* Ouvrir1 = nullptr;
-    QAction* Fermer1 = nullptr;
-    QAction* Enregistrer1 = nullptr;
-    QAction* Enregistrersous1 = nullptr;
-    QAction* Imprimer1 = nullptr;
-    QAction* Quitter1 = nullptr;
-    QMenu* Grille1 = nullptr;
-    QAction* Assistant1 = nullptr;
-    QAction* Assistant2 = nullptr;
-    QAction* Assistant3 = nullptr;
-    QAction* Assistant4 = nullptr;
-    QAction* Annulerindice1 = nullptr;
-    QAction* Modifier1 = nullptr;
-    QAction* Effacer1 = nullptr;
-    QMenu* Aide1 = nullptr;
-    QAction* AideAmarovelis1 = nullptr;
-    QAction* AProposdAmarovelis1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Non1 = nullptr;
-    QAction* oui1 = nullptr;
-    QAction* Blanc1 = nullptr;
-    QAction* Retablir1 = nullptr;
-    QAction* AfficherContradictions1 = nullptr;
-    QMenu* GrillesRecentes1 = nullptr;
-    // The status line: what is wrong on the board, and the cell being read.
-    QLabel* LabelContradictions = nullptr;
-    QLabel* LabelCase = nullptr;
-
-    // The secondary windows, created at start in this order after this one.
-    TCartouche* Cartouche = nullptr;
-    TFormPub* FormPub = nullptr;
-    TFormAssistant* FormAssistant = nullptr;
-    TFormAssistOuiNon* FormAssistOuiNon = nullptr;
-    TFormAssistDeduc* FormAssistDeduc = nullptr;
-    TFormAssistEcart* FormAssistEcart = nullptr;
+    const TControlesForm1& Controles() const { return *this; }
+    const TEtatForm1& Etat() const { return *this; }
+    // The grid to open once the window is shown and the splash has closed.
+    void OuvrirAuDemarrage(const QString& chemin) { FichierAuDemarrage = chemin; }
 
     // File commands. The save prompt: false when the command that asked must
     // stop, because the person declined to replace a file another program

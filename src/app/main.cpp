@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     }
 
     amarovelis::TForm1 fenetre(amarovelis::DossierDonneesParDefaut());
-    fenetre.FichierAuDemarrage = lue.Fichier;
+    fenetre.OuvrirAuDemarrage(lue.Fichier);
     fenetre.show();
     return QApplication::exec();
 }

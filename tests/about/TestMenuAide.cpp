@@ -18,7 +18,7 @@ struct TTemoin {
 
     void Suivre(TBanc& banc) {
         banc.dialogues->ReponseDialogue = [this, &banc](QDialog& d) {
-            Montres.append({&d, banc.fenetre->EnDemarrage});
+            Montres.append({&d, banc.fenetre->Etat().EnDemarrage});
             return int(QDialog::Rejected);
         };
     }
@@ -34,9 +34,9 @@ void TestMenuAide::accueilAuPremierAffichage() {
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QTRY_COMPARE(temoin.Montres.size(), 1);
-    QCOMPARE(temoin.Montres[0].first, static_cast<QDialog*>(f.FormPub));
+    QCOMPARE(temoin.Montres[0].first, static_cast<QDialog*>(f.Controles().FormPub));
     QVERIFY(temoin.Montres[0].second);
-    QVERIFY(!f.EnDemarrage);
+    QVERIFY(!f.Etat().EnDemarrage);
     // Only the first showing is the start-up.
     f.hide();
     f.show();
@@ -49,10 +49,10 @@ void TestMenuAide::aProposDepuisLeMenu() {
     TTemoin temoin;
     temoin.Suivre(banc);
     TForm1& f = *banc.fenetre;
-    QVERIFY(f.AProposdAmarovelis1->isEnabled());
-    f.AProposdAmarovelis1->trigger();
+    QVERIFY(f.Controles().AProposdAmarovelis1->isEnabled());
+    f.Controles().AProposdAmarovelis1->trigger();
     QCOMPARE(temoin.Montres.size(), 1);
-    QCOMPARE(temoin.Montres[0].first, static_cast<QDialog*>(f.FormPub));
+    QCOMPARE(temoin.Montres[0].first, static_cast<QDialog*>(f.Controles().FormPub));
     QVERIFY(!temoin.Montres[0].second);
 }
 
@@ -60,10 +60,10 @@ void TestMenuAide::aideDepuisLeMenu() {
     TBanc banc;
     TForm1& f = *banc.fenetre;
     auto* bureau = new TBureauFactice;
-    f.FormPub->Bureau.reset(bureau);
-    QVERIFY(f.AideAmarovelis1->isEnabled());
+    f.Controles().FormPub->Bureau.reset(bureau);
+    QVERIFY(f.Controles().AideAmarovelis1->isEnabled());
     // No viewer for compiled help here: the program's own window shows the pages.
-    f.AideAmarovelis1->trigger();
+    f.Controles().AideAmarovelis1->trigger();
     auto* fenetre = f.findChild<TFenetreAide*>();
     QVERIFY(fenetre);
     QVERIFY(fenetre->isVisible());

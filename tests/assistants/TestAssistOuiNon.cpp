@@ -10,8 +10,8 @@
 
 #include "Banc.hpp"
 #include "ContexteFactice.hpp"
-#include "SaisieAssistant.hpp"
 #include "FormAssistOuiNon.hpp"
+#include "SaisieAssistant.hpp"
 #include "TestsAssistants.hpp"
 #include "VuePlateau.hpp"
 
@@ -160,9 +160,9 @@ void TestAssistOuiNon::parLaFenetrePrincipale() {
     TBanc banc;
     banc.OuvrirZoo();
     TForm1& f = *banc.fenetre;
-    f.CheckBox2->setChecked(true);  // N on the row and column of a new O
+    f.Controles().CheckBox2->setChecked(true);  // N on the row and column of a new O
     const int coups = f.Document().NombreCoups();
-    const QImage tableauAvant = f.Image1->Image().copy(0, 540, 545, 134);
+    const QImage tableauAvant = f.Controles().Image1->Image().copy(0, 540, 545, 134);
     QDialog* montre = nullptr;
     bool remisAZero = false;
     banc.dialogues->ReponseDialogue = [&](QDialog& dialogue) {
@@ -171,31 +171,32 @@ void TestAssistOuiNon::parLaFenetrePrincipale() {
         d.show();
         remisAZero = !d.BtPlacer->isEnabled() && d.CBlistePetit->count() == 0;
         Remplir(d, 0, 0, 0);  // Bruno goes with the lion
-        if (f.Image1->Apercu().Cibles == std::vector<TCellule>{{1, 2, 1}}) {
+        if (f.Controles().Image1->Apercu().Cibles == std::vector<TCellule>{{1, 2, 1}}) {
             d.BtPlacer->click();
         }
         d.reject();
         return QDialog::Rejected;
     };
-    f.BtAssistant1->click();
-    QCOMPARE(montre, static_cast<QDialog*>(f.FormAssistOuiNon));
+    f.Controles().BtAssistant1->click();
+    QCOMPARE(montre, static_cast<QDialog*>(f.Controles().FormAssistOuiNon));
     QVERIFY(remisAZero);
     const TDocGrille& doc = f.Document();
     QCOMPARE(doc.Case({1, 2, 1}), kOui);
     QCOMPARE(doc.Case({1, 2, 3}), kNon);  // rule B on its row
     QCOMPARE(doc.Case({1, 4, 1}), kNon);  // and its column
     QVERIFY(doc.NombreCoups() > coups + 1);
-    QCOMPARE(f.ZoneCourante, QStringLiteral("Z1"));
-    QVERIFY(f.Image1->Image().copy(0, 540, 545, 134) != tableauAvant);  // Lion in the table
-    QVERIFY(f.Image1->Apercu().Vide());
-    QVERIFY(f.BtBack->isEnabled());
+    QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("Z1"));
+    QVERIFY(f.Controles().Image1->Image().copy(0, 540, 545, 134) !=
+            tableauAvant);  // Lion in the table
+    QVERIFY(f.Controles().Image1->Apercu().Vide());
+    QVERIFY(f.Controles().BtBack->isEnabled());
     const int apres = doc.NombreCoups();
     f.BtBackClick();
     QCOMPARE(doc.NombreCoups(), apres - 1);
 
     montre = nullptr;
-    f.Assistant2->trigger();  // the menu item opens the same dialog, reset
-    QCOMPARE(montre, static_cast<QDialog*>(f.FormAssistOuiNon));
+    f.Controles().Assistant2->trigger();  // the menu item opens the same dialog, reset
+    QCOMPARE(montre, static_cast<QDialog*>(f.Controles().FormAssistOuiNon));
     QVERIFY(remisAZero);
 }
 

@@ -12,8 +12,8 @@
 
 #include "Banc.hpp"
 #include "ContexteFactice.hpp"
-#include "SaisieAssistant.hpp"
 #include "FormAssistant.hpp"
+#include "SaisieAssistant.hpp"
 #include "TestsAssistants.hpp"
 #include "VuePlateau.hpp"
 
@@ -176,7 +176,8 @@ void TestAssistant::parLaFenetrePrincipale() {
     TBanc banc;
     banc.OuvrirZoo();
     TForm1& f = *banc.fenetre;
-    for (QCheckBox* regle : {f.CheckBox1, f.CheckBox2, f.CheckBox3}) {
+    for (QCheckBox* regle :
+         {f.Controles().CheckBox1, f.Controles().CheckBox2, f.Controles().CheckBox3}) {
         regle->setChecked(true);
     }
     const int coups = f.Document().NombreCoups();
@@ -188,21 +189,21 @@ void TestAssistant::parLaFenetrePrincipale() {
         d.show();
         Remplir(d);
         d.BtRecherche->click();
-        cibles = f.Image1->Apercu().Cibles.size();
+        cibles = f.Controles().Image1->Apercu().Cibles.size();
         d.BtPlacer->click();
         d.reject();
         return QDialog::Rejected;
     };
-    f.BtAssistant2->click();
-    QCOMPARE(montre, static_cast<QDialog*>(f.FormAssistant));
+    f.Controles().BtAssistant2->click();
+    QCOMPARE(montre, static_cast<QDialog*>(f.Controles().FormAssistant));
     QCOMPARE(cibles, std::size_t{9});
     const TDocGrille& doc = f.Document();
     QCOMPARE(doc.Case({1, 2, 3}), kNon);  // Bruno and the zebra
     QCOMPARE(doc.Case({5, 2, 2}), kNon);  // the green bonnet is not 7
     QVERIFY(doc.NombreCoups() >= coups + 9);
-    QVERIFY(f.Image1->Apercu().Vide());
+    QVERIFY(f.Controles().Image1->Apercu().Vide());
     const int apres = doc.NombreCoups();
-    f.Annulerindice1->trigger();
+    f.Controles().Annulerindice1->trigger();
     QCOMPARE(doc.NombreCoups(), apres - 1);
 
     montre = nullptr;
@@ -210,8 +211,8 @@ void TestAssistant::parLaFenetrePrincipale() {
         montre = &dialogue;
         return QDialog::Rejected;
     };
-    f.Assistant1->trigger();
-    QCOMPARE(montre, static_cast<QDialog*>(f.FormAssistant));
+    f.Controles().Assistant1->trigger();
+    QCOMPARE(montre, static_cast<QDialog*>(f.Controles().FormAssistant));
 }
 
 }  // namespace amarovelis

@@ -29,13 +29,14 @@ class TContexteFactice : public IContexteAssistant {
         Placees.push_back(paires);
         TMarqueur marqueur(doc, TRegles{});
         for (const TPaireMarquee& p : paires) {
-            PlacerParNoms(doc, p.Premier, p.Second, p.Marque, [&marqueur](const TCellule& c, TMarque m) {
-                if (m == kOui) {
-                    marqueur.Oui(c);
-                } else {
-                    marqueur.Non(c);
-                }
-            });
+            PlacerParNoms(doc, p.Premier, p.Second, p.Marque,
+                          [&marqueur](const TCellule& c, TMarque m) {
+                              if (m == kOui) {
+                                  marqueur.Oui(c);
+                              } else {
+                                  marqueur.Non(c);
+                              }
+                          });
         }
         // What the automatic rules might add after the placement.
         if (Apres) {

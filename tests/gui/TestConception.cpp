@@ -82,8 +82,8 @@ void TestConception::nouveauComplet() {
     QCOMPARE(f.NomFichier(), banc.Chemin(QStringLiteral("nouvelle.GRD")));
     QCOMPARE(f.windowTitle(), QStringLiteral("Amarovelis - Essai - Force : 4"));
     QVERIFY(!f.Document().Modifie);
-    QVERIFY(!f.BtBack->isEnabled());
-    QVERIFY(f.BtAssistant1->isEnabled());
+    QVERIFY(!f.Controles().BtBack->isEnabled());
+    QVERIFY(f.Controles().BtAssistant1->isEnabled());
     const TDocGrille lu = Relire(f.NomFichier());
     QCOMPARE(lu.Rubrique(4).str(), std::string("R4 >"));
     QCOMPARE(lu.Element(3, 2).str(), std::string("e32"));
@@ -139,10 +139,10 @@ void TestConception::fermerVideLeDialogue() {
     banc.OuvrirZoo();
     TForm1& f = *banc.fenetre;
     f.Modifier1Click();  // filled, then cancelled
-    QCOMPARE(f.Cartouche->EdTitre()->text(), QStringLiteral("Le zoo"));
+    QCOMPARE(f.Controles().Cartouche->EdTitre()->text(), QStringLiteral("Le zoo"));
     f.Fermer1Click();
-    QVERIFY(f.Cartouche->EdTitre()->text().isEmpty());
-    QCOMPARE(f.Cartouche->UpDown1()->value(), 4);
+    QVERIFY(f.Controles().Cartouche->EdTitre()->text().isEmpty());
+    QCOMPARE(f.Controles().Cartouche->UpDown1()->value(), 4);
 }
 
 }  // namespace amarovelis

@@ -28,7 +28,8 @@ void EcrireIni(const QString& chemin, const QByteArray& contenu) {
 }
 
 QList<QWidget*> CommandesGrille(TForm1& f) {
-    return {f.BtAssistant1, f.BtAssistant2, f.BtAssistant3, f.BtAssistant4};
+    return {f.Controles().BtAssistant1, f.Controles().BtAssistant2, f.Controles().BtAssistant3,
+            f.Controles().BtAssistant4};
 }
 
 }  // namespace
@@ -38,24 +39,26 @@ void TestFenetre::etatInitial() {
     TForm1& f = *banc.fenetre;
     QCOMPARE(f.windowTitle(), QStringLiteral("amarovelis"));
     QCOMPARE(f.centralWidget()->size(), QSize(1027, 745));
-    QCOMPARE(f.NomFichier(), f.DossierDonnees);
-    QVERIFY(f.DossierDonnees.endsWith('/'));
+    QCOMPARE(f.NomFichier(), f.Etat().DossierDonnees);
+    QVERIFY(f.Etat().DossierDonnees.endsWith('/'));
     for (QAction* a :
-         {f.Fermer1, f.Enregistrer1, f.Enregistrersous1, f.Imprimer1, f.Modifier1, f.Assistant1,
-          f.Assistant2, f.Assistant3, f.Assistant4, f.Annulerindice1, f.Effacer1}) {
+         {f.Controles().Fermer1, f.Controles().Enregistrer1, f.Controles().Enregistrersous1,
+          f.Controles().Imprimer1, f.Controles().Modifier1, f.Controles().Assistant1,
+          f.Controles().Assistant2, f.Controles().Assistant3, f.Controles().Assistant4,
+          f.Controles().Annulerindice1, f.Controles().Effacer1}) {
         QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
     }
-    for (QAction* a :
-         {f.Nouveau1, f.Ouvrir1, f.Quitter1, f.AideAmarovelis1, f.AProposdAmarovelis1}) {
+    for (QAction* a : {f.Controles().Nouveau1, f.Controles().Ouvrir1, f.Controles().Quitter1,
+                       f.Controles().AideAmarovelis1, f.Controles().AProposdAmarovelis1}) {
         QVERIFY2(a->isEnabled(), qPrintable(a->text()));
     }
     for (QWidget* w : CommandesGrille(f)) {
         QVERIFY(!w->isEnabled());
     }
-    QVERIFY(!f.BtBack->isEnabled());
-    QVERIFY(!f.BtEfface->isEnabled());
+    QVERIFY(!f.Controles().BtBack->isEnabled());
+    QVERIFY(!f.Controles().BtEfface->isEnabled());
     QCOMPARE(f.Document().Force.str(), std::string("4"));
-    QCOMPARE(f.Annulerindice1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(f.Controles().Annulerindice1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
 }
 
 void TestFenetre::disposition_data() {
@@ -89,10 +92,13 @@ void TestFenetre::disposition() {
     QFETCH(QString, texte);
     TBanc banc;
     TForm1& f = *banc.fenetre;
-    const QList<QWidget*> liste = {f.Panel1,       f.CheckBox1,    f.CheckBox2,    f.CheckBox3,
-                                   f.Image2,       f.Image3,       f.Image4,       f.GroupBox1,
-                                   f.BtAssistant1, f.BtAssistant2, f.BtAssistant3, f.BtAssistant4,
-                                   f.BtBack,       f.BtEfface,     f.Memoindice,   f.Image1};
+    const QList<QWidget*> liste = {
+        f.Controles().Panel1,       f.Controles().CheckBox1,    f.Controles().CheckBox2,
+        f.Controles().CheckBox3,    f.Controles().Image2,       f.Controles().Image3,
+        f.Controles().Image4,       f.Controles().GroupBox1,    f.Controles().BtAssistant1,
+        f.Controles().BtAssistant2, f.Controles().BtAssistant3, f.Controles().BtAssistant4,
+        f.Controles().BtBack,       f.Controles().BtEfface,     f.Controles().Memoindice,
+        f.Controles().Image1};
     const QStringList noms = {"Panel1",       "CheckBox1",    "CheckBox2",    "CheckBox3",
                               "Image2",       "Image3",       "Image4",       "GroupBox1",
                               "BtAssistant1", "BtAssistant2", "BtAssistant3", "BtAssistant4",
@@ -121,19 +127,20 @@ void TestFenetre::menus() {
         }
         return t;
     };
-    QCOMPARE(f.Fichier1->title(), QStringLiteral("&Fichier"));
-    QCOMPARE(textes(f.Fichier1),
+    QCOMPARE(f.Controles().Fichier1->title(), QStringLiteral("&Fichier"));
+    QCOMPARE(textes(f.Controles().Fichier1),
              (QStringList{"&Nouveau", "-", "&Ouvrir...", "&Fermer", "-", "&Enregistrer",
                           "En&registrer sous...", "-", "&Imprimer", "-", "&Quitter", "-",
                           "&Grilles récentes"}));
-    QCOMPARE(f.Grille1->title(), QStringLiteral("&Grille"));
-    QCOMPARE(textes(f.Grille1),
+    QCOMPARE(f.Controles().Grille1->title(), QStringLiteral("&Grille"));
+    QCOMPARE(textes(f.Controles().Grille1),
              (QStringList{"Assistant &Vrai-Faux- < et > ", "Assistant &Chronologique",
                           "Assistant &Déductions", "Assistant &Ecarts", "-", "Annuler indice",
                           "&Modifier grille", "&Effacer la grille", "-", "&Rétablir", "-",
                           "&Afficher les contradictions"}));
-    QCOMPARE(textes(f.Aide1), (QStringList{"Aide Amarovelis", "-", "A Propos d'Amarovelis"}));
-    QCOMPARE(textes(f.PopupMenu1), (QStringList{"Non", "Oui", "Blanc"}));
+    QCOMPARE(textes(f.Controles().Aide1),
+             (QStringList{"Aide Amarovelis", "-", "A Propos d'Amarovelis"}));
+    QCOMPARE(textes(f.Controles().PopupMenu1), (QStringList{"Non", "Oui", "Blanc"}));
 }
 
 void TestFenetre::reglagesLus_data() {
@@ -165,15 +172,15 @@ void TestFenetre::reglagesLus() {
         EcrireIni(dossier.filePath(nomFichier), contenu);
     }
     TForm1 f(dossier.path(), std::make_unique<TDialoguesFactices>());
-    QCOMPARE(f.CheckBox1->isChecked(), a);
-    QCOMPARE(f.CheckBox2->isChecked(), b);
-    QCOMPARE(f.CheckBox3->isChecked(), c);
+    QCOMPARE(f.Controles().CheckBox1->isChecked(), a);
+    QCOMPARE(f.Controles().CheckBox2->isChecked(), b);
+    QCOMPARE(f.Controles().CheckBox3->isChecked(), c);
 }
 
 void TestFenetre::reglagesEcritsALaFermeture() {
     TBanc banc;
-    banc.fenetre->CheckBox1->setChecked(true);
-    banc.fenetre->CheckBox3->setChecked(true);
+    banc.fenetre->Controles().CheckBox1->setChecked(true);
+    banc.fenetre->Controles().CheckBox3->setChecked(true);
     QVERIFY(banc.fenetre->close());
     QSettings ini(banc.Chemin(QStringLiteral("amarovelis.ini")), QSettings::IniFormat);
     QCOMPARE(ini.value("Assistant/A").toString(), QStringLiteral("1"));
@@ -182,9 +189,9 @@ void TestFenetre::reglagesEcritsALaFermeture() {
     QVERIFY(banc.dialogues->Erreurs.isEmpty());
 
     banc.Creer();  // the next start ticks them again
-    QVERIFY(banc.fenetre->CheckBox1->isChecked());
-    QVERIFY(!banc.fenetre->CheckBox2->isChecked());
-    QVERIFY(banc.fenetre->CheckBox3->isChecked());
+    QVERIFY(banc.fenetre->Controles().CheckBox1->isChecked());
+    QVERIFY(!banc.fenetre->Controles().CheckBox2->isChecked());
+    QVERIFY(banc.fenetre->Controles().CheckBox3->isChecked());
 }
 
 void TestFenetre::reglagesImpossiblesAEcrire() {
@@ -212,12 +219,13 @@ void TestFenetre::dossierDonneesCree() {
 void TestFenetre::fenetresSecondaires() {
     TBanc banc;
     TForm1& f = *banc.fenetre;
-    QVERIFY(f.Cartouche && f.FormPub && f.FormAssistant && f.FormAssistOuiNon &&
-            f.FormAssistDeduc && f.FormAssistEcart);
+    QVERIFY(f.Controles().Cartouche && f.Controles().FormPub && f.Controles().FormAssistant &&
+            f.Controles().FormAssistOuiNon && f.Controles().FormAssistDeduc &&
+            f.Controles().FormAssistEcart);
     // Creation order: the design dialog, the About window, then the assistants.
     const QObjectList enfants = f.children();
-    QVERIFY(enfants.indexOf(static_cast<QObject*>(f.Cartouche)) <
-            enfants.indexOf(static_cast<QObject*>(f.FormPub)));
+    QVERIFY(enfants.indexOf(static_cast<QObject*>(f.Controles().Cartouche)) <
+            enfants.indexOf(static_cast<QObject*>(f.Controles().FormPub)));
 }
 
 }  // namespace amarovelis

@@ -44,22 +44,25 @@ void TestFichiers::ouvrirDessineEtActive() {
     QCOMPARE(f.NomFichier(), chemin);
     QCOMPARE(f.Document().IndexJournal, 21);
     QVERIFY(!f.Document().Modifie);
-    for (QAction* a : {f.Fermer1, f.Enregistrer1, f.Enregistrersous1, f.Imprimer1, f.Modifier1,
-                       f.Assistant1, f.Assistant4, f.Annulerindice1, f.Effacer1}) {
+    for (QAction* a :
+         {f.Controles().Fermer1, f.Controles().Enregistrer1, f.Controles().Enregistrersous1,
+          f.Controles().Imprimer1, f.Controles().Modifier1, f.Controles().Assistant1,
+          f.Controles().Assistant4, f.Controles().Annulerindice1, f.Controles().Effacer1}) {
         QVERIFY2(a->isEnabled(), qPrintable(a->text()));
     }
-    QVERIFY(f.BtBack->isEnabled() && f.BtEfface->isEnabled() && f.BtAssistant3->isEnabled());
+    QVERIFY(f.Controles().BtBack->isEnabled() && f.Controles().BtEfface->isEnabled() &&
+            f.Controles().BtAssistant3->isEnabled());
     // The board, lines, labels and replayed marks, against the reference picture.
     const QImage attendu(QStringLiteral(AMAROVELIS_FIXTURES "/zoo-board.png"));
     QVERIFY(!attendu.isNull());
-    QCOMPARE(f.Image1->Image().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(f.Controles().Image1->Image().convertToFormat(QImage::Format_RGB32),
              attendu.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestFichiers::panneauIndices() {
     TBanc banc;
     banc.OuvrirZoo();
-    const QStringList lignes = banc.fenetre->Memoindice->toPlainText().split('\n');
+    const QStringList lignes = banc.fenetre->Controles().Memoindice->toPlainText().split('\n');
     const QStringList attendu = {
         "Le zoo", "", "Enoncé : ", "",
         "Cinq enfants visitent le zoo. Chacun préfère un animal, porte un bonnet de couleur "
@@ -85,7 +88,7 @@ void TestFichiers::ouvrirEchoue() {
     TForm1& f = *banc.fenetre;
     f.PlacerCase({2, 1, 1}, kNon);
     const TDocGrille avant = f.Document();
-    const QImage imageAvant = f.Image1->Image();
+    const QImage imageAvant = f.Controles().Image1->Image();
 
     QString chemin = banc.Chemin(QStringLiteral("court.GRD"));
     if (cas == 0) {
@@ -104,7 +107,7 @@ void TestFichiers::ouvrirEchoue() {
     QVERIFY(f.Document().Modifie);
     QCOMPARE(f.Document().IndexJournal, avant.IndexJournal);
     QVERIFY(f.Document().Cases == avant.Cases);
-    QCOMPARE(f.Image1->Image(), imageAvant);
+    QCOMPARE(f.Controles().Image1->Image(), imageAvant);
 }
 
 void TestFichiers::ouvrirAnnule() {
@@ -282,14 +285,16 @@ void TestFichiers::fermer() {
     QVERIFY(!f.Document().GrilleOuverte());
     QCOMPARE(f.Document().IndexJournal, 1);
     QCOMPARE(f.Document().Force.str(), std::string("3"));  // kept
-    QVERIFY(f.Memoindice->toPlainText().isEmpty());
-    for (QAction* a : {f.Fermer1, f.Enregistrer1, f.Imprimer1, f.Modifier1, f.Assistant2,
-                       f.Annulerindice1, f.Effacer1}) {
+    QVERIFY(f.Controles().Memoindice->toPlainText().isEmpty());
+    for (QAction* a : {f.Controles().Fermer1, f.Controles().Enregistrer1, f.Controles().Imprimer1,
+                       f.Controles().Modifier1, f.Controles().Assistant2,
+                       f.Controles().Annulerindice1, f.Controles().Effacer1}) {
         QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
     }
-    QVERIFY(!f.BtBack->isEnabled() && !f.BtEfface->isEnabled() && !f.BtAssistant1->isEnabled());
-    QVERIFY(f.Nouveau1->isEnabled() && f.Ouvrir1->isEnabled());
-    const QImage& image = f.Image1->Image();
+    QVERIFY(!f.Controles().BtBack->isEnabled() && !f.Controles().BtEfface->isEnabled() &&
+            !f.Controles().BtAssistant1->isEnabled());
+    QVERIFY(f.Controles().Nouveau1->isEnabled() && f.Controles().Ouvrir1->isEnabled());
+    const QImage& image = f.Controles().Image1->Image();
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
     QCOMPARE(image.pixelColor(544, 673), QColor(Qt::black));
     QCOMPARE(image.pixelColor(250, 250), f.palette().color(QPalette::Button));

@@ -21,10 +21,11 @@ void TestHauteDensite::plateauNet() {
     TForm1& f = *banc.fenetre;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QCOMPARE(f.Image1->devicePixelRatioF(), 2.0);
+    QCOMPARE(f.Controles().Image1->devicePixelRatioF(), 2.0);
     // No cell being read, so no tint over the labels compared below.
-    f.Image1->DefinirCelluleClavier(std::nullopt);
-    const QImage ecran = f.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    f.Controles().Image1->DefinirCelluleClavier(std::nullopt);
+    const QImage ecran =
+        f.Controles().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(ecran.size(), QSize(1090, 1348));
     // The line y = 230 covers two whole device rows, white on both sides: an
     // enlarged picture would blur or thicken it.
@@ -37,17 +38,18 @@ void TestHauteDensite::plateauNet() {
     // Text is drawn again too: the name "Alice" is what the board draws at
     // this density, and finer than its 1:1 picture enlarged.
     const QRect alice(90, 470, 90, 30);
-    const QImage nette = f.Image1->ImageEcran(2).convertToFormat(QImage::Format_RGB32);
-    const QImage agrandie = f.Image1->Image()
+    const QImage nette = f.Controles().Image1->ImageEcran(2).convertToFormat(QImage::Format_RGB32);
+    const QImage agrandie = f.Controles()
+                                .Image1->Image()
                                 .scaled(1090, 1348, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                 .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(ecran.copy(alice), nette.copy(alice));
     QVERIFY(ecran.copy(alice) != agrandie.copy(alice));
     // Qt turns font hinting off on such a screen, so its glyphs may differ
     // from the reference picture's by a shade; its size and drawing do not.
-    QCOMPARE(f.Image1->Image().size(), QSize(545, 674));
-    QCOMPARE(f.Image1->Image().convertToFormat(QImage::Format_RGB32),
-             f.Image1->ImageEcran(1).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(f.Controles().Image1->Image().size(), QSize(545, 674));
+    QCOMPARE(f.Controles().Image1->Image().convertToFormat(QImage::Format_RGB32),
+             f.Controles().Image1->ImageEcran(1).convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace amarovelis

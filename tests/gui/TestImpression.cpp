@@ -128,7 +128,7 @@ void TestImpression::outilEcritLesMemesPages() {
     const QString outil = banc.Chemin(QStringLiteral("outil.pdf"));
     Executer(QStringLiteral(AMAROVELIS_GRD), {QStringLiteral("pdf"), zoo, outil});
     // The tool has no window: it prints the clue panel as the window shows it.
-    const TMemoImprime memo = MemoImprime(*banc.fenetre->Memoindice);
+    const TMemoImprime memo = MemoImprime(*banc.fenetre->Controles().Memoindice);
     const TMemoImprime standard = MemoIndicesStandard(ParagraphesIndices(banc.fenetre->Document()));
     QCOMPARE(memo.Taille, standard.Taille);
     QCOMPARE(memo.LargeurTexte, standard.LargeurTexte);
@@ -181,7 +181,7 @@ void TestImpression::pageDesIndicesGardeSaGeometrie() {
 void TestImpression::plateauNetA200PourCent() {
     TBanc banc;
     banc.OuvrirZoo();
-    const TVuePlateau& vue = *banc.fenetre->Image1;
+    const TVuePlateau& vue = *banc.fenetre->Controles().Image1;
     QCOMPARE(vue.Image().size(), QSize(545, 674));
     QCOMPARE(vue.ImageEcran(1).convertToFormat(QImage::Format_RGB32),
              vue.Image().convertToFormat(QImage::Format_RGB32));
@@ -201,16 +201,16 @@ void TestImpression::grilleDeLaLigneDeCommande() {
     TBanc banc;
     const QString zoo = banc.Copier(QStringLiteral("zoo.GRD"), QStringLiteral("zoo.GRD"));
     TForm1& f = *banc.fenetre;
-    f.FichierAuDemarrage = zoo;
+    f.OuvrirAuDemarrage(zoo);
     f.show();
     QTRY_COMPARE(f.windowTitle(), QStringLiteral("Amarovelis - Le zoo - Force : 3"));
     QCOMPARE(f.NomFichier(), zoo);
-    QVERIFY(f.FichierAuDemarrage.isEmpty());
+    QVERIFY(f.Etat().FichierAuDemarrage.isEmpty());
     QVERIFY(banc.dialogues->Erreurs.isEmpty());
 
     // A file that cannot be read gives the box "&Ouvrir..." gives.
     TBanc autre;
-    autre.fenetre->FichierAuDemarrage = autre.Chemin(QStringLiteral("absent.GRD"));
+    autre.fenetre->OuvrirAuDemarrage(autre.Chemin(QStringLiteral("absent.GRD")));
     autre.fenetre->show();
     QTRY_COMPARE(autre.dialogues->Erreurs.size(), 1);
     QCOMPARE(autre.fenetre->windowTitle(), QStringLiteral("amarovelis"));

@@ -49,68 +49,70 @@ const QString kDeuxAnimaux =
 void TestLecture::contradictionsMontrees() {
     TBanc banc;
     TForm1& f = *banc.fenetre;
-    QCOMPARE(f.LabelContradictions->text(), QString());  // no grid, nothing to say
+    QCOMPARE(f.Controles().LabelContradictions->text(), QString());  // no grid, nothing to say
     banc.OuvrirZoo();
-    QVERIFY(f.Image1->Contradictions().empty());
-    QCOMPARE(f.LabelContradictions->text(), QStringLiteral("Aucune contradiction"));
+    QVERIFY(f.Controles().Image1->Contradictions().empty());
+    QCOMPARE(f.Controles().LabelContradictions->text(), QStringLiteral("Aucune contradiction"));
 
-    const QImage propre = f.Image1->Image();
+    const QImage propre = f.Controles().Image1->Image();
     // Alice already goes with Girafe: an O for Lion is one animal too many.
     f.PlacerCase({1, 1, 1}, kOui);
-    QCOMPARE(f.Image1->Contradictions(), (std::vector<TCellule>{{1, 1, 1}, {1, 1, 2}}));
-    QCOMPARE(f.LabelContradictions->text(), QStringLiteral("Contradiction : ") + kDeuxAnimaux);
+    QCOMPARE(f.Controles().Image1->Contradictions(), (std::vector<TCellule>{{1, 1, 1}, {1, 1, 2}}));
+    QCOMPARE(f.Controles().LabelContradictions->text(),
+             QStringLiteral("Contradiction : ") + kDeuxAnimaux);
     // Red over the view, never in the board image.
     const TPoint a = PointAncrage({1, 1, 1});
-    QCOMPARE(f.Image1->grab().toImage().pixelColor(a.x - 4, a.y + 5), QColor(220, 0, 0));
-    QCOMPARE(f.Image1->Image().pixelColor(a.x - 4, a.y + 5), QColor(Qt::white));
+    QCOMPARE(f.Controles().Image1->grab().toImage().pixelColor(a.x - 4, a.y + 5),
+             QColor(220, 0, 0));
+    QCOMPARE(f.Controles().Image1->Image().pixelColor(a.x - 4, a.y + 5), QColor(Qt::white));
 
     // A second one: five N in Chloé's colours.
     for (int c : {2, 3, 4}) {
         f.PlacerCase({2, 3, c}, kNon);
     }
-    QCOMPARE(f.LabelContradictions->text(),
+    QCOMPARE(f.Controles().LabelContradictions->text(),
              QStringLiteral("2 contradictions, dont : ") + kDeuxAnimaux);
-    QVERIFY(f.LabelContradictions->toolTip().contains(
+    QVERIFY(f.Controles().LabelContradictions->toolTip().contains(
         QStringLiteral("Chloé ne peut aller avec aucun élément de la rubrique Couleur")));
 
     // Undo takes them away with their moves.
     for (int i = 0; i < 4; ++i) {
         f.BtBackClick();
     }
-    QVERIFY(f.Image1->Contradictions().empty());
-    QCOMPARE(f.LabelContradictions->text(), QStringLiteral("Aucune contradiction"));
-    QCOMPARE(f.Image1->Image(), propre);
+    QVERIFY(f.Controles().Image1->Contradictions().empty());
+    QCOMPARE(f.Controles().LabelContradictions->text(), QStringLiteral("Aucune contradiction"));
+    QCOMPARE(f.Controles().Image1->Image(), propre);
 
     f.PlacerCase({1, 1, 1}, kOui);
     f.Fermer1Click();
-    QVERIFY(f.Image1->Contradictions().empty());
-    QCOMPARE(f.LabelContradictions->text(), QString());
+    QVERIFY(f.Controles().Image1->Contradictions().empty());
+    QCOMPARE(f.Controles().LabelContradictions->text(), QString());
 }
 
 void TestLecture::affichageContradictionsMemorise() {
     TBanc banc;
-    QVERIFY(banc.fenetre->AfficherContradictions1->isChecked());  // on by default
+    QVERIFY(banc.fenetre->Controles().AfficherContradictions1->isChecked());  // on by default
     banc.OuvrirZoo();
     banc.fenetre->PlacerCase({1, 1, 1}, kOui);
-    banc.fenetre->AfficherContradictions1->trigger();
-    QVERIFY(banc.fenetre->Image1->Contradictions().empty());
-    QCOMPARE(banc.fenetre->LabelContradictions->text(), QString());
+    banc.fenetre->Controles().AfficherContradictions1->trigger();
+    QVERIFY(banc.fenetre->Controles().Image1->Contradictions().empty());
+    QCOMPARE(banc.fenetre->Controles().LabelContradictions->text(), QString());
     QVERIFY(banc.fenetre->close());
     QSettings ini(banc.Chemin(QStringLiteral("amarovelis.ini")), QSettings::IniFormat);
     QCOMPARE(ini.value("Affichage/Contradictions").toString(), QStringLiteral("0"));
 
     banc.Creer();
-    QVERIFY(!banc.fenetre->AfficherContradictions1->isChecked());
+    QVERIFY(!banc.fenetre->Controles().AfficherContradictions1->isChecked());
     banc.OuvrirZoo();
     banc.fenetre->PlacerCase({1, 1, 1}, kOui);
-    QVERIFY(banc.fenetre->Image1->Contradictions().empty());
-    banc.fenetre->AfficherContradictions1->trigger();  // back on: shown at once
-    QCOMPARE(banc.fenetre->Image1->Contradictions().size(), std::size_t{2});
+    QVERIFY(banc.fenetre->Controles().Image1->Contradictions().empty());
+    banc.fenetre->Controles().AfficherContradictions1->trigger();  // back on: shown at once
+    QCOMPARE(banc.fenetre->Controles().Image1->Contradictions().size(), std::size_t{2});
 }
 
 void TestLecture::grillesRecentes() {
     TBanc banc;
-    QVERIFY(!banc.fenetre->GrillesRecentes1->isEnabled());  // nothing yet
+    QVERIFY(!banc.fenetre->Controles().GrillesRecentes1->isEnabled());  // nothing yet
     const QString zoo = banc.OuvrirZoo();
     const QString autre = banc.Chemin(QStringLiteral("autre.GRD"));
     banc.dialogues->FichiersAEnregistrer.push_back(autre);
@@ -122,29 +124,32 @@ void TestLecture::grillesRecentes() {
     banc.Creer();
     TForm1& f = *banc.fenetre;
     QCOMPARE(f.GrillesRecentes(), (QStringList{autre, zoo}));
-    emit f.GrillesRecentes1->aboutToShow();
-    QCOMPARE(Textes(f.GrillesRecentes1), (QStringList{"&1 autre.GRD", "&2 zoo.GRD"}));
-    Action(f.GrillesRecentes1, QStringLiteral("&2 zoo.GRD"))->trigger();
+    emit f.Controles().GrillesRecentes1->aboutToShow();
+    QCOMPARE(Textes(f.Controles().GrillesRecentes1), (QStringList{"&1 autre.GRD", "&2 zoo.GRD"}));
+    Action(f.Controles().GrillesRecentes1, QStringLiteral("&2 zoo.GRD"))->trigger();
     QCOMPARE(f.NomFichier(), zoo);
     QCOMPARE(f.windowTitle(), QStringLiteral("Amarovelis - Le zoo - Force : 3"));
     QCOMPARE(f.GrillesRecentes().first(), zoo);
 
     // A grid gone is greyed with its name until removed.
     QVERIFY(QFile::remove(autre));
-    emit f.GrillesRecentes1->aboutToShow();
-    QCOMPARE(Textes(f.GrillesRecentes1), (QStringList{"&1 zoo.GRD", "&2 autre.GRD (introuvable)",
-                                                      "-", "&Retirer les grilles introuvables"}));
-    QVERIFY(!Action(f.GrillesRecentes1, QStringLiteral("&2 autre.GRD (introuvable)"))->isEnabled());
-    Action(f.GrillesRecentes1, QStringLiteral("&Retirer les grilles introuvables"))->trigger();
+    emit f.Controles().GrillesRecentes1->aboutToShow();
+    QCOMPARE(Textes(f.Controles().GrillesRecentes1),
+             (QStringList{"&1 zoo.GRD", "&2 autre.GRD (introuvable)", "-",
+                          "&Retirer les grilles introuvables"}));
+    QVERIFY(!Action(f.Controles().GrillesRecentes1, QStringLiteral("&2 autre.GRD (introuvable)"))
+                 ->isEnabled());
+    Action(f.Controles().GrillesRecentes1, QStringLiteral("&Retirer les grilles introuvables"))
+        ->trigger();
     QCOMPARE(f.GrillesRecentes(), QStringList{zoo});
 
     // Gone between the menu's showing and the choice: removed, and said so.
-    QAction* choix = Action(f.GrillesRecentes1, QStringLiteral("&1 zoo.GRD"));
+    QAction* choix = Action(f.Controles().GrillesRecentes1, QStringLiteral("&1 zoo.GRD"));
     QVERIFY(QFile::remove(zoo));
     choix->trigger();
     QCOMPARE(banc.dialogues->Erreurs, QStringList{QStringLiteral("Fichier introuvable\n") + zoo});
     QVERIFY(f.GrillesRecentes().isEmpty());
-    QVERIFY(!f.GrillesRecentes1->isEnabled());
+    QVERIFY(!f.Controles().GrillesRecentes1->isEnabled());
 }
 
 void TestLecture::huitGrillesRecentes() {
@@ -161,71 +166,71 @@ void TestLecture::celluleLue() {
     TBanc banc;
     banc.OuvrirZoo();
     TForm1& f = *banc.fenetre;
-    const QImage propre = f.Image1->Image();
+    const QImage propre = f.Controles().Image1->Image();
     // Z1 row 1, column 2: Alice with Girafe.
     const TPoint a = PointAncrage({1, 1, 2});
-    Survoler(f.Image1, {a.x + 3, a.y + 3});
-    QCOMPARE(f.Image1->CelluleSurvolee(), (std::optional<TCellule>{{1, 1, 2}}));
-    QCOMPARE(f.LabelCase->text(), QStringLiteral("Alice – Girafe : O"));
+    Survoler(f.Controles().Image1, {a.x + 3, a.y + 3});
+    QCOMPARE(f.Controles().Image1->CelluleSurvolee(), (std::optional<TCellule>{{1, 1, 2}}));
+    QCOMPARE(f.Controles().LabelCase->text(), QStringLiteral("Alice – Girafe : O"));
     // Alice's row label and Girafe's column label are tinted over the view.
-    const QImage vue = f.Image1->grab().toImage();
+    const QImage vue = f.Controles().Image1->grab().toImage();
     QVERIFY(vue.pixelColor(60, a.y) != propre.pixelColor(60, a.y));
     QVERIFY(vue.pixelColor(a.x, 60) != propre.pixelColor(a.x, 60));
     QVERIFY(vue.pixelColor(60, a.y + 20) == propre.pixelColor(60, a.y + 20));  // not Bruno's
-    QCOMPARE(f.Image1->Image(), propre);
+    QCOMPARE(f.Controles().Image1->Image(), propre);
 
     // Off the zones, the keyboard cell is read while the board has the focus.
-    Survoler(f.Image1, {100, 600});
-    QVERIFY(!f.Image1->CelluleSurvolee());
+    Survoler(f.Controles().Image1, {100, 600});
+    QVERIFY(!f.Controles().Image1->CelluleSurvolee());
     f.show();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.Image1->setFocus();
-    f.Image1->DefinirCelluleClavier(TCellule{5, 3, 2});
-    QCOMPARE(f.Image1->CelluleLue(), (std::optional<TCellule>{{5, 3, 2}}));
-    QCOMPARE(f.LabelCase->text(), QStringLiteral("8 – Vert : O"));
+    f.Controles().Image1->setFocus();
+    f.Controles().Image1->DefinirCelluleClavier(TCellule{5, 3, 2});
+    QCOMPARE(f.Controles().Image1->CelluleLue(), (std::optional<TCellule>{{5, 3, 2}}));
+    QCOMPARE(f.Controles().LabelCase->text(), QStringLiteral("8 – Vert : O"));
 }
 
 void TestLecture::retablir() {
     TBanc banc;
     TForm1& f = *banc.fenetre;
-    QCOMPARE(f.Retablir1->shortcuts(),
+    QCOMPARE(f.Controles().Retablir1->shortcuts(),
              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
-    QVERIFY(!f.Retablir1->isEnabled());
+    QVERIFY(!f.Controles().Retablir1->isEnabled());
     const QString zoo = banc.OuvrirZoo();
     f.PlacerCase({1, 1, 1}, kOui);
     f.PlacerCase({6, 5, 5}, kNon);
     const auto joue = f.Document().Journal;
-    QVERIFY(!f.Retablir1->isEnabled());
+    QVERIFY(!f.Controles().Retablir1->isEnabled());
 
-    f.Annulerindice1->trigger();
-    f.Annulerindice1->trigger();
-    QVERIFY(f.Image1->Contradictions().empty());
-    QVERIFY(f.Retablir1->isEnabled());
-    f.Retablir1->trigger();
+    f.Controles().Annulerindice1->trigger();
+    f.Controles().Annulerindice1->trigger();
+    QVERIFY(f.Controles().Image1->Contradictions().empty());
+    QVERIFY(f.Controles().Retablir1->isEnabled());
+    f.Controles().Retablir1->trigger();
     QCOMPARE(f.Document().Case({1, 1, 1}), kOui);
-    QCOMPARE(f.Image1->Contradictions().size(), std::size_t{2});  // shown again
-    f.Retablir1->trigger();
+    QCOMPARE(f.Controles().Image1->Contradictions().size(), std::size_t{2});  // shown again
+    f.Controles().Retablir1->trigger();
     QCOMPARE(f.Document().Journal, joue);
-    QVERIFY(!f.Retablir1->isEnabled());
+    QVERIFY(!f.Controles().Retablir1->isEnabled());
 
     // After erase, every move comes back; a new move ends it.
     banc.dialogues->ReponsesConfirmation.push_back(true);
     f.Effacer1Click();
     QCOMPARE(f.Document().NombreCoups(), 0);
-    f.Retablir1->trigger();
+    f.Controles().Retablir1->trigger();
     QCOMPARE(f.Document().Entree(1), joue[1]);
     f.PlacerCase({6, 5, 5}, kNon);
-    QVERIFY(!f.Retablir1->isEnabled());
-    f.Retablir1->trigger();
+    QVERIFY(!f.Controles().Retablir1->isEnabled());
+    f.Controles().Retablir1->trigger();
     QCOMPARE(f.Document().NombreCoups(), 2);
 
     // Redo lives in memory: the file keeps the journal as written.
-    f.Annulerindice1->trigger();
+    f.Controles().Annulerindice1->trigger();
     f.Enregistrer1Click();
     banc.Ouvrir(zoo);
-    QVERIFY(!f.Retablir1->isEnabled());
+    QVERIFY(!f.Controles().Retablir1->isEnabled());
     QCOMPARE(f.Document().NombreCoups(), 1);
 }
 

@@ -18,8 +18,8 @@ namespace amarovelis {
 namespace {
 
 void Cliquer(TForm1& f, QPoint point) {
-    QTest::mouseMove(f.Image1, point);
-    QTest::mousePress(f.Image1, Qt::LeftButton, {}, point);
+    QTest::mouseMove(f.Controles().Image1, point);
+    QTest::mousePress(f.Controles().Image1, Qt::LeftButton, {}, point);
 }
 
 void Activer(TForm1& f) {
@@ -35,19 +35,19 @@ void TestMarquage::clicPuisOui() {
     banc.OuvrirZoo();
     TForm1& f = *banc.fenetre;
     Cliquer(f, {235, 250});
-    QCOMPARE(f.ZoneCourante, QStringLiteral("Z1"));
-    QCOMPARE(f.LigneCourante, 2);
-    QCOMPARE(f.ColonneCourante, 1);
-    QVERIFY(f.PopupMenu1->isVisible());
-    f.PopupMenu1->close();
-    f.oui1->trigger();
+    QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("Z1"));
+    QCOMPARE(f.Etat().LigneCourante, 2);
+    QCOMPARE(f.Etat().ColonneCourante, 1);
+    QVERIFY(f.Controles().PopupMenu1->isVisible());
+    f.Controles().PopupMenu1->close();
+    f.Controles().oui1->trigger();
     QCOMPARE(f.Document().Case({1, 2, 1}), kOui);
     QCOMPARE(f.Document().Entree(21).str(), std::string("BO121"));
     QCOMPARE(f.Document().Entree(22).str(), std::string(kSentinelle));
     QVERIFY(f.Document().Modifie);
-    QVERIFY(f.BtBack->isEnabled() && f.Annulerindice1->isEnabled());
+    QVERIFY(f.Controles().BtBack->isEnabled() && f.Controles().Annulerindice1->isEnabled());
     // The mark is on the board image, in its cell.
-    const QImage& image = f.Image1->Image();
+    const QImage& image = f.Controles().Image1->Image();
     int noirs = 0;
     for (int y = 251; y < 270; ++y) {
         for (int x = 231; x < 250; ++x) {
@@ -61,18 +61,18 @@ void TestMarquage::clicHorsZone() {
     TBanc banc;
     TForm1& f = *banc.fenetre;
     Cliquer(f, {235, 250});  // no grid yet: nothing
-    QCOMPARE(f.ZoneCourante, QStringLiteral("HZ"));
-    QVERIFY(!f.PopupMenu1->isVisible());
+    QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("HZ"));
+    QVERIFY(!f.Controles().PopupMenu1->isVisible());
 
     banc.OuvrirZoo();
     Cliquer(f, {529, 329});
-    QCOMPARE(f.ZoneCourante, QStringLiteral("Z3"));
-    f.PopupMenu1->close();
+    QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("Z3"));
+    f.Controles().PopupMenu1->close();
     for (const QPoint p : {QPoint(450, 350), QPoint(100, 250), QPoint(300, 600)}) {
         Cliquer(f, p);
-        QCOMPARE(f.ZoneCourante, QStringLiteral("HZ"));
-        QCOMPARE(f.LigneCourante, 5);  // kept from the last cell
-        QVERIFY(!f.PopupMenu1->isVisible());
+        QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("HZ"));
+        QCOMPARE(f.Etat().LigneCourante, 5);  // kept from the last cell
+        QVERIFY(!f.Controles().PopupMenu1->isVisible());
     }
 }
 
@@ -86,11 +86,11 @@ void TestMarquage::annulerParCtrlZ() {
     QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.Document().IndexJournal, 21);
     QCOMPARE(f.Document().Case({2, 3, 3}), kBlanc);
-    f.BtBack->click();
+    f.Controles().BtBack->click();
     QCOMPARE(f.Document().IndexJournal, 20);
     // The read-only clue panel does not take the shortcut for itself.
-    f.Memoindice->setFocus();
-    QTest::keyClick(f.Memoindice, Qt::Key_Z, Qt::ControlModifier);
+    f.Controles().Memoindice->setFocus();
+    QTest::keyClick(f.Controles().Memoindice, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.Document().IndexJournal, 19);
     QCOMPARE(f.Document().Case({5, 3, 5}), kBlanc);  // BN535, the last move of the file
 }
@@ -110,7 +110,8 @@ void TestMarquage::effacerParEchap() {
     for (int z = 1; z <= 6; ++z) {
         QCOMPARE(f.Document().Case({z, 1, 2}), kBlanc);
     }
-    QVERIFY(!f.BtBack->isEnabled() && !f.BtEfface->isEnabled() && !f.Effacer1->isEnabled());
+    QVERIFY(!f.Controles().BtBack->isEnabled() && !f.Controles().BtEfface->isEnabled() &&
+            !f.Controles().Effacer1->isEnabled());
     QTest::keyClick(&f, Qt::Key_Escape);  // disabled: Esc asks nothing
     QTest::qWait(50);
     QCOMPARE(banc.dialogues->Confirmations.size(), 2);
@@ -121,31 +122,31 @@ void TestMarquage::marquageAuClavier() {
     banc.OuvrirZoo();
     TForm1& f = *banc.fenetre;
     Activer(f);
-    f.Image1->setFocus();
-    QCOMPARE(f.Image1->CelluleClavier(), (TCellule{1, 1, 1}));
+    f.Controles().Image1->setFocus();
+    QCOMPARE(f.Controles().Image1->CelluleClavier(), (TCellule{1, 1, 1}));
     for (int i = 0; i < 5; ++i) {
-        QTest::keyClick(f.Image1, Qt::Key_Down);
+        QTest::keyClick(f.Controles().Image1, Qt::Key_Down);
     }
-    QCOMPARE(f.Image1->CelluleClavier(), (TCellule{4, 1, 1}));
-    QTest::keyClick(f.Image1, Qt::Key_O);
+    QCOMPARE(f.Controles().Image1->CelluleClavier(), (TCellule{4, 1, 1}));
+    QTest::keyClick(f.Controles().Image1, Qt::Key_O);
     QCOMPARE(f.Document().Case({4, 1, 1}), kOui);
     for (int i = 0; i < 12; ++i) {  // along row F and no further than its last zone
-        QTest::keyClick(f.Image1, Qt::Key_Right);
+        QTest::keyClick(f.Controles().Image1, Qt::Key_Right);
     }
-    QCOMPARE(f.Image1->CelluleClavier(), (TCellule{5, 1, 5}));
-    QTest::keyClick(f.Image1, Qt::Key_Space);
+    QCOMPARE(f.Controles().Image1->CelluleClavier(), (TCellule{5, 1, 5}));
+    QTest::keyClick(f.Controles().Image1, Qt::Key_Space);
     QCOMPARE(f.Document().Case({5, 1, 5}), kNon);
-    QTest::keyClick(f.Image1, Qt::Key_B);
+    QTest::keyClick(f.Controles().Image1, Qt::Key_B);
     QCOMPARE(f.Document().Case({5, 1, 5}), kBlanc);
     QCOMPARE(f.Document().IndexJournal, 24);
-    QCOMPARE(f.ZoneCourante, QStringLiteral("Z5"));
+    QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("Z5"));
 }
 
 void TestMarquage::reglesCochees() {
     TBanc banc;
     banc.OuvrirZoo();
     TForm1& f = *banc.fenetre;
-    f.CheckBox2->setChecked(true);
+    f.Controles().CheckBox2->setChecked(true);
     f.PlacerCase({6, 1, 1}, kOui);
     QCOMPARE(f.Document().IndexJournal, 21 + 9);  // the O, then 4 N down, 4 N across
     QCOMPARE(f.Document().Entree(22).str(), std::string("BN621"));
@@ -165,7 +166,7 @@ void TestMarquage::journalPlein() {
     SauverFichier(nom, doc);
     banc.Ouvrir(zoo);
     QCOMPARE(f.Document().IndexJournal, 600);
-    f.CheckBox2->setChecked(true);
+    f.Controles().CheckBox2->setChecked(true);
     f.PlacerCase({6, 2, 2}, kOui);
     QCOMPARE(banc.dialogues->Avertissements,
              QStringList{QStringLiteral("Le journal est plein : 599 coups au plus. "
@@ -173,7 +174,7 @@ void TestMarquage::journalPlein() {
     QCOMPARE(f.Document().Case({6, 2, 2}), kBlanc);
     QCOMPARE(f.Document().IndexJournal, 600);
     QCOMPARE(f.Document().Entree(600).str(), std::string(kSentinelle));
-    f.BtBack->click();  // room again
+    f.Controles().BtBack->click();  // room again
     f.PlacerCase({6, 2, 2}, kOui);
     QCOMPARE(f.Document().Case({6, 2, 2}), kOui);
 }
@@ -186,7 +187,7 @@ void TestMarquage::placerParNoms() {
     QCOMPARE(f.Document().Case({1, 2, 1}), kNon);
     f.PlacerParNoms("Bleu", "9", kOui);  // categories 3 and 4 meet in Z5, category 4 on rows
     QCOMPARE(f.Document().Case({5, 4, 3}), kOui);
-    QCOMPARE(f.ZoneCourante, QStringLiteral("Z5"));
+    QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("Z5"));
 }
 
 void TestMarquage::placerPairesJournalPleinUneFois() {
@@ -198,8 +199,8 @@ void TestMarquage::placerPairesJournalPleinUneFois() {
     QCOMPARE(f.Document().Case({1, 2, 1}), kNon);
     QCOMPARE(f.Document().Case({5, 4, 3}), kOui);
     QVERIFY(f.Document().IndexJournal > avant + 1);
-    QCOMPARE(f.ZoneCourante, QStringLiteral("Z5"));  // the last cell addressed
-    QVERIFY(f.BtBack->isEnabled());
+    QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("Z5"));  // the last cell addressed
+    QVERIFY(f.Controles().BtBack->isEnabled());
 
     TDocGrille doc = f.Document();
     for (int k = 1; k <= kCoupsMaximum; ++k) {
@@ -218,15 +219,15 @@ void TestMarquage::apercuParDessusLImage() {
     TBanc banc;
     banc.OuvrirZoo();
     TForm1& f = *banc.fenetre;
-    const QImage avant = f.Image1->Image();
+    const QImage avant = f.Controles().Image1->Image();
     f.MontrerApercu({{{1, 1, 1}, {2, 3, 4}}, TCellule{1, 1, 1}, {{6, 2, 2}}});
-    QCOMPARE(f.Image1->Apercu().Cibles.size(), std::size_t{2});
-    QCOMPARE(f.Image1->grab().toImage().pixelColor(PointAncrage({2, 3, 4}).x - 3,
-                                                   PointAncrage({2, 3, 4}).y + 5),
+    QCOMPARE(f.Controles().Image1->Apercu().Cibles.size(), std::size_t{2});
+    QCOMPARE(f.Controles().Image1->grab().toImage().pixelColor(PointAncrage({2, 3, 4}).x - 3,
+                                                               PointAncrage({2, 3, 4}).y + 5),
              QColor(230, 120, 0));
-    QCOMPARE(f.Image1->Image(), avant);  // the board image itself is untouched
+    QCOMPARE(f.Controles().Image1->Image(), avant);  // the board image itself is untouched
     f.MontrerApercu({});
-    QVERIFY(f.Image1->Apercu().Vide());
+    QVERIFY(f.Controles().Image1->Apercu().Vide());
 }
 
 }  // namespace amarovelis

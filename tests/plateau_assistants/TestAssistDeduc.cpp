@@ -139,7 +139,7 @@ void TestAssistDeduc::parLaFenetrePrincipale() {
     QCOMPARE(trouvees, 1);
     QCOMPARE(fenetre.Document().Case({3, 2, 2}), kNon);
     QVERIFY(fenetre.Document().NombreCoups() > coups);
-    QVERIFY(fenetre.Image1->Apercu().Vide());
+    QVERIFY(fenetre.Controles().Image1->Apercu().Vide());
 }
 
 }  // namespace amarovelis

@@ -163,10 +163,12 @@ void TestAssistEcart::parLaFenetrePrincipale() {
         f.show();
         // The dialog opens beside the board, which stays in view.
         plateauDegage = f.geometry().left() >=
-                        fenetre.Image1->mapToGlobal(QPoint(fenetre.Image1->width(), 0)).x();
+                        fenetre.Controles()
+                            .Image1->mapToGlobal(QPoint(fenetre.Controles().Image1->width(), 0))
+                            .x();
         ComposerIndice(f);
         f.BtRecherche->click();
-        cellulesVues = fenetre.Image1->Apercu().Cibles.size() == 2;
+        cellulesVues = fenetre.Controles().Image1->Apercu().Cibles.size() == 2;
         f.BtPlacer->click();
         f.reject();
         return int(QDialog::Rejected);
@@ -174,7 +176,7 @@ void TestAssistEcart::parLaFenetrePrincipale() {
     fenetre.BtAssistant4Click();
     QVERIFY(cellulesVues);
     QVERIFY(plateauDegage);
-    QVERIFY(fenetre.Image1->Apercu().Vide());
+    QVERIFY(fenetre.Controles().Image1->Apercu().Vide());
     QCOMPARE(fenetre.Document().NombreCoups(), coups + 2);
     QCOMPARE(fenetre.Document().Case({4, 1, 3}), kNon);
     QVERIFY(banc.dialogues->Informations.isEmpty());

@@ -1,0 +1,82 @@
+// The main window's controls and secondary windows, named as the users'
+// documentation names them. The window owns them through Qt's parent links;
+// tests reach them through TForm1::Controles().
+#pragma once
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace amarovelis {
+
+class TVuePlateau;
+class TCartouche;
+class TFormPub;
+class TFormAssistant;
+class TFormAssistOuiNon;
+class TFormAssistDeduc;
+class TFormAssistEcart;
+
+struct TControlesForm1 {
+    QFrame* Panel1 = nullptr;
+    TVuePlateau* Image1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QPushButton* BtAssistant1 = nullptr;
+    QPushButton* BtAssistant2 = nullptr;
+    QPushButton* BtAssistant3 = nullptr;
+    QPushButton* BtAssistant4 = nullptr;
+    QPushButton* BtBack = nullptr;
+    QPushButton* BtEfface = nullptr;
+    QPlainTextEdit* Memoindice = nullptr;
+
+    QMenu* Fichier1 = nullptr;
+    QAction* Nouveau1 = nullptr;
+    QAction* Ouvrir1 = nullptr;
+    QAction* Fermer1 = nullptr;
+    QAction* Enregistrer1 = nullptr;
+    QAction* Enregistrersous1 = nullptr;
+    QAction* Imprimer1 = nullptr;
+    QAction* Quitter1 = nullptr;
+    QMenu* Grille1 = nullptr;
+    QAction* Assistant1 = nullptr;
+    QAction* Assistant2 = nullptr;
+    QAction* Assistant3 = nullptr;
+    QAction* Assistant4 = nullptr;
+    QAction* Annulerindice1 = nullptr;
+    QAction* Modifier1 = nullptr;
+    QAction* Effacer1 = nullptr;
+    QMenu* Aide1 = nullptr;
+    QAction* AideAmarovelis1 = nullptr;
+    QAction* AProposdAmarovelis1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Non1 = nullptr;
+    QAction* oui1 = nullptr;
+    QAction* Blanc1 = nullptr;
+    QAction* Retablir1 = nullptr;
+    QAction* AfficherContradictions1 = nullptr;
+    QMenu* GrillesRecentes1 = nullptr;
+    // The status line: what is wrong on the board, and the cell being read.
+    QLabel* LabelContradictions = nullptr;
+    QLabel* LabelCase = nullptr;
+
+    // The secondary windows, created at start in this order after this one.
+    TCartouche* Cartouche = nullptr;
+    TFormPub* FormPub = nullptr;
+    TFormAssistant* FormAssistant = nullptr;
+    TFormAssistOuiNon* FormAssistOuiNon = nullptr;
+    TFormAssistDeduc* FormAssistDeduc = nullptr;
+    TFormAssistEcart* FormAssistEcart = nullptr;
+};
+
+}  // namespace amarovelis
