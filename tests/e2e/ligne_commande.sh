@@ -48,31 +48,29 @@ Lancer() {
     PID_APP=$!
 }
 
-# Waits up to 60 s (the splash, a loaded machine) for a visible window of the
-# program whose title is exactly $1.
-AttendreFenetre() {
-    local fin=$((SECONDS + 60)) w
-    while ((SECONDS < fin)); do
-        kill -0 "$PID_APP" 2>/dev/null || { echo "FAIL: amarovelis ended; see $SORTIE" >&2; exit 1; }
-        for w in $(timeout 10 xdotool search --onlyvisible --pid "$PID_APP" 2>/dev/null); do
-            [[ $(timeout 10 xdotool getwindowname "$w" 2>/dev/null) == "$1" ]] && return 0
-        done
-        sleep 0.2
-    done
-    echo "FAIL: no window \"$1\"" >&2
-    timeout 30 import -window root "$SORTIE/echec.png" 2>/dev/null || true
+# shellcheck source=SCRIPTDIR/fenetres.sh
+source "$(dirname "${BASH_SOURCE[0]}")/fenetres.sh"
+
+Echouer() {
+    echo "FAIL: $*; see $SORTIE" >&2
+    Capturer echec.png || true
     exit 1
+}
+
+# Up to 60 s for a window titled exactly $1: the splash, a loaded machine.
+AttendreFenetre() {
+    Attendre "window \"$1\"" 60 TrouverFenetre "$1"
 }
 
 Lancer "Zoo Copie.grd" grille
 AttendreFenetre "Amarovelis - Le zoo - Force : 3"
 sleep 0.5
-timeout 30 import -window root "$SORTIE/grille-ouverte.png"
+Capturer grille-ouverte.png
 Arreter
 echo "PASS: the grid named on the command line is open"
 
 Lancer "absente.GRD" absente
 AttendreFenetre "Erreur"
-timeout 30 import -window root "$SORTIE/grille-absente.png"
+Capturer grille-absente.png
 Arreter
 echo "PASS: a missing grid gives the \"Erreur\" box"

@@ -75,6 +75,9 @@ fi
 
 # --- Inner part: runs on the private display. -------------------------------
 
+# shellcheck source=SCRIPTDIR/fenetres.sh
+source "$(dirname "${BASH_SOURCE[0]}")/fenetres.sh"
+
 echo $$ >"$FICHIER_PID_INTERIEUR"
 TRAVAIL=$(mktemp -d "${TMPDIR:-/tmp}/amarovelis-parcours.XXXXXX")
 PID_APP=""
@@ -93,32 +96,6 @@ Dire() {
 Echouer() {
     echo "FAIL during '$ETAPE': $*" >&2
     exit 1
-}
-
-# Every xdotool call is bounded: --sync and windowfocus could wait forever.
-X() {
-    timeout 30 xdotool "$@"
-}
-
-Capturer() {
-    timeout 30 import -window root "$SORTIE/$1" 2>/dev/null
-}
-
-AppVivante() {
-    [[ -n $PID_APP ]] && kill -0 "$PID_APP" 2>/dev/null
-}
-
-# The program's visible windows: main window, dialogs and pop-ups alike.
-FenetresVisibles() {
-    X search --onlyvisible --pid "$PID_APP" 2>/dev/null || true
-}
-
-DecrireFenetres() {
-    local w
-    for w in $(FenetresVisibles); do
-        echo "  window $w \"$(X getwindowname "$w" 2>/dev/null)\"" \
-            "$(X getwindowgeometry --shell "$w" 2>/dev/null | tr '\n' ' ')"
-    done
 }
 
 Nettoyer() {
@@ -152,67 +129,12 @@ trap 'echo "FAIL during '"'"'$ETAPE'"'"': line $LINENO: \"$BASH_COMMAND\" failed
 trap 'echo "Interrupted." >&2; exit 130' INT
 trap 'echo "Interrupted." >&2; exit 143' TERM
 
-# Polls COMMAND until it succeeds; fails after DELAY seconds or if the program
-# has ended meanwhile. COMMAND may say what it last saw in DETAIL.
-Attendre() {
-    local quoi=$1 delai=$2
-    shift 2
-    local fin=$((SECONDS + delai))
-    DETAIL=""
-    until "$@"; do
-        if [[ -n $PID_APP ]] && ! AppVivante; then
-            Echouer "amarovelis ended while waiting for $quoi"
-        fi
-        ((SECONDS < fin)) || Echouer "no $quoi after ${delai} s${DETAIL:+ ($DETAIL)}"
-        sleep 0.1
-    done
-}
-
-# Sets FENETRE to the visible window titled exactly $1.
-TrouverFenetre() {
-    local w
-    for w in $(FenetresVisibles); do
-        if [[ $(X getwindowname "$w" 2>/dev/null) == "$1" ]]; then
-            FENETRE=$w
-            return 0
-        fi
-    done
-    return 1
-}
-
-FenetreAbsente() {
-    ! TrouverFenetre "$1"
-}
-
-# Sets POPUP to a visible window of the program other than the main window.
-TrouverPopup() {
-    local w
-    for w in $(FenetresVisibles); do
-        if [[ $w != "$PRINCIPALE" ]]; then
-            POPUP=$w
-            return 0
-        fi
-    done
-    return 1
-}
-
-FenetreCachee() {
-    ! FenetresVisibles | grep -qx "$1"
-}
-
-# Reads the geometry of window $1 into GX, GY, GL (width), GH (height).
-Geometrie() {
-    local X_=0 Y_=0 WIDTH=0 HEIGHT=0 valeurs
-    valeurs=$(X getwindowgeometry --shell "$1") || return 1
-    eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9-]+$' <<<"$valeurs" | sed 's/^X=/X_=/; s/^Y=/Y_=/')"
-    GX=$X_ GY=$Y_ GL=$WIDTH GH=$HEIGHT
-}
-
 # The client area is 1027 x 745 under the menu bar.
 FenetreDisposee() {
     Geometrie "$PRINCIPALE" || return 1
     # The status line under the client area is 22 pixels high.
     MENU=$((GH - 745 - 22))
+    # shellcheck disable=SC2034 # read by Attendre
     DETAIL="it is ${GL}x${GH}"
     [[ $GL -eq 1027 && $MENU -gt 0 && $MENU -lt 80 ]]
 }
