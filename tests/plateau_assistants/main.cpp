@@ -1,18 +1,10 @@
 #include <QApplication>
-#include <QtTest>
 
+#include "ExecuterClasses.hpp"
 #include "TestsAssistants.hpp"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    int echecs = 0;
-    {
-        amarovelis::TestAssistEcart t;
-        echecs += QTest::qExec(&t, argc, argv);
-    }
-    {
-        amarovelis::TestAssistDeduc t;
-        echecs += QTest::qExec(&t, argc, argv);
-    }
-    return echecs == 0 ? 0 : 1;
+    using namespace amarovelis;
+    return ExecuterClasses<TestAssistEcart, TestAssistDeduc>(argc, argv);
 }

@@ -140,3 +140,12 @@ void PrintTo(const QJsonArray& tableau, std::ostream* flux) {
 void PrintTo(const QJsonObject& objet, std::ostream* flux) {
     *flux << QJsonDocument(objet).toJson(QJsonDocument::Compact).toStdString();
 }
+
+QStringList DansDossier(const QStringList& arguments, const QTemporaryDir& dossier) {
+    QStringList resultat;
+    for (const QString& argument : arguments) {
+        resultat << (argument.startsWith(QLatin1Char('@')) ? dossier.path() + argument.mid(1)
+                                                           : argument);
+    }
+    return resultat;
+}

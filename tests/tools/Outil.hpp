@@ -21,6 +21,9 @@ TExecution Lancer(const QStringList& arguments, const QByteArray& entree = {});
 
 QString Fixture(const QString& nom);
 
+// The arguments with a leading "@" standing for the folder's path.
+QStringList DansDossier(const QStringList& arguments, const QTemporaryDir& dossier);
+
 QByteArray LireOctets(const QString& chemin);
 void EcrireOctets(const QString& chemin, const QByteArray& octets);
 

@@ -22,15 +22,6 @@ struct TCasErreur {
     QString Message;  // a part of standard error
 };
 
-QStringList DansDossier(const QStringList& arguments, const QTemporaryDir& dossier) {
-    QStringList resultat;
-    for (const QString& argument : arguments) {
-        resultat << (argument.startsWith(QLatin1Char('@')) ? dossier.path() + argument.mid(1)
-                                                           : argument);
-    }
-    return resultat;
-}
-
 // Runs each case in a folder holding a short grid file (6242 bytes), a grid
 // without title, the sample grid, an output file "sortie" that must survive and,
 // when given, the JSON input "entree.json".

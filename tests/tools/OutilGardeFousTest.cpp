@@ -25,15 +25,6 @@ struct TCas {
 const QStringList kCreate = {"create", "@/entree.json", "@/sortie.GRD"};
 const QStringList kPlay = {"play", "@/zoo.GRD", "@/sortie.GRD"};
 
-QStringList DansDossier(const QStringList& arguments, const QTemporaryDir& dossier) {
-    QStringList resultat;
-    for (const QString& argument : arguments) {
-        resultat << (argument.startsWith(QLatin1Char('@')) ? dossier.path() + argument.mid(1)
-                                                           : argument);
-    }
-    return resultat;
-}
-
 // Raw control characters (tab and line feed apart) and endless lines.
 void VerifierTerminal(const QByteArray& texte, bool messages) {
     for (const char c : texte) {
