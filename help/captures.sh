@@ -89,6 +89,12 @@ Capturer() {
     /usr/bin/import -window root -crop "${WIDTH}x${HEIGHT}+${X_}+${Y_}" +repage "$SORTIE/$2"
 }
 
+# The rectangle $2 of picture $1 into picture $3, without the date chunks that
+# would change the file at every run.
+Rogner() {
+    convert "$1" -crop "$2" +repage -define png:exclude-chunks=date,time "$SORTIE/$3"
+}
+
 # Opens the assistant whose button in the main window has the mnemonic $1 and
 # waits for its dialog titled $2; sets DIALOGUE and its place DX, DY.
 OuvrirAssistant() {
@@ -163,9 +169,9 @@ Capturer "$PRINCIPALE" fenetre-principale.png
 # The rule check boxes with their pictures (the third under the first two), and the assistants' group box,
 # at their places in the client area (1027 x 745) between the menu bar and the 22-pixel status line.
 MENU=$(( $(identify -format '%h' "$SORTIE/fenetre-principale.png") - 745 - 22 ))
-convert "$SORTIE/fenetre-principale.png" -crop "400x104+570+$((MENU + 10))" +repage "$SORTIE/regles.png"
-convert "$SORTIE/fenetre-principale.png" -crop "218x110+570+$((MENU + 114))" +repage "$SORTIE/regle-zones.png"
-convert "$SORTIE/fenetre-principale.png" -crop "175x165+789+$((MENU + 118))" +repage "$SORTIE/assistants.png"
+Rogner "$SORTIE/fenetre-principale.png" "400x104+570+$((MENU + 10))" regles.png
+Rogner "$SORTIE/fenetre-principale.png" "218x110+570+$((MENU + 114))" regle-zones.png
+Rogner "$SORTIE/fenetre-principale.png" "175x165+789+$((MENU + 118))" assistants.png
 
 # "&Aide", then its last item "A Propos d'Amarovelis".
 OuvrirMenu 123
@@ -228,10 +234,9 @@ Cliquer 356 38
 Cliquer 60 32
 Capturer "$DIALOGUE" assistant-deductions.png
 # The board's six zones, left of the dialog, with the outlines of the result.
-Capturer "$PRINCIPALE" principale-deductions.png
-convert "$SORTIE/principale-deductions.png" -crop "522x522+28+$((MENU + 28))" +repage \
-    "$SORTIE/apercu-deductions.png"
-rm "$SORTIE/principale-deductions.png"
+Capturer "$PRINCIPALE" fenetre-principale-assistant.png
+mv "$SORTIE/fenetre-principale-assistant.png" "$TRAVAIL/"
+Rogner "$TRAVAIL/fenetre-principale-assistant.png" "522x522+28+$((MENU + 28))" apercu-deductions.png
 FermerAssistant
 
 # "&Aide", then its first item "Aide Amarovelis".
