@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the pictures of the help pages from the real program under Xvfb:
 # the splash, the main window with the zoo grid, its rule illustrations and
-# assistants, the About window and the design dialog. Run it after a change of
+# assistants, the four assistant dialogs at work on that grid with the board's
+# outlines, the About window and the design dialog. Run it after a change of
 # the windows, then look at the pictures before committing them.
 #
 # Usage: help/captures.sh BUILD/src/app/amarovelis tests/fixtures/zoo.GRD help/images
@@ -88,6 +89,63 @@ Capturer() {
     /usr/bin/import -window root -crop "${WIDTH}x${HEIGHT}+${X_}+${Y_}" +repage "$SORTIE/$2"
 }
 
+# The rectangle $2 of picture $1 into picture $3, without the date chunks that
+# would change the file at every run.
+Rogner() {
+    convert "$1" -crop "$2" +repage -define png:exclude-chunks=date,time "$SORTIE/$3"
+}
+
+# Opens the assistant whose button in the main window has the mnemonic $1 and
+# waits for its dialog titled $2; sets DIALOGUE and its place DX, DY.
+OuvrirAssistant() {
+    local X_ Y_
+    X windowfocus --sync "$PRINCIPALE"
+    X key "alt+$1"
+    Attendre "$2"
+    DIALOGUE=$FENETRE
+    eval "$(X getwindowgeometry --shell "$DIALOGUE" | grep -E '^(X|Y)=' | sed 's/^X=/X_=/; s/^Y=/Y_=/')"
+    DX=$X_ DY=$Y_
+    sleep 0.5
+}
+
+# A click at ($1, $2) from the top-left corner of the open dialog.
+Cliquer() {
+    X mousemove --sync $((DX + $1)) $((DY + $2)) click 1
+    sleep 0.3
+}
+
+# Opens the drop-down list at ($1, $2) in the dialog, waits for its pop-up,
+# picks an item with the keys that follow (typed letters find a name, "Home"
+# and "End" go to the first and last items) and Return, as a person would.
+Choisir() {
+    local avant w touche fin=$((SECONDS + 30)) liste=""
+    avant=$(X search --onlyvisible --pid "$PID_APP" | sort)
+    Cliquer "$1" "$2"
+    shift 2
+    while [[ -z $liste ]] && ((SECONDS < fin)); do
+        for w in $(X search --onlyvisible --pid "$PID_APP" | sort); do
+            grep -qx "$w" <<<"$avant" || liste=$w
+        done
+        [[ -n $liste ]] || sleep 0.2
+    done
+    [[ -n $liste ]] || { echo "no drop-down list opened" >&2; exit 1; }
+    for touche in "$@"; do
+        if [[ $touche == +* ]]; then
+            X type --delay 30 "${touche#+}"
+        else
+            X key "$touche"
+        fi
+    done
+    X key Return
+    Disparue "$liste"
+}
+
+# Closes the open dialog with Escape.
+FermerAssistant() {
+    X key Escape
+    Disparue "$DIALOGUE"
+}
+
 "$APP" >"$TRAVAIL/amarovelis.log" 2>&1 &
 PID_APP=$!
 Attendre "A propos d'Amarovelis"
@@ -109,11 +167,11 @@ Attendre "Amarovelis - Le zoo - Force : 3"
 sleep 0.5
 Capturer "$PRINCIPALE" fenetre-principale.png
 # The rule check boxes with their pictures (the third under the first two), and the assistants' group box,
-# at their places in the client area under the menu bar.
-MENU=$(( $(identify -format '%h' "$SORTIE/fenetre-principale.png") - 745 ))
-convert "$SORTIE/fenetre-principale.png" -crop "400x104+570+$((MENU + 10))" +repage "$SORTIE/regles.png"
-convert "$SORTIE/fenetre-principale.png" -crop "218x110+570+$((MENU + 114))" +repage "$SORTIE/regle-zones.png"
-convert "$SORTIE/fenetre-principale.png" -crop "175x165+789+$((MENU + 118))" +repage "$SORTIE/assistants.png"
+# at their places in the client area (1027 x 745) between the menu bar and the 22-pixel status line.
+MENU=$(( $(identify -format '%h' "$SORTIE/fenetre-principale.png") - 745 - 22 ))
+Rogner "$SORTIE/fenetre-principale.png" "400x104+570+$((MENU + 10))" regles.png
+Rogner "$SORTIE/fenetre-principale.png" "218x110+570+$((MENU + 114))" regle-zones.png
+Rogner "$SORTIE/fenetre-principale.png" "175x165+789+$((MENU + 118))" assistants.png
 
 # "&Aide", then its last item "A Propos d'Amarovelis".
 OuvrirMenu 123
@@ -129,6 +187,57 @@ Attendre "conception de la grille"
 Capturer "$FENETRE" conception.png
 X key Escape
 Disparue "$FENETRE"
+
+# The assistants, in the order a player might use them; the first two place
+# their marks, on which the board assistants then work. The places clicked are
+# those of each dialog's controls at this screen's 96 dpi.
+OuvrirAssistant v "Assistant Vrai - Faux - Plus petit - Plus Grand"
+Choisir 85 41 +P
+Choisir 85 89 +Br
+Cliquer 186 101
+Choisir 383 41 Home
+Choisir 383 89 +8
+Capturer "$DIALOGUE" assistant-vrai-faux.png
+Cliquer 406 212
+FermerAssistant
+
+OuvrirAssistant c "Assistant pour indices chronologiques"
+Choisir 182 22 Home
+Choisir 72 49 +P
+Choisir 72 77 +D
+Choisir 274 49 +C
+Choisir 274 77 +B
+Cliquer 362 129
+Choisir 468 49 +P
+Choisir 468 77 End
+Cliquer 437 189
+Capturer "$DIALOGUE" assistant-chronologique.png
+Cliquer 437 219
+FermerAssistant
+
+OuvrirAssistant e "Assistant Ecarts"
+Choisir 120 23 +2
+Choisir 308 23 Home
+Choisir 112 81 +P
+Choisir 112 109 +Br
+Choisir 340 81 +An
+Choisir 340 109 +Z
+Choisir 226 146 Home
+Cliquer 366 200
+# The second item, to show its explanation.
+Cliquer 100 194
+Capturer "$DIALOGUE" assistant-ecarts.png
+FermerAssistant
+
+OuvrirAssistant d "Assistant Déductions"
+Cliquer 356 38
+Cliquer 60 32
+Capturer "$DIALOGUE" assistant-deductions.png
+# The board's six zones, left of the dialog, with the outlines of the result.
+Capturer "$PRINCIPALE" fenetre-principale-assistant.png
+mv "$SORTIE/fenetre-principale-assistant.png" "$TRAVAIL/"
+Rogner "$TRAVAIL/fenetre-principale-assistant.png" "522x522+28+$((MENU + 28))" apercu-deductions.png
+FermerAssistant
 
 # "&Aide", then its first item "Aide Amarovelis".
 OuvrirMenu 123
