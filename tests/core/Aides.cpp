@@ -59,7 +59,10 @@ TDocGrille GrilleEtiquetee() {
     doc.Enonce = "\xC9nonc\xE9\r\nsur deux lignes";
     doc.Force = "4";
     for (int r = 1; r <= kNombreRubriques; ++r) {
-        doc.Rubrique(r) = "R" + std::to_string(r);
+        // Built piece by piece, as NomElement.
+        std::string rubrique = "R";
+        rubrique += std::to_string(r);
+        doc.Rubrique(r) = rubrique;
         for (int e = 1; e <= kNombreElements; ++e) {
             doc.Element(r, e) = NomElement(r, e);
         }
@@ -103,6 +106,15 @@ std::string EcrireCellule(const TCellule& cellule) {
             static_cast<char>('0' + cellule.Colonne)};
 }
 
+void AjouterMot(std::string& texte, std::string_view mot, std::string_view separateur) {
+    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on a
+    // literal + std::string temporary.
+    if (!texte.empty()) {
+        texte += separateur;
+    }
+    texte += mot;
+}
+
 std::string DecrirePlateau(const TDocGrille& doc) {
     std::string texte;
     for (int z = 1; z <= kNombreZones; ++z) {
@@ -110,10 +122,7 @@ std::string DecrirePlateau(const TDocGrille& doc) {
             for (int c = 1; c <= kTailleZone; ++c) {
                 const TMarque marque = doc.Case({z, l, c});
                 if (marque != kBlanc) {
-                    // Appended piece by piece: g++ 12 at -O3 warns falsely
-                    // (-Wrestrict) on a literal + std::string temporary.
-                    texte += texte.empty() ? "" : " ";
-                    texte += EcrireCellule({z, l, c});
+                    AjouterMot(texte, EcrireCellule({z, l, c}));
                     texte += marque;
                 }
             }

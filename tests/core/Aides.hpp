@@ -48,6 +48,9 @@ TCellule CellulePaire(int ra, int ea, int rb, int eb);
 
 std::string EcrireCellule(const TCellule& cellule);
 
+// Appends mot to texte, after separateur unless texte is empty.
+void AjouterMot(std::string& texte, std::string_view mot, std::string_view separateur = " ");
+
 // The marks that the journal's moves give from blank cells, read only from
 // the new mark of each move; what the board must show after any command.
 using TPlateau = decltype(TDocGrille::Cases);

@@ -9,6 +9,7 @@
 namespace amarovelis {
 namespace {
 
+using essais::AjouterMot;
 using essais::Cellule;
 using essais::EcrireCellule;
 using essais::NouvelleGrille;
@@ -34,7 +35,7 @@ void PrintTo(const TCasContradictions& c, std::ostream* flux) {
 std::string EcrireCellules(const std::vector<TCellule>& cellules) {
     std::string texte;
     for (const TCellule& c : cellules) {
-        texte += (texte.empty() ? "" : " ") + EcrireCellule(c);
+        AjouterMot(texte, EcrireCellule(c));
     }
     return texte;
 }

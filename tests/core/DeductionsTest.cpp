@@ -2,6 +2,8 @@
 // closed pairs, in their order, duplicates kept, each with its reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Aides.hpp"
 #include "Deductions.hpp"
 #include "Paires.hpp"
@@ -9,6 +11,7 @@
 namespace amarovelis {
 namespace {
 
+using essais::AjouterMot;
 using essais::CellulePaire;
 using essais::NouvelleGrille;
 
@@ -28,8 +31,10 @@ std::string Lister(const std::vector<TTrouvaille>& liste) {
     std::string texte;
     for (const TTrouvaille& t : liste) {
         std::string item = t.Item;
-        item.replace(item.find('\x87'), 1, "=");
-        texte += (texte.empty() ? "" : " | ") + item;
+        // Character by character: replace() of a substring makes g++ 12 at
+        // -O3 warn falsely (-Wrestrict).
+        std::replace(item.begin(), item.end(), '\x87', '=');
+        AjouterMot(texte, item, " | ");
     }
     return texte;
 }

@@ -10,6 +10,7 @@
 namespace amarovelis {
 namespace {
 
+using essais::AjouterMot;
 using essais::CellulePaire;
 using essais::NouvelleGrille;
 
@@ -31,10 +32,15 @@ std::string Decrire(const TDocGrille& doc, const TQuestionEcart& q,
     for (const TTrouvaille& t : liste) {
         for (int j = 1; j <= kNombreElements; ++j) {
             const std::string age(doc.Element(kAge, j).str());
+            std::string mot;
             if (t.Item == FormerPaire(doc.Element(q.Rubrique1, q.Element1), age)) {
-                texte += (texte.empty() ? "" : " ") + std::string("1:") + std::to_string(j);
+                mot = "1:";
             } else if (t.Item == FormerPaire(doc.Element(q.Rubrique2, q.Element2), age)) {
-                texte += (texte.empty() ? "" : " ") + std::string("2:") + std::to_string(j);
+                mot = "2:";
+            }
+            if (!mot.empty()) {
+                mot += std::to_string(j);
+                AjouterMot(texte, mot);
             }
         }
     }

@@ -8,6 +8,7 @@
 namespace amarovelis {
 namespace {
 
+using essais::AjouterMot;
 using essais::EcrireCellule;
 using essais::NouvelleGrille;
 
@@ -16,10 +17,7 @@ struct TEnregistreur {
     std::string cases;
     TPlacerCase Rappel() {
         return [this](const TCellule& cellule, TMarque marque) {
-            // Appended piece by piece: g++ 12 at -O3 warns falsely
-            // (-Wrestrict) on a literal + std::string temporary.
-            cases += cases.empty() ? "" : " ";
-            cases += EcrireCellule(cellule);
+            AjouterMot(cases, EcrireCellule(cellule));
             cases += marque;
         };
     }
