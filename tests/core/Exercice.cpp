@@ -7,6 +7,7 @@
 #include "Marquage.hpp"
 #include "Paires.hpp"
 #include "PanneauIndices.hpp"
+#include "Partie.hpp"
 #include "Solution.hpp"
 
 namespace amarovelis::essais {
@@ -128,36 +129,69 @@ std::optional<std::string> VerifierEnreg(const TDocGrille& doc) {
     return std::nullopt;
 }
 
-void Commande(TDocGrille& doc, std::uint8_t genre, std::uint8_t cible) {
+void Commande(TPartie& partie, std::uint8_t genre, std::uint8_t cible) {
     TRegles regles;
     regles.DeduireOui = (genre & 0x10) != 0;
     regles.BarrerLigneColonne = (genre & 0x20) != 0;
     regles.ReporterNonZones = (genre & 0x40) != 0;
-    TMarqueur marqueur(doc, regles);
     const TCellule cellule{cible / 25 % 6 + 1, cible / 5 % 5 + 1, cible % 5 + 1};
-    switch (genre % 4) {
-        case 0:
-            marqueur.Non(cellule);
-            break;
-        case 1:
-            marqueur.Oui(cellule);
-            break;
-        case 2:
-            marqueur.Blanc(cellule);
-            break;
-        default: {
-            // A pair item built from two stored names, as an assistant lists it.
-            const int ra = cible % 4 + 1;
-            const int rb = (cible / 4 + (genre >> 7)) % 4 + 1;
-            const std::string item = FormerPaire(Rogner(doc.Element(ra, cible / 16 % 5 + 1).str()),
-                                                 Rogner(doc.Element(rb, genre / 4 % 5 + 1).str()));
-            PlacerListePaires(doc, {item}, [&marqueur](const TCellule& c, TMarque marque) {
-                if (marque == kNon) {
-                    marqueur.Non(c);
-                }
-            });
+    const TMarque commandes[] = {kNon, kOui, kBlanc};
+    if (genre % 4 < 3) {
+        partie.Marquer(commandes[genre % 4], cellule, regles);
+        return;
+    }
+    // A pair item built from two stored names, as an assistant lists it and
+    // then places it.
+    const TDocGrille& doc = partie.Document();
+    const int ra = cible % 4 + 1;
+    const int rb = (cible / 4 + (genre >> 7)) % 4 + 1;
+    const std::string item = FormerPaire(Rogner(doc.Element(ra, cible / 16 % 5 + 1).str()),
+                                         Rogner(doc.Element(rb, genre / 4 % 5 + 1).str()));
+    if (const auto noms = DecouperPaire(item)) {
+        partie.PlacerPaires({{noms->Premier, noms->Second, kNon}}, regles);
+    }
+}
+
+// Takes back the moves written after slot depuis; false if undo refuses one.
+bool AnnulerJusqua(TPartie& partie, int depuis) {
+    while (partie.Document().IndexJournal > depuis) {
+        if (!partie.Annuler().Change) {
+            return false;
         }
     }
+    return true;
+}
+
+// One command, then its moves undone, redone, undone and the command given
+// again: undo gives the board back, redo and the command the same board.
+std::optional<std::string> ExercerCommande(TPartie& partie, std::uint8_t genre,
+                                           std::uint8_t cible) {
+    const TDocGrille& doc = partie.Document();
+    const auto avant = doc.Cases;
+    const int depuis = doc.IndexJournal;
+    Commande(partie, genre, cible);
+    if (auto e = VerifierJournal(doc, "commande")) {
+        return e;
+    }
+    const auto apres = doc.Cases;
+    const int fin = doc.IndexJournal;
+    if (!AnnulerJusqua(partie, depuis) || doc.Cases != avant) {
+        return "annuler la commande ne rend pas le plateau";
+    }
+    while (doc.IndexJournal < fin) {
+        if (!partie.Retablir().Change) {
+            return "rétablir refuse un coup de la commande";
+        }
+    }
+    if (doc.Cases != apres) {
+        return "rétablir la commande ne rend pas le plateau";
+    }
+    AnnulerJusqua(partie, depuis);
+    Commande(partie, genre, cible);
+    if (doc.Cases != apres || doc.IndexJournal != fin) {
+        return "la commande rejouée diffère";
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -174,9 +208,14 @@ std::optional<std::string> VerifierDocument(const TDocGrille& doc) {
 
 std::optional<std::string> ExercerEnreg(const TEnregGrille& enreg,
                                         std::span<const std::uint8_t> commandes) {
-    TDocGrille doc;
-    DecoderEnreg(enreg, doc);
-    RejouerJournal(doc);
+    // One folder for the whole run: the record goes through the file reader
+    // as a grid that a person opens.
+    static const TDossierTemporaire dossier;
+    const std::string nom = dossier / "exercice.GRD";
+    EcrireOctets(nom, std::vector<std::uint8_t>(enreg.begin(), enreg.end()));
+    TPartie partie;
+    partie.Ouvrir(nom);
+    const TDocGrille& doc = partie.Document();
     if (auto e = VerifierJournal(doc, "rejeu")) {
         return e;
     }
@@ -192,38 +231,17 @@ std::optional<std::string> ExercerEnreg(const TEnregGrille& enreg,
     const bool coherent = JournalCoherent(doc);
 
     for (std::size_t i = 0; i + 1 < commandes.size(); i += 2) {
-        const std::uint8_t genre = commandes[i];
-        const std::uint8_t cible = commandes[i + 1];
         // One command in eight takes a move back, never one of the loaded
         // moves: a file may hold moves whose previous mark is not the cell's.
-        if (genre % 8 == 7) {
-            if (doc.IndexJournal > coupsCharges && !AnnulerCoup(doc)) {
+        if (commandes[i] % 8 == 7) {
+            if (doc.IndexJournal > coupsCharges && !partie.Annuler().Change) {
                 return "annulation refusée";
             }
             if (auto e = VerifierJournal(doc, "annulation")) {
                 return e;
             }
-            continue;
-        }
-        const auto avant = doc.Cases;
-        const int depuis = doc.IndexJournal;
-        Commande(doc, genre, cible);
-        if (auto e = VerifierJournal(doc, "commande")) {
+        } else if (auto e = ExercerCommande(partie, commandes[i], commandes[i + 1])) {
             return e;
-        }
-        // Undoing the command's moves gives the board back, and the command
-        // does the same again.
-        const auto apres = doc.Cases;
-        const int fin = doc.IndexJournal;
-        while (doc.IndexJournal > depuis) {
-            AnnulerCoup(doc);
-        }
-        if (doc.Cases != avant) {
-            return "annuler la commande ne rend pas le plateau";
-        }
-        Commande(doc, genre, cible);
-        if (doc.Cases != apres || doc.IndexJournal != fin) {
-            return "la commande rejouée diffère";
         }
     }
     if (auto e = VerifierTextes(doc)) {
@@ -232,7 +250,7 @@ std::optional<std::string> ExercerEnreg(const TEnregGrille& enreg,
     if (auto e = VerifierEnreg(doc)) {
         return e;
     }
-    EffacerCoups(doc);
+    partie.Effacer();
     if (doc.IndexJournal != 1 || doc.Entree(1) != kSentinelle) {
         return "effacer laisse des coups";
     }

@@ -1,6 +1,7 @@
-// Drives one grid record, whatever bytes it holds, through everything the
-// program does with a file: load, replay, commands with the rules, pairs,
-// undo, save. Shared by the robustness test and the fuzzer.
+// Drives one grid record, whatever bytes it holds, through the grid session
+// as a person would: open, commands with the rules, pairs, undo, redo,
+// erase; the record it would save is checked too. Shared by the robustness
+// test and the fuzzer.
 #pragma once
 
 #include <cstdint>
