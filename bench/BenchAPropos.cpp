@@ -2,6 +2,9 @@
 // program file and the icon drawn at its size.
 #include <benchmark/benchmark.h>
 
+#include <QIcon>
+#include <QSize>
+
 #include "Images.hpp"
 #include "VersionFichier.hpp"
 

@@ -4,13 +4,21 @@
 // mark away from a solution, where the first mark starts the longest chain.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "ApercuPaires.hpp"
 #include "AssistantOuiNon.hpp"
 #include "Chronologie.hpp"
 #include "DessinPlateau.hpp"
+#include "DocGrille.hpp"
 #include "EnregGrille.hpp"
 #include "GrillesBench.hpp"
 #include "Journal.hpp"
+#include "Marquage.hpp"
+#include "Paires.hpp"
 #include "Partie.hpp"
 
 namespace amarovelis::bench {

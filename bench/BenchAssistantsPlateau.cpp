@@ -3,16 +3,22 @@
 // the one board redraw of the placement and the search that follows it.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <cstddef>
 #include <random>
+#include <vector>
 
 #include "Deductions.hpp"
 #include "DessinPlateau.hpp"
+#include "DocGrille.hpp"
 #include "Ecarts.hpp"
 #include "EnregGrille.hpp"
 #include "GrillesBench.hpp"
 #include "Journal.hpp"
-#include "Paires.hpp"
+#include "Marquage.hpp"
 #include "Partie.hpp"
+#include "Trouvaille.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis::bench {
 namespace {

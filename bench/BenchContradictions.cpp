@@ -2,9 +2,13 @@
 // where each line and each O's third categories disagree.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+
 #include "Contradictions.hpp"
+#include "DocGrille.hpp"
 #include "EnregGrille.hpp"
 #include "GrillesBench.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis::bench {
 namespace {

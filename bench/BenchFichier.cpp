@@ -1,11 +1,13 @@
 // Opening and saving a grid file. Saving syncs the file to the disk before it
 // replaces the old one, so its figure depends on the disk more than on us.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <system_error>
 
+#include "DocGrille.hpp"
 #include "EnregGrille.hpp"
 #include "GrillesBench.hpp"
 

@@ -10,6 +10,7 @@
 #include "GrillesBench.hpp"
 #include "ImpressionGrille.hpp"
 #include "Journal.hpp"
+#include "MemoImprime.hpp"
 
 namespace amarovelis::bench {
 namespace {

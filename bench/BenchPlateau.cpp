@@ -2,7 +2,10 @@
 // of automatic marks one command can start, redraw included.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+
 #include "DessinPlateau.hpp"
+#include "DocGrille.hpp"
 #include "GrillesBench.hpp"
 #include "Journal.hpp"
 #include "Partie.hpp"

@@ -1,10 +1,13 @@
 #include "GrillesBench.hpp"
 
 #include <array>
+#include <cstddef>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "EnregGrille.hpp"
+#include "Journal.hpp"
 
 namespace amarovelis::bench {
 

@@ -5,6 +5,7 @@
 
 #include "DocGrille.hpp"
 #include "Marquage.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis::bench {
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 #include "Bureau.hpp"
 #include "FenetreAide.hpp"

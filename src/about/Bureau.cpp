@@ -3,7 +3,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QUrl>
 
 namespace amarovelis {

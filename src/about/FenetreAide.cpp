@@ -2,12 +2,15 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QIODevice>
 #include <QListWidget>
+#include <QListWidgetItem>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "Images.hpp"

@@ -3,6 +3,7 @@
 // compiled help.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QListWidget;

@@ -1,14 +1,21 @@
 #include "FormPub.hpp"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFont>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPoint>
 #include <QPushButton>
 #include <QScreen>
+#include <QSize>
+#include <QString>
 #include <QStyle>
 #include <QTimer>
+#include <utility>
 
 #include "Images.hpp"
 #include "Lien.hpp"

@@ -1,6 +1,10 @@
 #include "Images.hpp"
 
 #include <QPainter>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
 #include <QSvgRenderer>
 
 // Q_INIT_RESOURCE declares its function at the global scope.

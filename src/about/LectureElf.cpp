@@ -4,9 +4,14 @@
 // outside the file or a loop over billions of sections.
 #include <elf.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include "VersionFichier.hpp"
 

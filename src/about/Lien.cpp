@@ -1,6 +1,8 @@
 #include "Lien.hpp"
 
+#include <QFont>
 #include <QMouseEvent>
+#include <QPalette>
 
 namespace amarovelis {
 

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <exception>
+#include <utility>
 
 #include "Aide.hpp"
 #include "Cartouche.hpp"

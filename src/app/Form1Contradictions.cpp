@@ -1,12 +1,18 @@
 // Reading the board: its contradictions outlined and told in the status line,
 // the cell being read named there and in the board's tooltip.
 #include <QAction>
+#include <QChar>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QString>
+#include <QStringList>
+#include <vector>
 
 #include "Contradictions.hpp"
+#include "DocGrille.hpp"
 #include "Form1.hpp"
+#include "Texte.hpp"
 #include "Textes.hpp"
 #include "VuePlateau.hpp"
 

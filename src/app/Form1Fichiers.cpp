@@ -1,12 +1,17 @@
 // The "&Fichier" commands and the design commands of the main window: the
 // dialogs here, the work in the session.
 #include <QAction>
+#include <QByteArray>
 #include <QDialog>
 #include <QFile>
+#include <QString>
+#include <string>
 
 #include "Cartouche.hpp"
 #include "Dialogues.hpp"
+#include "DocGrille.hpp"
 #include "Form1.hpp"
+#include "Partie.hpp"
 #include "Textes.hpp"
 #include "TransfertCartouche.hpp"
 

@@ -1,12 +1,15 @@
 // "&Imprimer": per copy, the board on one page and the clue panel on the next.
 #include <QApplication>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <algorithm>
 #include <stdexcept>
 
 #include "Dialogues.hpp"
 #include "Form1.hpp"
 #include "Impression.hpp"
+#include "ImpressionGrille.hpp"
 
 namespace amarovelis {
 

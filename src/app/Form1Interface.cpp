@@ -2,6 +2,7 @@
 // guide shows them.
 #include <QAction>
 #include <QCheckBox>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -9,9 +10,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QShortcut>
+#include <QString>
 #include <QStyle>
+#include <QWidget>
 
 #include "Form1.hpp"
 #include "IllustrationsRegles.hpp"

@@ -4,14 +4,23 @@
 #include <QMenu>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPoint>
+#include <QString>
+#include <QTextCursor>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "AvisPartie.hpp"
 #include "Dialogues.hpp"
+#include "DocGrille.hpp"
 #include "Form1.hpp"
 #include "MemoImprime.hpp"
 #include "Paires.hpp"
 #include "PanneauIndices.hpp"
 #include "Textes.hpp"
 #include "VuePlateau.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QString>
+#include <QStringList>
 
 #include "Dialogues.hpp"
 #include "Form1.hpp"
+#include "ReglagesAffichage.hpp"
 
 namespace amarovelis {
 

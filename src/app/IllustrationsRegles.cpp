@@ -1,8 +1,18 @@
 #include "IllustrationsRegles.hpp"
 
+#include <QChar>
+#include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstddef>
 
 namespace amarovelis {
 

@@ -1,5 +1,6 @@
 #include "Impression.hpp"
 
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>

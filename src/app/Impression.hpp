@@ -1,7 +1,6 @@
 // What the printout takes from the main window's widgets.
 #pragma once
 
-#include "ImpressionGrille.hpp"
 #include "MemoImprime.hpp"
 
 class QPlainTextEdit;

@@ -1,12 +1,19 @@
 #include "VuePlateau.hpp"
 
+#include <QEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
 #include <QToolTip>
 #include <QtMath>
+#include <utility>
 
 #include "DessinPlateau.hpp"
+#include "DocGrille.hpp"
 
 namespace amarovelis {
 

@@ -9,17 +9,18 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QSize>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "Apercu.hpp"
-
-#include "DocGrille.hpp"
 #include "Zones.hpp"
 
 namespace amarovelis {
+
+struct TDocGrille;
 
 class TVuePlateau : public QWidget {
     Q_OBJECT

@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QString>
 #include <QStringList>
 #include <QTranslator>
 #include <cstdio>
+#include <variant>
 
 #include "Form1.hpp"
 #include "Images.hpp"

@@ -1,6 +1,8 @@
 #include "BoutonImage.hpp"
 
+#include <QRect>
 #include <QToolButton>
+#include <QWidget>
 
 namespace amarovelis {
 

@@ -2,6 +2,7 @@
 // place buttons are.
 #pragma once
 
+#include <QString>
 #include <QStyle>
 
 class QToolButton;

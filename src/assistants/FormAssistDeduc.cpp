@@ -1,5 +1,6 @@
 #include "FormAssistDeduc.hpp"
 
+#include <QFont>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QToolButton>
 
 #include "BoutonImage.hpp"
+#include "ContexteAssistant.hpp"
 #include "Deductions.hpp"
 #include "Dialogues.hpp"
 #include "ListeTrouvailles.hpp"

@@ -4,14 +4,22 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRect>
 #include <QSignalBlocker>
+#include <QString>
+#include <QStyle>
 #include <QToolButton>
+#include <cstddef>
+#include <utility>
 
 #include "BoutonImage.hpp"
+#include "ContexteAssistant.hpp"
 #include "Dialogues.hpp"
+#include "DocGrille.hpp"
 #include "ListeTrouvailles.hpp"
 #include "PositionAssistant.hpp"
 #include "Textes.hpp"
+#include "Trouvaille.hpp"
 
 namespace amarovelis {
 

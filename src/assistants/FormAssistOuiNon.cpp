@@ -1,17 +1,24 @@
 #include "FormAssistOuiNon.hpp"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QString>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <string>
+#include <vector>
 
 #include "ApercuPaires.hpp"
+#include "ContexteAssistant.hpp"
+#include "DocGrille.hpp"
 #include "ListesAssistant.hpp"
 #include "PositionAssistant.hpp"
 #include "Textes.hpp"

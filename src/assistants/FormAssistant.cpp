@@ -2,19 +2,30 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
+#include <QListWidgetItem>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QString>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWidget>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "ApercuPaires.hpp"
 #include "AssistantOuiNon.hpp"
+#include "ContexteAssistant.hpp"
 #include "Dialogues.hpp"
+#include "DocGrille.hpp"
 #include "ListesAssistant.hpp"
 #include "PositionAssistant.hpp"
 #include "Textes.hpp"

@@ -2,7 +2,12 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QString>
+#include <cstddef>
+#include <utility>
 
+#include "ContexteAssistant.hpp"
+#include "Paires.hpp"
 #include "Textes.hpp"
 
 namespace amarovelis {

@@ -1,6 +1,8 @@
 #include "ListesAssistant.hpp"
 
+#include <QByteArray>
 #include <QComboBox>
+#include <QVariant>
 
 #include "Textes.hpp"
 

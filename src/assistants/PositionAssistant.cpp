@@ -1,7 +1,10 @@
 #include "PositionAssistant.hpp"
 
 #include <QDialog>
+#include <QPoint>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <algorithm>
 

@@ -1,5 +1,10 @@
 #include "Marquage.hpp"
 
+#include <optional>
+
+#include "DocGrille.hpp"
+#include "Journal.hpp"
+
 namespace amarovelis {
 
 std::optional<TCoup> AnnulerCoup(TDocGrille& doc) {

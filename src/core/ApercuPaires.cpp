@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Paires.hpp"
+#include "Zones.hpp"
+
 namespace amarovelis {
 
 TApercu ApercuPaires(const TDocGrille& doc, const std::vector<TPaireMarquee>& paires,

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "Apercu.hpp"
-#include "DocGrille.hpp"
-#include "Paires.hpp"
 
 namespace amarovelis {
+
+struct TDocGrille;
+struct TPaireMarquee;
 
 // Every cell the pairs address, each once, in placing order; the selection is
 // the first cell of pair `choisie`. A cell marked by a rule after a placement

@@ -1,5 +1,11 @@
 #include "AssistantOuiNon.hpp"
 
+#include <cstddef>
+
+#include "DocGrille.hpp"
+#include "Paires.hpp"
+#include "Texte.hpp"
+
 namespace amarovelis {
 
 namespace {

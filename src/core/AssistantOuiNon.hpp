@@ -8,10 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "DocGrille.hpp"
 #include "Paires.hpp"
 
 namespace amarovelis {
+
+struct TDocGrille;
 
 // The radio group's index: -1 none, then "Vrai (O)", "Faux (N)",
 // "Plus petit (<)", "Plus grand (>)".

@@ -1,5 +1,7 @@
 #include "Casse.hpp"
 
+#include <cstddef>
+
 namespace amarovelis {
 
 char MinusculeCp1252(char octet) {

@@ -1,9 +1,13 @@
 #include "Chronologie.hpp"
 
 #include <array>
+#include <cstddef>
 
 #include "AssistantOuiNon.hpp"
 #include "Casse.hpp"
+#include "DocGrille.hpp"
+#include "Paires.hpp"
+#include "Texte.hpp"
 
 namespace amarovelis {
 

@@ -8,10 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "DocGrille.hpp"
 #include "Paires.hpp"
 
 namespace amarovelis {
+
+struct TDocGrille;
 
 // A radio group "Moins" or "Plus": "?", "1" or "2".
 enum class TDistance { Inconnue, Un, Deux };

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "Cp1252.hpp"
+#include "DocGrille.hpp"
+#include "Texte.hpp"
 
 namespace amarovelis {
 

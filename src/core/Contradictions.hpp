@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "DocGrille.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
+
+struct TDocGrille;
 
 enum class TGenreContradiction {
     DeuxOui,                // a row or column of a zone holds more than one O

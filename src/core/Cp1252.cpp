@@ -1,6 +1,7 @@
 #include "Cp1252.hpp"
 
 #include <array>
+#include <cstddef>
 
 namespace amarovelis {
 

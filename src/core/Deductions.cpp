@@ -1,9 +1,14 @@
 #include "Deductions.hpp"
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
+#include "DocGrille.hpp"
 #include "Paires.hpp"
+#include "Trouvaille.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

@@ -4,10 +4,11 @@
 
 #include <vector>
 
-#include "DocGrille.hpp"
 #include "Trouvaille.hpp"
 
 namespace amarovelis {
+
+struct TDocGrille;
 
 // How a route lays X's line and the cells it reads out in its three zones.
 enum class TDisposition { Lignes, Colonnes, Croise };

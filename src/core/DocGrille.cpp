@@ -1,5 +1,7 @@
 #include "DocGrille.hpp"
 
+#include <string>
+
 namespace amarovelis {
 
 void ReinitialiserMarques(TDocGrille& doc) {

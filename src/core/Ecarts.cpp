@@ -1,12 +1,15 @@
 #include "Ecarts.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "Casse.hpp"
 #include "Paires.hpp"
+#include "Trouvaille.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "DocGrille.hpp"
-#include "Trouvaille.hpp"
 
 namespace amarovelis {
+
+struct TTrouvaille;
 
 // The sentence of the dialog, as indexes: the gap ("1".."4", 0 for "?"), the
 // ordered category chosen, each element's category and element (1..5), and

@@ -1,7 +1,10 @@
 #include "EnregGrille.hpp"
 
 #include <algorithm>
+#include <string_view>
 
+#include "DocGrille.hpp"
+#include "ErreurSysteme.hpp"
 #include "FichierSysteme.hpp"
 
 namespace amarovelis {

@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "DocGrille.hpp"
 #include "FichierSysteme.hpp"
 
 namespace amarovelis {
+
+struct TDocGrille;
 
 constexpr std::size_t kTailleEnreg = 6243;
 using TEnregGrille = std::array<std::uint8_t, kTailleEnreg>;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "Descripteur.hpp"
+#include "ErreurSysteme.hpp"
 #include "FichierTemporaire.hpp"
 
 namespace amarovelis {

@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "ErreurSysteme.hpp"
-
 namespace amarovelis {
 
 // Which file a name designates and the state it was in: a file replaced by

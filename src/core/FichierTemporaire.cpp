@@ -1,6 +1,8 @@
 #include "FichierTemporaire.hpp"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>

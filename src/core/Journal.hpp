@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "DocGrille.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

@@ -1,5 +1,8 @@
 #include "Marquage.hpp"
 
+#include "Journal.hpp"
+#include "Zones.hpp"
+
 namespace amarovelis {
 
 TResultatMarque TMarqueur::PlacerMarque(TMarque marque, const TCellule& cellule) {

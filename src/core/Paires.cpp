@@ -1,8 +1,10 @@
 #include "Paires.hpp"
 
 #include <array>
+#include <cstddef>
 
 #include "Texte.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

@@ -1,9 +1,14 @@
 // Closed pairs: two lines of a zone whose only blanks stand in the same two
 // places take those two places, so every other line is excluded from them.
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "Deductions.hpp"
+#include "DocGrille.hpp"
 #include "Paires.hpp"
+#include "Trouvaille.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

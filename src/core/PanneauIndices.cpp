@@ -1,5 +1,8 @@
 #include "PanneauIndices.hpp"
 
+#include "DocGrille.hpp"
+#include "Texte.hpp"
+
 namespace amarovelis {
 
 std::vector<std::string> LignesPanneauIndices(const TDocGrille& doc) {

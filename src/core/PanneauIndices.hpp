@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "DocGrille.hpp"
-
 namespace amarovelis {
+
+struct TDocGrille;
 
 // The lines of the clue panel, in Windows-1252. A line may hold the line
 // breaks of a multi-line statement or clue; the panel shows them as such.

@@ -1,9 +1,11 @@
 #include "Partie.hpp"
 
-#include <algorithm>
+#include <cstddef>
+#include <utility>
 
 #include "EnregGrille.hpp"
 #include "Journal.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

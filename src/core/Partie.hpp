@@ -13,11 +13,13 @@
 #include "AvisPartie.hpp"
 #include "DocGrille.hpp"
 #include "FichierSysteme.hpp"
-#include "Marquage.hpp"
-#include "Paires.hpp"
 #include "Retablissement.hpp"
 
 namespace amarovelis {
+
+class TMarqueur;
+struct TPaireMarquee;
+struct TRegles;
 
 class TPartie {
   public:

@@ -1,8 +1,16 @@
 // The session's marking commands: the pop-up's three, the pairs, undo and
 // erase. Each is one command: one result, one notice.
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "AvisPartie.hpp"
+#include "DocGrille.hpp"
+#include "Marquage.hpp"
+#include "Paires.hpp"
 #include "Partie.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

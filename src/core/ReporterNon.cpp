@@ -1,8 +1,11 @@
 // The related-zones rule: an O pairs X with Y, so an element of a third
 // category that X is not paired with cannot go with Y either, and back.
 #include <array>
+#include <cstddef>
 
+#include "DocGrille.hpp"
 #include "Marquage.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

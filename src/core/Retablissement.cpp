@@ -1,5 +1,6 @@
 #include "Retablissement.hpp"
 
+#include "DocGrille.hpp"
 #include "Marquage.hpp"
 
 namespace amarovelis {

@@ -6,10 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "DocGrille.hpp"
 #include "Journal.hpp"
 
 namespace amarovelis {
+
+struct TDocGrille;
 
 class TPileRetablir {
   public:

@@ -1,5 +1,8 @@
 #include "Solution.hpp"
 
+#include "DocGrille.hpp"
+#include "Zones.hpp"
+
 namespace amarovelis {
 
 std::vector<TEntreeSolution> EntreesSolution(const TDocGrille& doc) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "DocGrille.hpp"
-
 namespace amarovelis {
+
+struct TDocGrille;
 
 // One partner in the table: in the row of element Ligne of category 1 and the
 // column of category Rubrique (2 to 4), the name of the partner element.

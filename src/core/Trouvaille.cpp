@@ -1,8 +1,10 @@
 #include "Trouvaille.hpp"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "Cp1252.hpp"
+#include "DocGrille.hpp"
 #include "Paires.hpp"
 #include "Texte.hpp"
 

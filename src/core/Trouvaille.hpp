@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "Apercu.hpp"
-#include "DocGrille.hpp"
 #include "Paires.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
+
+struct TDocGrille;
 
 struct TTrouvaille {
     // The pair item "A ‡ B" in Windows-1252: the two elements do not go together.

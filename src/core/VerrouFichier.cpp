@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "ErreurSysteme.hpp"
 #include "FichierSysteme.hpp"
 
 namespace amarovelis {

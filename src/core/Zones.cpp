@@ -1,5 +1,7 @@
 #include "Zones.hpp"
 
+#include <cstddef>
+
 namespace amarovelis {
 
 int NumeroZone(std::string_view nom) {

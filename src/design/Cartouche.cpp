@@ -1,10 +1,14 @@
 #include "Cartouche.hpp"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSpinBox>
+#include <cstddef>
 
 #include "Dialogues.hpp"
 #include "FiltreCp1252.hpp"

@@ -1,5 +1,6 @@
 #include "FiltreCp1252.hpp"
 
+#include <QChar>
 #include <QList>
 
 #include "Cp1252.hpp"

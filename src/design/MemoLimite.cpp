@@ -1,8 +1,12 @@
 #include "MemoLimite.hpp"
 
+#include <QChar>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include "FiltreCp1252.hpp"
 #include "Textes.hpp"

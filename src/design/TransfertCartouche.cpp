@@ -3,12 +3,17 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QString>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "Cartouche.hpp"
 #include "Cp1252.hpp"
+#include "DocGrille.hpp"
 #include "FiltreCp1252.hpp"
 #include "MemoLimite.hpp"
+#include "Texte.hpp"
 #include "Textes.hpp"
 
 namespace amarovelis {

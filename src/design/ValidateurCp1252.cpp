@@ -1,5 +1,6 @@
 #include "ValidateurCp1252.hpp"
 
+#include <QString>
 #include <utility>
 
 #include "FiltreCp1252.hpp"

@@ -1,9 +1,13 @@
 #include "DessinPlateau.hpp"
 
+#include <QChar>
 #include <QFontMetrics>
+#include <QPainter>
 
+#include "DocGrille.hpp"
 #include "Solution.hpp"
 #include "Textes.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QString>
 
-#include "DocGrille.hpp"
-
 namespace amarovelis {
+
+struct TDocGrille;
 
 constexpr int kLargeurPlateau = 545;
 constexpr int kHauteurPlateau = 674;

@@ -1,8 +1,16 @@
 #include "ImpressionGrille.hpp"
 
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPaintDevice>
+#include <QPdfWriter>
+#include <QRect>
 #include <cmath>
 
 #include "DessinPlateau.hpp"
+#include "MemoImprime.hpp"
 
 namespace amarovelis {
 

@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "DocGrille.hpp"
-#include "MemoImprime.hpp"
-
 namespace amarovelis {
+
+struct TDocGrille;
+struct TMemoImprime;
 
 // The integer nearest to v, halves going to the even one.
 int Arrondir(double v);

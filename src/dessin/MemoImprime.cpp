@@ -1,9 +1,17 @@
 #include "MemoImprime.hpp"
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
+#include <QString>
 #include <QTextLayout>
+#include <QTextLine>
 #include <QTextOption>
 #include <algorithm>
+#include <string>
 
 #include "ImpressionGrille.hpp"
 #include "PanneauIndices.hpp"

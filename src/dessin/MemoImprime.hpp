@@ -10,9 +10,9 @@
 #include <QSize>
 #include <QStringList>
 
-#include "DocGrille.hpp"
-
 namespace amarovelis {
+
+struct TDocGrille;
 
 struct TMemoImprime {
     QSize Taille;          // the box's size on screen, in pixels

@@ -1,7 +1,9 @@
 #include "Dialogues.hpp"
 
+#include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>

@@ -1,6 +1,8 @@
 #include "Textes.hpp"
 
+#include <QByteArray>
 #include <QList>
+#include <cstddef>
 
 #include "Cp1252.hpp"
 

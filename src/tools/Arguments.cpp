@@ -1,6 +1,7 @@
 #include "Arguments.hpp"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 

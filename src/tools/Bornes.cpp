@@ -1,7 +1,10 @@
 #include "Bornes.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+
+#include "LectureScript.hpp"
 
 namespace amarovelis::outil {
 

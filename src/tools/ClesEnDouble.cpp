@@ -1,8 +1,10 @@
 #include "ClesEnDouble.hpp"
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <QString>
 #include <vector>
 
 namespace amarovelis::outil {

@@ -1,13 +1,19 @@
 // "pdf": the printout of "&Imprimer" written to a PDF file, page for page.
 #include <QBuffer>
+#include <QByteArray>
+#include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "Commandes.hpp"
-#include "EnregGrille.hpp"
+#include "ErreurSysteme.hpp"
 #include "FichierSysteme.hpp"
 #include "ImpressionGrille.hpp"
 #include "MemoImprime.hpp"
+#include "Partie.hpp"
 
 namespace amarovelis::outil {
 

@@ -2,10 +2,18 @@
 
 #include <unistd.h>
 #include <QBuffer>
+#include <QByteArray>
+#include <QIODevice>
+#include <QImage>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonParseError>
+#include <QString>
 #include <cerrno>
+#include <cstddef>
 #include <iostream>
+#include <variant>
+#include <vector>
 
 #include "Bornes.hpp"
 #include "ClesEnDouble.hpp"
@@ -13,6 +21,7 @@
 #include "ConversionJson.hpp"
 #include "DessinPlateau.hpp"
 #include "Echappement.hpp"
+#include "ErreurSysteme.hpp"
 #include "FichierSysteme.hpp"
 #include "JouerIndices.hpp"
 #include "JouerScript.hpp"

@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "Marquage.hpp"
 #include "Partie.hpp"
+
+namespace amarovelis {
+struct TRegles;
+}  // namespace amarovelis
 
 namespace amarovelis::outil {
 

@@ -1,10 +1,14 @@
 #include "ControleDocument.hpp"
 
 #include <QSet>
+#include <QString>
 #include <algorithm>
 #include <string_view>
 
 #include "Bornes.hpp"
+#include "ConversionJson.hpp"
+#include "DocGrille.hpp"
+#include "Texte.hpp"
 #include "Textes.hpp"
 
 namespace amarovelis::outil {

@@ -4,10 +4,13 @@
 
 #include <vector>
 
-#include "ConversionJson.hpp"
-#include "DocGrille.hpp"
+namespace amarovelis {
+struct TDocGrille;
+}  // namespace amarovelis
 
 namespace amarovelis::outil {
+
+struct TAvis;
 
 // Errors: no title (no grid without one), a control character in a one-line
 // text (title, difficulty, category and element names). Warning: two

@@ -2,6 +2,8 @@
 
 #include "Bornes.hpp"
 #include "Cp1252.hpp"
+#include "DocGrille.hpp"
+#include "LectureScript.hpp"
 #include "Paires.hpp"
 #include "Texte.hpp"
 

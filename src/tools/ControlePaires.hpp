@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "DocGrille.hpp"
-#include "LectureScript.hpp"
+namespace amarovelis {
+struct TDocGrille;
+}  // namespace amarovelis
 
 namespace amarovelis::outil {
+
+struct TInstruction;
 
 // One warning per such line, with its line number: a name that is no
 // element's, or two elements of one category, which no cell pairs.

@@ -1,14 +1,20 @@
 #include "ConversionJson.hpp"
 
+#include <QChar>
 #include <QJsonArray>
+#include <QJsonValue>
 #include <QStringList>
 #include <algorithm>
+#include <cstddef>
+#include <string>
 
 #include "Bornes.hpp"
 #include "ControleDocument.hpp"
 #include "Journal.hpp"
 #include "Marquage.hpp"
+#include "Texte.hpp"
 #include "Textes.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis::outil {
 

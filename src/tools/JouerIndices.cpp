@@ -1,8 +1,14 @@
 #include "JouerIndices.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "Cp1252.hpp"
+#include "DocGrille.hpp"
+#include "IndicesScript.hpp"
+#include "LectureScript.hpp"
+#include "Paires.hpp"
+#include "Partie.hpp"
 
 namespace amarovelis::outil {
 

@@ -6,8 +6,16 @@
 #include <ostream>
 #include <vector>
 
+#include "AssistantOuiNon.hpp"
+#include "AvisPartie.hpp"
+#include "Chronologie.hpp"
 #include "LectureScript.hpp"
-#include "Partie.hpp"
+
+namespace amarovelis {
+class TPartie;
+struct TDocGrille;
+struct TRegles;
+}  // namespace amarovelis
 
 namespace amarovelis::outil {
 

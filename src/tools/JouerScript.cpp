@@ -2,7 +2,11 @@
 
 #include <iostream>
 
+#include "AvisPartie.hpp"
+#include "DocGrille.hpp"
 #include "JouerIndices.hpp"
+#include "LectureScript.hpp"
+#include "Partie.hpp"
 #include "ScriptPlateau.hpp"
 
 namespace amarovelis::outil {

@@ -6,11 +6,14 @@
 #include <ostream>
 #include <vector>
 
-#include "LectureScript.hpp"
-#include "Marquage.hpp"
-#include "Partie.hpp"
+namespace amarovelis {
+class TPartie;
+struct TRegles;
+}  // namespace amarovelis
 
 namespace amarovelis::outil {
+
+struct TInstruction;
 
 // The line of the first command that the full journal refused a change;
 // nothing when the journal always had room. The run goes on after a refusal,

@@ -1,6 +1,12 @@
 #include "LectureIndices.hpp"
 
+#include <cstddef>
 #include <optional>
+
+#include "AssistantOuiNon.hpp"
+#include "Chronologie.hpp"
+#include "IndicesScript.hpp"
+#include "LectureScript.hpp"
 
 namespace amarovelis::outil {
 

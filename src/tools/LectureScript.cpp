@@ -1,7 +1,9 @@
 #include "LectureScript.hpp"
 
 #include <QByteArrayView>
+#include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "Bornes.hpp"
 #include "Cp1252.hpp"

@@ -10,6 +10,7 @@
 #include "DocGrille.hpp"
 #include "Ecarts.hpp"
 #include "IndicesScript.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis::outil {
 

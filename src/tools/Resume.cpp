@@ -1,12 +1,18 @@
 #include "Resume.hpp"
 
+#include <QChar>
+#include <QLatin1Char>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "Contradictions.hpp"
+#include "DocGrille.hpp"
 #include "PanneauIndices.hpp"
 #include "Textes.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis::outil {
 

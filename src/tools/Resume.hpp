@@ -3,7 +3,9 @@
 
 #include <QString>
 
-#include "DocGrille.hpp"
+namespace amarovelis {
+struct TDocGrille;
+}  // namespace amarovelis
 
 namespace amarovelis::outil {
 

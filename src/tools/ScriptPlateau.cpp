@@ -1,8 +1,15 @@
 #include "ScriptPlateau.hpp"
 
+#include <cstddef>
+#include <utility>
+
 #include "Cp1252.hpp"
 #include "Deductions.hpp"
-#include "Paires.hpp"
+#include "DocGrille.hpp"
+#include "Ecarts.hpp"
+#include "LectureScript.hpp"
+#include "Partie.hpp"
+#include "Trouvaille.hpp"
 
 namespace amarovelis::outil {
 

@@ -9,9 +9,14 @@
 #include <variant>
 #include <vector>
 
+#include "AvisPartie.hpp"
 #include "LectureScript.hpp"
-#include "Marquage.hpp"
-#include "Partie.hpp"
+
+namespace amarovelis {
+class TPartie;
+struct TDocGrille;
+struct TRegles;
+}  // namespace amarovelis
 
 namespace amarovelis::outil {
 

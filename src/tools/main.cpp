@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <iostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Arguments.hpp"

@@ -1,6 +1,7 @@
 // A desktop that records what it is asked to open, and knows the types it is told.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include "Bureau.hpp"

@@ -3,6 +3,7 @@
 // Tests damage it field by field.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,17 +1,25 @@
 // "Aide Amarovelis": the compiled file through the desktop, or the program's
 // own help window with the same pages.
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QUrl>
+#include <QWidget>
 #include <QtTest>
 
 #include "Aide.hpp"
+#include "Bureau.hpp"
 #include "BureauFactice.hpp"
 #include "FenetreAide.hpp"
 #include "TestsAPropos.hpp"

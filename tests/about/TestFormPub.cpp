@@ -1,7 +1,11 @@
 // The About window in its two modes, its controls and its links.
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QtTest>
 

@@ -1,10 +1,14 @@
 // The "&Aide" menu and the splash of the main window.
 #include <QAction>
+#include <QDialog>
+#include <QList>
+#include <QPair>
 #include <QtTest>
 
 #include "Banc.hpp"
 #include "BureauFactice.hpp"
 #include "FenetreAide.hpp"
+#include "Form1.hpp"
 #include "FormPub.hpp"
 #include "TestsAPropos.hpp"
 

@@ -1,19 +1,30 @@
 // "Assistant Vrai - Faux - Plus petit - Plus Grand": its reset, the order in
 // which its choices are made, its sentence, preview and placement.
 #include <QAction>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
 #include <QtTest>
+#include <vector>
 
+#include "AssistantOuiNon.hpp"
 #include "Banc.hpp"
 #include "ContexteFactice.hpp"
+#include "DocGrille.hpp"
+#include "Form1.hpp"
 #include "FormAssistOuiNon.hpp"
+#include "Paires.hpp"
 #include "SaisieAssistant.hpp"
 #include "TestsAssistants.hpp"
 #include "VuePlateau.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

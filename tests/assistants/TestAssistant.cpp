@@ -3,19 +3,31 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
 #include <QtTest>
+#include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Banc.hpp"
+#include "Chronologie.hpp"
 #include "ContexteFactice.hpp"
+#include "DocGrille.hpp"
+#include "Form1.hpp"
 #include "FormAssistant.hpp"
+#include "Paires.hpp"
 #include "SaisieAssistant.hpp"
 #include "TestsAssistants.hpp"
 #include "VuePlateau.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

@@ -14,6 +14,7 @@
 #include "Journal.hpp"
 #include "Marquage.hpp"
 #include "Paires.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

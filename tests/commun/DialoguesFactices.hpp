@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPrinter>
+#include <QString>
 #include <QStringList>
 #include <deque>
 #include <functional>

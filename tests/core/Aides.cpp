@@ -5,14 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <stdlib.h>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "ErreurSysteme.hpp"
+#include "Journal.hpp"
 
 namespace amarovelis::essais {
 

@@ -13,6 +13,7 @@
 
 #include "DocGrille.hpp"
 #include "Marquage.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis::essais {
 

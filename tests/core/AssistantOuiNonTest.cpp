@@ -2,9 +2,18 @@
 // sentence, and the marks placed through the pair addressing.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "Aides.hpp"
+#include "Apercu.hpp"
 #include "ApercuPaires.hpp"
 #include "AssistantOuiNon.hpp"
+#include "DocGrille.hpp"
+#include "Marquage.hpp"
+#include "Paires.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 namespace {

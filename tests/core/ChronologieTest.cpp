@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "Aides.hpp"
 #include "Casse.hpp"
 #include "Chronologie.hpp"
+#include "DocGrille.hpp"
+#include "Paires.hpp"
 
 namespace amarovelis {
 namespace {

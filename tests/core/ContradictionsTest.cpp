@@ -2,9 +2,17 @@
 // and boards that hold none, the solved zoo grid among them.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "Aides.hpp"
 #include "Contradictions.hpp"
+#include "DocGrille.hpp"
 #include "EnregGrille.hpp"
+#include "Marquage.hpp"
 
 namespace amarovelis {
 namespace {

@@ -1,6 +1,10 @@
 // Windows-1252 texts of the document against the UTF-8 of the toolkit.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "Cp1252.hpp"
 
 namespace amarovelis {

@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Aides.hpp"
 #include "Deductions.hpp"
+#include "DocGrille.hpp"
 #include "Paires.hpp"
+#include "Trouvaille.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 namespace {

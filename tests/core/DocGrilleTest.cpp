@@ -2,7 +2,12 @@
 // texts derived from it: clue panel and window caption.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Aides.hpp"
+#include "DocGrille.hpp"
 #include "PanneauIndices.hpp"
 
 namespace amarovelis {

@@ -6,6 +6,7 @@
 #include "Casse.hpp"
 #include "Ecarts.hpp"
 #include "Paires.hpp"
+#include "Trouvaille.hpp"
 
 namespace amarovelis {
 namespace {

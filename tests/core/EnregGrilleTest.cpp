@@ -8,6 +8,7 @@
 
 #include "Aides.hpp"
 #include "EnregGrille.hpp"
+#include "ErreurSysteme.hpp"
 
 namespace amarovelis {
 namespace {

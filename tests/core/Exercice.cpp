@@ -1,14 +1,20 @@
 #include "Exercice.hpp"
 
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "Aides.hpp"
 #include "Cp1252.hpp"
+#include "DocGrille.hpp"
+#include "Journal.hpp"
 #include "Marquage.hpp"
 #include "Paires.hpp"
 #include "PanneauIndices.hpp"
 #include "Partie.hpp"
 #include "Solution.hpp"
+#include "Texte.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis::essais {
 

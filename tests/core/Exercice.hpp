@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "DocGrille.hpp"
 #include "EnregGrille.hpp"
 
 namespace amarovelis::essais {

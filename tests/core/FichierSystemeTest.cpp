@@ -18,6 +18,7 @@
 #include <string>
 
 #include "Aides.hpp"
+#include "ErreurSysteme.hpp"
 #include "FichierSysteme.hpp"
 
 namespace amarovelis {

@@ -2,8 +2,12 @@
 // a journal it cannot trust.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Aides.hpp"
+#include "DocGrille.hpp"
 #include "Journal.hpp"
+#include "Marquage.hpp"
 
 namespace amarovelis {
 namespace {

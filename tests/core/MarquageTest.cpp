@@ -2,9 +2,14 @@
 // undo, erase and the full journal.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "Aides.hpp"
+#include "DocGrille.hpp"
+#include "Journal.hpp"
 #include "Marquage.hpp"
 #include "Zones.hpp"
 

@@ -2,7 +2,15 @@
 // them, and pair items become N marks.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "Aides.hpp"
+#include "DocGrille.hpp"
+#include "Marquage.hpp"
 #include "Paires.hpp"
 
 namespace amarovelis {

@@ -7,6 +7,7 @@
 #include "Aides.hpp"
 #include "Ecouteur.hpp"
 #include "EnregGrille.hpp"
+#include "ErreurSysteme.hpp"
 #include "Partie.hpp"
 
 namespace amarovelis {

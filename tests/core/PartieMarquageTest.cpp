@@ -4,6 +4,7 @@
 
 #include "Aides.hpp"
 #include "Ecouteur.hpp"
+#include "Paires.hpp"
 #include "Partie.hpp"
 
 namespace amarovelis {

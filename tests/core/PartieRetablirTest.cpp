@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "Aides.hpp"
+#include "AvisPartie.hpp"
+#include "DocGrille.hpp"
 #include "Ecouteur.hpp"
+#include "Marquage.hpp"
 #include "Partie.hpp"
 
 namespace amarovelis {

@@ -3,8 +3,12 @@
 // category that X does not go with cannot go with Y, and the other way round.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Aides.hpp"
+#include "DocGrille.hpp"
 #include "Marquage.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 namespace {

@@ -2,7 +2,13 @@
 // and cut by a new move.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "Aides.hpp"
+#include "DocGrille.hpp"
+#include "Journal.hpp"
+#include "Marquage.hpp"
 #include "Retablissement.hpp"
 
 namespace amarovelis {

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "Aides.hpp"
+#include "ErreurSysteme.hpp"
 #include "Exercice.hpp"
 
 namespace amarovelis {

@@ -4,11 +4,16 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Aides.hpp"
+#include "DocGrille.hpp"
 #include "EnregGrille.hpp"
 
 namespace amarovelis {

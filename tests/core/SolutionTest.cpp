@@ -1,7 +1,11 @@
 // The summary table under the board: the partners of the O of Z1 to Z3.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Aides.hpp"
+#include "DocGrille.hpp"
+#include "Marquage.hpp"
 #include "Solution.hpp"
 
 namespace amarovelis {

@@ -3,9 +3,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QObject>
+#include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QString>
+#include <QStringList>
+#include <QTextCursor>
+#include <QWidget>
 #include <QtTest>
 
 #include "Cartouche.hpp"

@@ -1,11 +1,16 @@
 // Moving a design between the document and the dialog: the ordered-category
 // marker, the texts as typed, emptying, and a fill that must fail whole.
+#include <QByteArray>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QObject>
 #include <QSpinBox>
+#include <QString>
+#include <QStringList>
 #include <QtTest>
 #include <stdexcept>
+#include <string>
 
 #include "DialoguesFactices.hpp"
 #include "EnregGrille.hpp"
@@ -204,4 +209,7 @@ void TestTransfertCartouche::viderEcranCartouche() {
 }
 
 QTEST_MAIN(TestTransfertCartouche)
+#include "Cartouche.hpp"
+#include "Dialogues.hpp"
+#include "DocGrille.hpp"
 #include "TestTransfertCartouche.moc"

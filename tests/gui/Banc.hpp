@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QFile>
+#include <QFileDevice>
+#include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
 
 #include "DialoguesFactices.hpp"
 #include "Form1.hpp"

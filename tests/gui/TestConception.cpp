@@ -1,13 +1,19 @@
 // "&Nouveau" and "&Modifier grille" through the main window.
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QString>
+#include <QStringList>
 #include <QtTest>
+#include <string>
 
 #include "Banc.hpp"
 #include "Cartouche.hpp"
+#include "DocGrille.hpp"
 #include "EnregGrille.hpp"
+#include "Form1.hpp"
 #include "TestsFenetre.hpp"
 
 namespace amarovelis {

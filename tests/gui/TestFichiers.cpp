@@ -1,13 +1,26 @@
 // The file commands of the main window, the full redraw and the clue panel.
 #include <QAction>
+#include <QByteArray>
 #include <QCheckBox>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QImage>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
 #include <QtTest>
 #include <cstdio>
+#include <string>
 
 #include "Banc.hpp"
+#include "DocGrille.hpp"
 #include "EnregGrille.hpp"
+#include "Form1.hpp"
 #include "TestsFenetre.hpp"
 #include "VuePlateau.hpp"
 

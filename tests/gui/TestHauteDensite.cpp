@@ -2,7 +2,13 @@
 // screen's density, while the picture that prints, renders and is compared
 // stays 545 x 674. A program of its own: the scale is fixed before Qt starts.
 #include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QSize>
 #include <QtTest>
+#include <optional>
 
 #include "Banc.hpp"
 #include "VuePlateau.hpp"
@@ -61,4 +67,5 @@ int main(int argc, char* argv[]) {
     return QTest::qExec(&test, argc, argv);
 }
 
+#include "Form1.hpp"
 #include "TestHauteDensite.moc"

@@ -8,6 +8,7 @@
 
 #include "Banc.hpp"
 #include "Impression.hpp"
+#include "ImpressionGrille.hpp"
 #include "LigneCommande.hpp"
 #include "TestsFenetre.hpp"
 #include "VuePlateau.hpp"

@@ -1,16 +1,33 @@
 // Reading the board through the main window: contradictions outlined and told,
 // their setting remembered, the recent grids, and the cell being read.
 #include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QEvent>
+#include <QFile>
+#include <QImage>
+#include <QKeySequence>
 #include <QLabel>
+#include <QList>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPoint>
 #include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
 #include <QtTest>
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "Banc.hpp"
-#include "DessinPlateau.hpp"
+#include "DocGrille.hpp"
+#include "Form1.hpp"
+#include "ReglagesAffichage.hpp"
 #include "TestsFenetre.hpp"
 #include "VuePlateau.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

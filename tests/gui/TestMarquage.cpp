@@ -2,16 +2,25 @@
 // and erase.
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
+#include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
 #include <QtTest>
+#include <cstddef>
+#include <string>
 
 #include "Banc.hpp"
+#include "DocGrille.hpp"
 #include "EnregGrille.hpp"
-#include "Journal.hpp"
+#include "Form1.hpp"
 #include "TestsFenetre.hpp"
 #include "VuePlateau.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

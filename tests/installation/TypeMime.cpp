@@ -2,6 +2,7 @@
 // line, as a file manager would decide what a double click opens.
 #include <QCoreApplication>
 #include <QMimeDatabase>
+#include <QString>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {

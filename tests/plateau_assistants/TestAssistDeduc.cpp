@@ -1,13 +1,24 @@
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QString>
+#include <QStringList>
 #include <QToolButton>
 #include <QtTest>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "Banc.hpp"
 #include "ContexteFactice.hpp"
+#include "DocGrille.hpp"
+#include "Form1.hpp"
 #include "FormAssistDeduc.hpp"
+#include "Marquage.hpp"
 #include "TestsAssistants.hpp"
 #include "VuePlateau.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

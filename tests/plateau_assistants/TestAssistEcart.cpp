@@ -1,15 +1,26 @@
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
 #include <QToolButton>
 #include <QtTest>
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "Banc.hpp"
 #include "ContexteFactice.hpp"
+#include "DocGrille.hpp"
+#include "Form1.hpp"
 #include "FormAssistEcart.hpp"
+#include "Marquage.hpp"
+#include "Paires.hpp"
 #include "TestsAssistants.hpp"
-#include "Textes.hpp"
 #include "VuePlateau.hpp"
+#include "Zones.hpp"
 
 namespace amarovelis {
 

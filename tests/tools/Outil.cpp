@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QChar>
 #include <QFile>
+#include <QIODevice>
 #include <QJsonDocument>
+#include <QLatin1Char>
 #include <QProcess>
+#include <QTemporaryDir>
 
 TExecution Lancer(const QStringList& arguments, const QByteArray& entree) {
     QProcess processus;

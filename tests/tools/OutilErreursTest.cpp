@@ -2,12 +2,24 @@
 // left exactly as it was.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <vector>
 
 #include <sys/stat.h>
+#include <utility>
 
 #include "Outil.hpp"
 

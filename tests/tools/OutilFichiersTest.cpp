@@ -1,10 +1,18 @@
 // json, create, show, render and pdf on whole grid files.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QChar>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include "Outil.hpp"
 

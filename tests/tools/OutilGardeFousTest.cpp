@@ -4,9 +4,18 @@
 // terminal.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLatin1Char>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "Outil.hpp"

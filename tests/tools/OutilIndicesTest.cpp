@@ -3,6 +3,13 @@
 // stops everything, a warning of the dialog skips only its line.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "Outil.hpp"

@@ -3,7 +3,13 @@
 // that the gap dialog could not express.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include "Outil.hpp"
 

@@ -3,14 +3,21 @@
 // hand, move by move.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 #include "Outil.hpp"
 
