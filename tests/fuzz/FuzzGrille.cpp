@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "EnregGrille.hpp"
 #include "Exercice.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {

@@ -2,11 +2,15 @@
 // hold, the reader ends with a document or with its reasons, every message is
 // valid UTF-8, and a document it accepts keeps every invariant and converts
 // to JSON and back to itself.
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QJsonDocument>
+#include <QJsonParseError>
+#include <QStringList>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "Bornes.hpp"
 #include "ClesEnDouble.hpp"

@@ -9,15 +9,19 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "Bornes.hpp"
 #include "ControlePaires.hpp"
+#include "DocGrille.hpp"
 #include "EnregGrille.hpp"
 #include "Exercice.hpp"
 #include "FichierSysteme.hpp"
 #include "JouerScript.hpp"
 #include "Journal.hpp"
 #include "LectureScript.hpp"
+#include "Marquage.hpp"
 #include "Partie.hpp"
 
 namespace {
