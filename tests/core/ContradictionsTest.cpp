@@ -146,7 +146,7 @@ void Resoudre(TDocGrille& doc, const std::array<std::array<int, 5>, 5>& solution
 
 TEST(Contradictions, AucuneDansLeZooNiUneFoisResolu) {
     TDocGrille zoo;
-    ChargerFichier(std::string(AMAROVELIS_FIXTURES) + "/zoo.GRD", zoo);
+    ChargerFichier(essais::kZoo, zoo);
     EXPECT_TRUE(ChercherContradictions(zoo).empty());
     // Alice: Girafe, Rouge, 7; Bruno: Lion, Bleu, 6; Chloé: Zèbre, Vert, 8;
     // David: Ours, Jaune, 9; Émile: Panda, Noir, 10. It keeps the zoo's marks.

@@ -15,14 +15,13 @@ namespace {
 
 using essais::EcrireOctets;
 using essais::GrilleEtiquetee;
+using essais::kZoo;
 using essais::LireOctets;
 using essais::NomElement;
 using essais::NouvelleGrille;
 using essais::TDossierTemporaire;
 using essais::TPlateau;
 namespace fs = std::filesystem;
-
-const std::string kZoo = std::string(AMAROVELIS_FIXTURES) + "/zoo.GRD";
 
 // Everything a failed load or save must leave as it was.
 struct TEtat {

@@ -14,14 +14,13 @@ namespace amarovelis {
 namespace {
 
 using essais::DecrirePlateau;
+using essais::kZoo;
 using essais::LireOctets;
 using essais::NouvelleGrille;
 using essais::PoserMarques;
 using essais::TDossierTemporaire;
 using essais::TEcouteurNote;
 namespace fs = std::filesystem;
-
-const std::string kZoo = std::string(AMAROVELIS_FIXTURES) + "/zoo.GRD";
 
 // A session that shows the zoo with one move of its own (so modified), listened to.
 struct TBancFichiers {

@@ -21,11 +21,10 @@ namespace {
 
 using essais::EcrireOctets;
 using essais::GrilleEtiquetee;
+using essais::kZoo;
 using essais::LireOctets;
 using essais::TDossierTemporaire;
 namespace fs = std::filesystem;
-
-const std::string kZoo = std::string(AMAROVELIS_FIXTURES) + "/zoo.GRD";
 
 TEST(EnregGrille, SuffixeGrd) {
     const std::pair<const char*, const char*> cas[] = {
