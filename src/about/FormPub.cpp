@@ -81,6 +81,8 @@ void TFormPub::ConstruireControles() {
     Timer1 = new QTimer(this);
     Timer1->setInterval(2500);
     Timer1->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the splash stays its full time.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TFormPub::Timer1Timer);
     // A splash closed early by its close box must not fire later.
     connect(this, &QDialog::finished, Timer1, &QTimer::stop);
