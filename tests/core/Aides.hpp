@@ -17,9 +17,6 @@
 
 namespace amarovelis::essais {
 
-// The sample grid of the fixtures.
-inline const std::string kZoo = std::string(AMAROVELIS_FIXTURES) + "/zoo.GRD";
-
 // A grid as "&Nouveau" leaves it once drawn: names, blank cells, no move.
 TDocGrille NouvelleGrille();
 

@@ -12,6 +12,7 @@
 #include "Contradictions.hpp"
 #include "DocGrille.hpp"
 #include "EnregGrille.hpp"
+#include "Fixtures.hpp"
 #include "Marquage.hpp"
 
 namespace amarovelis {

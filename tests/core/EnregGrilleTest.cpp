@@ -9,6 +9,7 @@
 #include "Aides.hpp"
 #include "EnregGrille.hpp"
 #include "ErreurSysteme.hpp"
+#include "Fixtures.hpp"
 
 namespace amarovelis {
 namespace {

@@ -8,6 +8,7 @@
 #include "Ecouteur.hpp"
 #include "EnregGrille.hpp"
 #include "ErreurSysteme.hpp"
+#include "Fixtures.hpp"
 #include "Partie.hpp"
 
 namespace amarovelis {

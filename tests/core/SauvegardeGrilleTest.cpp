@@ -15,6 +15,7 @@
 #include "Aides.hpp"
 #include "DocGrille.hpp"
 #include "EnregGrille.hpp"
+#include "Fixtures.hpp"
 
 namespace amarovelis {
 namespace {
