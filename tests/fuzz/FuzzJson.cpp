@@ -1,11 +1,13 @@
 // libFuzzer target: the bytes are the JSON file of "create". Whatever they
 // hold, the reader ends with a document or with its reasons, every message is
 // valid UTF-8, and a document it accepts keeps every invariant and converts
-// to JSON and back to itself.
+// to JSON and back to itself; the finder of keys given twice reports none
+// in a text that has none.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QSet>
 #include <QStringList>
 #include <cstdint>
 #include <cstdio>
@@ -61,8 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (!retour.Document || EncoderEnreg(*retour.Document) != EncoderEnreg(*conversion.Document)) {
         Echouer("la grille relue de son JSON diffère");
     }
-    if (doubles.size() > json.object().size()) {
-        Echouer("plus de clés en double que de clés");
+    // Qt's own writing of the document has no key twice: nothing to report
+    // there; and each key reported is reported once.
+    if (!outil::ClesEnDouble(json.toJson(QJsonDocument::Compact)).isEmpty()) {
+        Echouer("clé en double dans un texte qui n'en a pas");
+    }
+    if (QSet<QString>(doubles.begin(), doubles.end()).size() != doubles.size()) {
+        Echouer("clé en double signalée deux fois");
     }
     return 0;
 }
