@@ -10,7 +10,7 @@ set -euo pipefail
 
 if [[ -z ${CAPTURES_SOUS_XVFB-} ]]; then
     [[ $# -eq 3 ]] || { echo "usage: $0 AMAROVELIS ZOO.GRD OUTPUT_DIR" >&2; exit 2; }
-    CAPTURES_SOUS_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash "$0" "$@"
+    CAPTURES_SOUS_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" bash "$0" "$@"
 fi
 
 APP=$(realpath "$1")
@@ -20,7 +20,9 @@ SORTIE=$(realpath "$3")
 TRAVAIL=$(mktemp -d)
 PID_APP=""
 Nettoyer() {
-    [[ -n $PID_APP ]] && kill "$PID_APP" 2>/dev/null || true
+    if [[ -n $PID_APP ]]; then
+        kill "$PID_APP" 2>/dev/null || true
+    fi
     rm -rf "$TRAVAIL"
 }
 trap Nettoyer EXIT
@@ -60,7 +62,7 @@ Disparue() {
 }
 
 # Opens the menu of the menu bar at x = $1 (pixels from the window's left) with
-# a click, as a person would; sets MENU_OUVERT to the pop-up and its geometry.
+# a click, as a person would; sets MX, MY, ML, MH to the pop-up's geometry.
 OuvrirMenu() {
     local X_ Y_ WIDTH HEIGHT w avant
     avant=$(X search --onlyvisible --pid "$PID_APP" | sort)
@@ -70,7 +72,6 @@ OuvrirMenu() {
     while ((SECONDS < fin)); do
         for w in $(X search --onlyvisible --pid "$PID_APP" | sort); do
             if ! grep -qx "$w" <<<"$avant"; then
-                MENU_OUVERT=$w
                 eval "$(X getwindowgeometry --shell "$w" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | sed 's/^X=/MX=/; s/^Y=/MY=/; s/^WIDTH=/ML=/; s/^HEIGHT=/MH=/')"
                 return 0
             fi

@@ -21,8 +21,11 @@ if [[ -z ${LIGNE_COMMANDE_SOUS_XVFB-} ]]; then
         command -v "$outil" >/dev/null || { echo "FAIL: missing $outil; run scripts/setup.sh" >&2; exit 1; }
     done
     rm -f "$SORTIE"/*.png "$SORTIE"/*.log
+    # Without -noreset the server resets when its last client leaves, and a
+    # program started at that moment cannot connect ("could not connect to
+    # display"): here the second launch follows the end of the first.
     LIGNE_COMMANDE_SOUS_XVFB=1 exec xvfb-run -a -e "$SORTIE/xvfb.log" \
-        -s "-screen 0 1280x1024x24 -dpi 96" bash "$0" "$@"
+        -s "-screen 0 1280x1024x24 -dpi 96 -noreset" bash "$0" "$@"
 fi
 
 TRAVAIL=$(mktemp -d "${TMPDIR:-/tmp}/amarovelis-ligne.XXXXXX")
@@ -44,6 +47,7 @@ cp "$GRILLE" "$TRAVAIL/grilles dossier/Zoo Copie.grd"
 # Starts the program on one argument from the grids' folder, as a file
 # manager does, output kept in a log.
 Lancer() {
+    JOURNAL=$SORTIE/$2.log
     (cd "$TRAVAIL/grilles dossier" && exec "$APP" "$1") >"$SORTIE/$2.log" 2>&1 &
     PID_APP=$!
 }
@@ -53,6 +57,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/fenetres.sh"
 
 Echouer() {
     echo "FAIL: $*; see $SORTIE" >&2
+    # What the program said before it ended or hung, and the X server.
+    local journal
+    for journal in "${JOURNAL-}" "$SORTIE/xvfb.log"; do
+        if [[ -s $journal ]]; then
+            echo "--- $journal:" >&2
+            tail -n 30 "$journal" >&2
+        fi
+    done
     Capturer echec.png || true
     exit 1
 }

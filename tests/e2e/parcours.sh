@@ -45,9 +45,10 @@ if [[ -z ${PARCOURS_SOUS_XVFB-} ]]; then
 
     # -a picks a free display (and retries if another server takes it first);
     # -r turns off key auto-repeat, so a key held long on a loaded machine
-    # cannot type twice; -dpi fixes the scale the window is laid out at.
+    # cannot type twice; -dpi fixes the scale the window is laid out at;
+    # -noreset keeps the server up between clients (see ligne_commande.sh).
     PARCOURS_SOUS_XVFB=1 xvfb-run -a -e "$SORTIE/xvfb.log" \
-        -s "-screen 0 1280x1024x24 -dpi 96 -r" bash "$0" "$@" &
+        -s "-screen 0 1280x1024x24 -dpi 96 -r -noreset" bash "$0" "$@" &
     xvfb=$!
     # xvfb-run (a plain sh script) does not stop its server when killed, so
     # stop the walk instead: its own trap closes the program, then xvfb-run
