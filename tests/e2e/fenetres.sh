@@ -15,6 +15,15 @@ Capturer() {
     timeout 30 import -window root "$SORTIE/$1" 2>/dev/null
 }
 
+# The last lines of the output file $2, headed by $1, when it holds anything:
+# what the program or the X server said before a failure.
+MontrerJournal() {
+    if [[ -s $2 ]]; then
+        echo "$1 ($2):" >&2
+        tail -n 30 "$2" >&2
+    fi
+}
+
 AppVivante() {
     [[ -n $PID_APP ]] && kill -0 "$PID_APP" 2>/dev/null
 }

@@ -57,14 +57,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/fenetres.sh"
 
 Echouer() {
     echo "FAIL: $*; see $SORTIE" >&2
-    # What the program said before it ended or hung, and the X server.
-    local journal
-    for journal in "${JOURNAL-}" "$SORTIE/xvfb.log"; do
-        if [[ -s $journal ]]; then
-            echo "--- $journal:" >&2
-            tail -n 30 "$journal" >&2
-        fi
-    done
+    MontrerJournal "Program output" "${JOURNAL-}"
+    MontrerJournal "X server output" "$SORTIE/xvfb.log"
     Capturer echec.png || true
     exit 1
 }

@@ -108,10 +108,7 @@ Nettoyer() {
             DecrireFenetres >&2
         fi
         Capturer echec.png && echo "Screenshot at failure: $SORTIE/echec.png" >&2
-        if [[ -s $SORTIE/amarovelis.log ]]; then
-            echo "Program output ($SORTIE/amarovelis.log):" >&2
-            tail -n 20 "$SORTIE/amarovelis.log" >&2
-        fi
+        MontrerJournal "Program output" "$SORTIE/amarovelis.log"
     fi
     if AppVivante; then
         kill -TERM "$PID_APP" 2>/dev/null || true
