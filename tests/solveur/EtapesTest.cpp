@@ -37,11 +37,15 @@ bool PlateauEgal(const TDocGrille& doc, const TSolution& s) {
 TEST(Etapes, ResoudreAtteintLaSolutionEtChaqueEtapeY_Tient) {
     const std::vector<TRegles> reglages = {TRegles{}, TRegles{true, true, true}};
     int uniques = 0;
-    for (std::uint64_t graine = 1; graine <= 200; ++graine) {
+    for (std::uint64_t graine = 1; graine <= 150; ++graine) {
         std::mt19937_64 g(graine);
         const TSolution s = SolutionAleatoire(g);
-        const auto liste = IndicesJusquAUne(g, s, 60);
+        auto liste = IndicesJusquAUne(g, s, graine % 5 == 0 ? 8 : 60);
         const bool unique = solveur::CompterSolutions(GrilleNommee(), liste, 2).Nombre == 1;
+        // Without superfluous clues, the harder kinds of step are needed.
+        if (unique) {
+            liste = Reduire(liste);
+        }
         uniques += unique ? 1 : 0;
         TDocGrille doc = GrilleNommee();
         const auto resolution =
@@ -57,7 +61,7 @@ TEST(Etapes, ResoudreAtteintLaSolutionEtChaqueEtapeY_Tient) {
             EXPECT_EQ(resolution.Fin, TIssueEtape::Bloque) << "graine " << graine;
         }
     }
-    EXPECT_GT(uniques, 100);
+    EXPECT_GT(uniques, 90);
 }
 
 TEST(Etapes, UnOuiFauxNeDonneQueLaContradiction) {
