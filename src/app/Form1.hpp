@@ -81,6 +81,11 @@ class TForm1 : public QMainWindow,
     // with the ticked rules, one redraw and at most one full-journal warning per
     // call; the current cell is left on the last cell addressed.
     void PlacerPaires(const std::vector<TPaireMarquee>& paires) override;
+    void PlacerIndice(const std::vector<TPaireMarquee>& paires,
+                      const indices::TIndiceGrille& indice) override;
+    indices::TResultatPlacement PlacerListe(
+        const std::vector<TTrouvaille>& liste, const indices::TSuitePlacement& suite,
+        const std::optional<indices::TIndiceGrille>& indice) override;
     void PlacerParNoms(const std::string& a, const std::string& b, TMarque marque);
     void PlacerCase(const TCellule& cellule, TMarque marque);
     void MontrerApercu(const TApercu& apercu) override;

@@ -21,6 +21,8 @@
 #include "Textes.hpp"
 #include "VuePlateau.hpp"
 #include "Zones.hpp"
+#include "indices/Phrase.hpp"
+#include "indices/Propositions.hpp"
 
 namespace amarovelis {
 
@@ -130,6 +132,29 @@ void TForm1::PlacerPaires(const std::vector<TPaireMarquee>& paires) {
         DefinirCelluleCourante(*resultat.DerniereCase);
     }
     SignalerJournalPlein(resultat);
+}
+
+void TForm1::PlacerIndice(const std::vector<TPaireMarquee>& paires,
+                          const indices::TIndiceGrille& indice) {
+    const TDocGrille& doc = partie_.Document();
+    const indices::TResultatPlacement placement = partie_.PlacerPropositions(
+        indices::PropositionsPaires(doc, paires, indices::Phrase(indice, doc)), Regles(), indice);
+    if (placement.Commande.DerniereCase) {
+        DefinirCelluleCourante(*placement.Commande.DerniereCase);
+    }
+    SignalerJournalPlein(placement.Commande);
+}
+
+indices::TResultatPlacement TForm1::PlacerListe(
+    const std::vector<TTrouvaille>& liste, const indices::TSuitePlacement& suite,
+    const std::optional<indices::TIndiceGrille>& indice) {
+    indices::TResultatPlacement placement = partie_.PlacerPropositions(
+        indices::PropositionsDe(partie_.Document(), liste), Regles(), indice, suite);
+    if (placement.Commande.DerniereCase) {
+        DefinirCelluleCourante(*placement.Commande.DerniereCase);
+    }
+    SignalerJournalPlein(placement.Commande);
+    return placement;
 }
 
 void TForm1::PlacerParNoms(const std::string& a, const std::string& b, TMarque marque) {

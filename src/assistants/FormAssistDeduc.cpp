@@ -13,6 +13,7 @@
 #include "Dialogues.hpp"
 #include "ListeTrouvailles.hpp"
 #include "PositionAssistant.hpp"
+#include "indices/Placement.hpp"
 
 namespace amarovelis {
 
@@ -71,12 +72,13 @@ void TFormAssistDeduc::BTrechercheClick() {
 }
 
 void TFormAssistDeduc::BtPlacerClick() {
-    contexte_.PlacerPaires(trouvailles_->Paires());
+    const indices::TResultatPlacement placement =
+        contexte_.PlacerListe(trouvailles_->Trouvailles(), indices::SuiteDeductions(), {});
     trouvailles_->Vider();
-    BTrechercheClick();
-    if (!trouvailles_->Trouvailles().empty()) {
-        contexte_.Dialogues().Informer(
-            QStringLiteral("Attention, de nouvelles déductions ont été découvertes."));
+    trouvailles_->Remplacer(placement.Suite);
+    BtPlacer->setEnabled(!trouvailles_->Trouvailles().empty());
+    if (placement.Attention) {
+        contexte_.Dialogues().Informer(QString::fromStdString(*placement.Attention));
     }
 }
 

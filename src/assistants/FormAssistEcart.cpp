@@ -20,6 +20,8 @@
 #include "PositionAssistant.hpp"
 #include "Textes.hpp"
 #include "Trouvaille.hpp"
+#include "indices/Indice.hpp"
+#include "indices/Placement.hpp"
 
 namespace amarovelis {
 
@@ -197,12 +199,19 @@ void TFormAssistEcart::BtRechercheClick() {
 }
 
 void TFormAssistEcart::BtPlacerClick() {
-    contexte_.PlacerPaires(trouvailles_->Paires());
+    const TQuestionEcart q = Question();
+    const indices::TIndiceEcart indice{
+        q.Ecart, q.Chrono, {q.Rubrique1, q.Element1}, {q.Rubrique2, q.Element2}, q.SensConnu};
+    // The search that follows reads the working fields this one left.
+    const indices::TResultatPlacement placement =
+        contexte_.PlacerListe(trouvailles_->Trouvailles(), indices::SuiteEcart(q, etat_), indice);
     trouvailles_->Vider();
-    BtRechercheClick();
-    if (!trouvailles_->Trouvailles().empty()) {
-        contexte_.Dialogues().Informer(QStringLiteral(
-            "Attention, de nouvelles informations sur l'écart ont été découvertes."));
+    if (BtRecherche->isEnabled()) {
+        trouvailles_->Remplacer(placement.Suite);
+        BtPlacer->setEnabled(!trouvailles_->Trouvailles().empty());
+    }
+    if (placement.Attention) {
+        contexte_.Dialogues().Informer(QString::fromStdString(*placement.Attention));
     }
 }
 

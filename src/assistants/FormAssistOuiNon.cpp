@@ -22,6 +22,7 @@
 #include "ListesAssistant.hpp"
 #include "PositionAssistant.hpp"
 #include "Textes.hpp"
+#include "indices/Indice.hpp"
 
 namespace amarovelis {
 
@@ -195,7 +196,14 @@ void TFormAssistOuiNon::ConstruirePhrase() {
 }
 
 void TFormAssistOuiNon::BtPlacerClick() {
-    contexte_.PlacerPaires(PairesOuiNon(Saisie()));
+    const TSaisieOuiNon saisie = Saisie();
+    // The first category's list holds every category in order; the second
+    // is taken by its name, as the pairs are.
+    const indices::TIndiceVraiFaux indice{
+        {CBPetit->currentIndex() + 1, CBlistePetit->currentIndex() + 1},
+        saisie.Relation,
+        {RubriqueNommee(contexte_.Document(), saisie.RubriqueMoyen), saisie.ChoixMoyen + 1}};
+    contexte_.PlacerIndice(PairesOuiNon(saisie), indice);
 }
 
 }  // namespace amarovelis

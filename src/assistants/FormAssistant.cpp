@@ -29,6 +29,7 @@
 #include "ListesAssistant.hpp"
 #include "PositionAssistant.hpp"
 #include "Textes.hpp"
+#include "indices/Indice.hpp"
 
 namespace amarovelis {
 
@@ -266,7 +267,19 @@ void TFormAssistant::BtRechercheClick() {
 }
 
 void TFormAssistant::BtPlacerClick() {
-    contexte_.PlacerPaires(PairesChrono(resultat_));
+    // The chronology's list holds the ordered categories only, in order.
+    int chrono = 0;
+    for (int r = 1, rang = -1; r <= kNombreRubriques && rang < CBChrono->currentIndex(); ++r) {
+        if (EstOrdonnee(contexte_.Document(), r)) {
+            ++rang;
+            chrono = r;
+        }
+    }
+    const indices::TIndiceChrono indice{
+        chrono,  {CBPetit->currentIndex() + 1, CBlistePetit->currentIndex() + 1},
+        Moins(), {CbMoyen->currentIndex() + 1, CbListeMoyen->currentIndex() + 1},
+        Plus(),  {CbGrand->currentIndex() + 1, CbListeGrand->currentIndex() + 1}};
+    contexte_.PlacerIndice(PairesChrono(resultat_), indice);
 }
 
 void TFormAssistant::MontrerApercu() {

@@ -52,7 +52,8 @@ void TPartie::Signaler(const TEtat& avant, TPortee portee) {
     avis.Plateau = avis.Grille || changees > 0 || avant.IndexJournal != doc_.IndexJournal;
     avis.NomFichier = avant.NomFichier != nomFichier_;
     avis.Modifie = avant.Modifie != doc_.Modifie;
-    if (!avis.Plateau && !avis.NomFichier && !avis.Modifie) {
+    avis.Carnet = std::exchange(carnetChange_, false);
+    if (!avis.Plateau && !avis.NomFichier && !avis.Modifie && !avis.Carnet) {
         return;
     }
     // A copy: a listener may remove itself while being told.

@@ -174,7 +174,8 @@ class TPartie {
                            const std::vector<indices::TProposition>& propositions,
                            const std::string& origine, TResultatCommande& resultat,
                            TRaisons& raisons);
-    void NotifierCarnet();
+    // Tells the listeners of a notebook change made outside a marking command.
+    void NotifierCarnet(bool modifieAvant);
 
     TDocGrille doc_;
     std::string nomFichier_;
@@ -185,6 +186,8 @@ class TPartie {
     TPileRetablir retablir_;
     indices::TCarnet carnet_;
     std::string avisCarnet_;
+    // The notebook changed during the command: the next notice says so.
+    bool carnetChange_ = false;
 };
 
 }  // namespace amarovelis

@@ -11,6 +11,7 @@
 #include "Marquage.hpp"
 #include "Partie.hpp"
 #include "Zones.hpp"
+#include "indices/LigneJeu.hpp"
 #include "indices/Phrase.hpp"
 #include "indices/Propositions.hpp"
 
@@ -65,12 +66,11 @@ indices::TResultatPlacement TPartie::PlacerPropositions(
     const std::optional<indices::TIndiceGrille>& indice, const indices::TSuitePlacement& suite) {
     indices::TResultatPlacement placement;
     std::string origine;
+    bool nouveau = false;
     if (indice && doc_.GrilleOuverte()) {
         const int avant = static_cast<int>(carnet_.Entrees().size());
         placement.NumeroIndice = carnet_.Ajouter(*indice);
-        if (placement.NumeroIndice > avant) {
-            doc_.Modifie = true;
-        }
+        nouveau = placement.NumeroIndice > avant;
         if (placement.NumeroIndice > 0) {
             origine = OrigineIndice(placement.NumeroIndice, indices::Phrase(*indice, doc_));
         }
@@ -79,6 +79,11 @@ indices::TResultatPlacement TPartie::PlacerPropositions(
     placement.Commande =
         ExecuterMarques(regles, [&](TMarqueur& marqueur, TResultatCommande& resultat) {
             PoserPropositions(marqueur, propositions, origine, resultat, raisons);
+            // Within the command, so that its one notice tells it.
+            if (nouveau) {
+                doc_.Modifie = true;
+                carnetChange_ = true;
+            }
         });
     for (const auto& [coup, raison] : raisons) {
         carnet_.PoserRaison(coup, raison);
@@ -111,7 +116,10 @@ indices::TResultatReapplication TPartie::Reappliquer(const TRegles& regles) {
             ++reapplication.Passes;
             const int debutPasse = doc_.IndexJournal;
             for (std::size_t k = 0; k < entrees.size(); ++k) {
-                if (!entrees[k].Indice || !entrees[k].Coche) {
+                // A design change may have left a clue that the grid can no
+                // longer express: it proposes nothing.
+                if (!entrees[k].Indice || !entrees[k].Coche ||
+                    indices::VerifierIndice(*entrees[k].Indice, doc_)) {
                     continue;
                 }
                 const int numero = static_cast<int>(k) + 1;
@@ -138,10 +146,11 @@ indices::TResultatReapplication TPartie::Reappliquer(const TRegles& regles) {
     return reapplication;
 }
 
-void TPartie::NotifierCarnet() {
+void TPartie::NotifierCarnet(bool modifieAvant) {
     TAvisPartie avis;
     avis.Carnet = true;
-    avis.Modifie = true;
+    avis.Modifie = modifieAvant != doc_.Modifie;
+    carnetChange_ = false;
     const std::vector<IEcouteurPartie*> ecouteurs = ecouteurs_;
     for (IEcouteurPartie* ecouteur : ecouteurs) {
         ecouteur->PartieChangee(avis);
@@ -153,36 +162,40 @@ int TPartie::RetenirIndice(const indices::TIndiceGrille& indice) {
         return 0;
     }
     const std::size_t avant = carnet_.Entrees().size();
+    const bool modifie = doc_.Modifie;
     const int numero = carnet_.Ajouter(indice);
     if (carnet_.Entrees().size() > avant) {
         doc_.Modifie = true;
-        NotifierCarnet();
+        NotifierCarnet(modifie);
     }
     return numero;
 }
 
 bool TPartie::RetirerIndice(int numero) {
+    const bool modifie = doc_.Modifie;
     if (!carnet_.Retirer(numero)) {
         return false;
     }
     doc_.Modifie = true;
-    NotifierCarnet();
+    NotifierCarnet(modifie);
     return true;
 }
 
 bool TPartie::CocherIndice(int numero, bool coche) {
+    const bool modifie = doc_.Modifie;
     if (!carnet_.Cocher(numero, coche)) {
         return false;
     }
     doc_.Modifie = true;
-    NotifierCarnet();
+    NotifierCarnet(modifie);
     return true;
 }
 
 void TPartie::RemplacerCarnet() {
+    const bool modifie = doc_.Modifie;
     carnet_.Remplacer();
     doc_.Modifie = doc_.GrilleOuverte();
-    NotifierCarnet();
+    NotifierCarnet(modifie);
 }
 
 std::string TPartie::PrendreAvisCarnet() {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Apercu.hpp"
@@ -14,7 +16,10 @@
 #include "Journal.hpp"
 #include "Marquage.hpp"
 #include "Paires.hpp"
+#include "Trouvaille.hpp"
 #include "Zones.hpp"
+#include "indices/Indice.hpp"
+#include "indices/Placement.hpp"
 
 namespace amarovelis {
 
@@ -44,6 +49,25 @@ class TContexteFactice : public IContexteAssistant {
             Apres(doc);
         }
     }
+    void PlacerIndice(const std::vector<TPaireMarquee>& paires,
+                      const indices::TIndiceGrille& indice) override {
+        PlacerPaires(paires);
+        Indices.push_back(indice);
+    }
+    indices::TResultatPlacement PlacerListe(
+        const std::vector<TTrouvaille>& liste, const indices::TSuitePlacement& suite,
+        const std::optional<indices::TIndiceGrille>& indice) override {
+        PlacerPaires(PairesDe(liste));
+        Indices.push_back(indice);
+        indices::TResultatPlacement placement;
+        if (suite.Chercher) {
+            placement.Suite = suite.Chercher(doc);
+            if (!placement.Suite.empty()) {
+                placement.Attention = std::string(suite.Attention);
+            }
+        }
+        return placement;
+    }
     void MontrerApercu(const TApercu& apercu) override { Apercus.push_back(apercu); }
     IDialogues& Dialogues() override { return dialogues; }
 
@@ -53,6 +77,8 @@ class TContexteFactice : public IContexteAssistant {
     TDocGrille doc;
     TDialoguesFactices dialogues;
     std::vector<std::vector<TPaireMarquee>> Placees;
+    // The clue given with each list placed.
+    std::vector<std::optional<indices::TIndiceGrille>> Indices;
     std::vector<TApercu> Apercus;
     std::function<void(TDocGrille&)> Apres;
 };

@@ -35,6 +35,9 @@ struct TEcouteurNote : IEcouteurPartie {
         if (avis.Modifie) {
             ajouter("modifie");
         }
+        if (avis.Carnet) {
+            ajouter("carnet");
+        }
         Avis.push_back(texte);
     }
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Aides.hpp"
+#include "Ecouteur.hpp"
 #include "EnregGrille.hpp"
 #include "FichierSysteme.hpp"
 #include "Partie.hpp"
@@ -83,6 +84,22 @@ TEST(CarnetIndices, AllerRetourParEnregistrerEnregistrerSousEtRouvrir) {
         EXPECT_EQ(Lignes(relue.Carnet()),
                   (std::vector<std::string>{kIndices[0], "-" + kIndices[1], kIndices[3]}));
     }
+}
+
+// A clue kept, placed or left out is one notice, which names the notebook.
+TEST(CarnetIndices, ChaqueChangementDuCarnetEstUnAvis) {
+    TBancCarnet banc;
+    essais::TEcouteurNote ecouteur;
+    banc.partie.AjouterEcouteur(ecouteur);
+    banc.partie.PlacerIndice(Indice(kIndices[0]), {});
+    banc.partie.PlacerIndice(Indice(kIndices[0]), {});
+    banc.partie.RetenirIndice(Indice(kIndices[1]));
+    banc.partie.RetenirIndice(Indice(kIndices[1]));
+    banc.partie.CocherIndice(2, false);
+    banc.partie.RetirerIndice(1);
+    EXPECT_EQ(ecouteur.Avis, (std::vector<std::string>{"plateau case:111 modifie carnet", "carnet",
+                                                       "carnet", "carnet"}));
+    banc.partie.RetirerEcouteur(ecouteur);
 }
 
 TEST(CarnetIndices, LigneIllisibleGardeeOctetPourOctet) {

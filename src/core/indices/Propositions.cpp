@@ -29,12 +29,7 @@ void AjouterParNoms(const TDocGrille& doc, const std::string& a, const std::stri
 }
 
 TListe Proposer(const TIndiceVraiFaux& i, const TDocGrille& doc) {
-    TListe liste;
-    const std::string phrase = Phrase(i, doc);
-    for (const TPaireMarquee& paire : PairesOuiNon(SaisieVraiFaux(doc, i))) {
-        AjouterParNoms(doc, paire.Premier, paire.Second, paire.Marque, {}, phrase, liste);
-    }
-    return liste;
+    return PropositionsPaires(doc, PairesOuiNon(SaisieVraiFaux(doc, i)), Phrase(i, doc));
 }
 
 TListe Proposer(const TIndiceChrono& i, const TDocGrille& doc) {
@@ -120,6 +115,16 @@ std::vector<TProposition> PropositionsDe(const TDocGrille& doc,
         }
     }
     return propositions;
+}
+
+std::vector<TProposition> PropositionsPaires(const TDocGrille& doc,
+                                             const std::vector<TPaireMarquee>& paires,
+                                             const std::string& explication) {
+    TListe liste;
+    for (const TPaireMarquee& paire : paires) {
+        AjouterParNoms(doc, paire.Premier, paire.Second, paire.Marque, {}, explication, liste);
+    }
+    return liste;
 }
 
 std::vector<TProposition> Propositions(const TIndiceGrille& indice, const TDocGrille& doc) {

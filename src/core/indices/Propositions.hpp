@@ -4,9 +4,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Indice.hpp"
+#include "Paires.hpp"
 #include "Proposition.hpp"
 #include "Trouvaille.hpp"
 
@@ -31,6 +33,12 @@ std::vector<TProposition> PropositionsDeductions(const TDocGrille& doc);
 // several cells gives each of them, in the order placing visits them.
 std::vector<TProposition> PropositionsDe(const TDocGrille& doc,
                                          const std::vector<TTrouvaille>& liste);
+
+// Pairs of names as the "Oui" and "Non" commands by names would mark them,
+// each with the same reason.
+std::vector<TProposition> PropositionsPaires(const TDocGrille& doc,
+                                             const std::vector<TPaireMarquee>& paires,
+                                             const std::string& explication);
 
 // The cell that pairs two elements of different categories; nothing for one
 // category.
