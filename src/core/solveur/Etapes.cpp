@@ -103,10 +103,33 @@ class TChercheur {
                 }
             }
         }
-        return Eliminer();
+        return Approfondir();
     }
 
   private:
+    // Two levels deep within a bounded number of refutations, then the
+    // solutions themselves.
+    std::optional<TConclusion> Approfondir() const {
+        int budget = kBudgetDeuxNiveaux;
+        for (int z = 1; z <= kNombreZones && budget > 0; ++z) {
+            for (int l = 1; l <= kTailleZone && budget > 0; ++l) {
+                for (int k = 1; k <= kTailleZone && budget > 0; ++k) {
+                    const TCellule cellule{z, l, k};
+                    const TMarque forcee = accord_.Case(cellule);
+                    if (plateau_.Case(cellule) != kBlanc || forcee == kBlanc) {
+                        continue;
+                    }
+                    if (auto c = RefuterDeuxNiveaux(plateau_, plateau_.Cases, cellule,
+                                                    forcee == kOui ? kNon : kOui, liste_, budget);
+                        c && Sure(c->Cellule, c->Marque)) {
+                        return c;
+                    }
+                }
+            }
+        }
+        return Eliminer();
+    }
+
     std::optional<TConclusion> Eliminer() const {
         for (int z = 1; z <= kNombreZones; ++z) {
             for (int l = 1; l <= kTailleZone; ++l) {

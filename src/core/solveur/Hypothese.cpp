@@ -47,6 +47,7 @@ bool Appliquer(const TDocGrille& noms, const std::vector<TConclusion>& conclusio
                                                  std::string(1, actuelle)};
             return change;
         }
+        p.Avant.push_back(p.Marques);
         Ecrire(p.Marques, c.Cellule) = c.Marque;
         p.Chaine.push_back(c);
         change = true;
@@ -79,6 +80,41 @@ std::vector<TConclusion> ConclureDeductions(const TDocGrille& noms, const TMarqu
         liste.push_back(std::move(c));
     }
     return liste;
+}
+
+long Budget(const std::vector<int>& choisis) {
+    return choisis.size() == 1 ? kBudgetModele : kBudgetPaire;
+}
+
+// The marks a clue's conclusion (or contradiction) really rests on: each
+// premise left out in turn, and kept out when the clues still conclude the
+// same without it.
+std::vector<TCellule> Essentielles(const TDocGrille& noms, TMarques etat,
+                                   const std::vector<indices::TIndiceGrille>& liste,
+                                   const std::vector<int>& choisis,
+                                   const std::vector<TCellule>& premisses,
+                                   const TConclusion* conclusion) {
+    std::vector<TCellule> gardees;
+    for (const TCellule& q : premisses) {
+        TMarques sans = etat;
+        Ecrire(sans, q) = kBlanc;
+        const TBilan b = ConclureIndices(noms, sans, liste, choisis, Budget(choisis));
+        bool encore = false;
+        if (conclusion == nullptr) {
+            encore = b.Contradiction.has_value();
+        } else {
+            for (const TConclusion& c : b.Conclusions) {
+                encore =
+                    encore || (c.Cellule == conclusion->Cellule && c.Marque == conclusion->Marque);
+            }
+        }
+        if (encore) {
+            etat = sans;
+        } else {
+            gardees.push_back(q);
+        }
+    }
+    return gardees;
 }
 
 }  // namespace
@@ -142,14 +178,23 @@ std::optional<TConclusion> Refuter(const TDocGrille& noms, const TMarques& marqu
     if (!p.Contradiction) {
         return std::nullopt;
     }
-    // Back from the contradiction, keep only the conclusions it rests on.
-    std::vector<TCellule> utiles = p.Contradiction->Premisses;
+    // Back from the contradiction, keep only the conclusions it rests on; a
+    // clue's reading names only the marks it cannot do without.
+    std::vector<TCellule> utiles =
+        p.Contradiction->DesIndices ? Essentielles(noms, p.Marques, liste, p.Contradiction->Indices,
+                                                   p.Contradiction->Premisses, nullptr)
+                                    : p.Contradiction->Premisses;
     std::vector<bool> garde(p.Chaine.size(), false);
     for (std::size_t k = p.Chaine.size(); k-- > 0;) {
         const TConclusion& c = p.Chaine[k];
         if (std::find(utiles.begin(), utiles.end(), c.Cellule) != utiles.end()) {
             garde[k] = true;
-            utiles.insert(utiles.end(), c.Premisses.begin(), c.Premisses.end());
+            const bool desIndices =
+                c.Genre == TGenreEtape::UnIndice || c.Genre == TGenreEtape::DeuxIndices;
+            const std::vector<TCellule> premisses =
+                desIndices ? Essentielles(noms, p.Avant[k], liste, c.Indices, c.Premisses, &c)
+                           : c.Premisses;
+            utiles.insert(utiles.end(), premisses.begin(), premisses.end());
         }
     }
     TConclusion etape;

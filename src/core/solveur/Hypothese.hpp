@@ -16,6 +16,8 @@ namespace amarovelis::solveur {
 // The conclusions drawn from the marks, until a contradiction or nothing new.
 struct TPropagation {
     std::vector<TConclusion> Chaine;
+    // The marks each conclusion of the chain was drawn from.
+    std::vector<TMarques> Avant;
     std::optional<TContradiction> Contradiction;
     TMarques Marques{};
 };
@@ -37,11 +39,21 @@ std::optional<TConclusion> Refuter(const TDocGrille& noms, const TMarques& marqu
                                    const TCellule& cellule, TMarque supposee,
                                    const std::vector<indices::TIndiceGrille>& liste);
 
+// Two levels deep: the mark supposed on the cell, then on another cell each
+// mark in turn; when both end in a contradiction, the step that marks the
+// first cell the other way. Each refutation tried counts against budget.
+std::optional<TConclusion> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques& marques,
+                                              const TCellule& cellule, TMarque supposee,
+                                              const std::vector<indices::TIndiceGrille>& liste,
+                                              int& budget);
+
 // The pairs of clues worth reading together: they share an element, or read
 // the same ordered category.
 std::vector<std::vector<int>> PairesDIndices(const std::vector<indices::TIndiceGrille>& liste);
 
 constexpr long kBudgetModele = 20000;
 constexpr long kBudgetPaire = 4000;
+// Refutations that the search two levels deep may try for one step.
+constexpr int kBudgetDeuxNiveaux = 60;
 
 }  // namespace amarovelis::solveur

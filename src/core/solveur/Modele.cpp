@@ -253,7 +253,8 @@ TBilan ConclureIndices(const TDocGrille& noms, const TMarques& marques,
     }
     const std::string source = NomIndices(choisis);
     if (modele.Feuilles() == 0) {
-        bilan.Contradiction = TContradiction{premisses, choisis, "contradiction avec " + source};
+        bilan.Contradiction =
+            TContradiction{premisses, choisis, "contradiction avec " + source, true};
         return bilan;
     }
     const bool seul = choisis.size() == 1;

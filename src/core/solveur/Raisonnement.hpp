@@ -42,6 +42,8 @@ struct TContradiction {
     std::vector<TCellule> Premisses;
     std::vector<int> Indices;
     std::string Texte;
+    // Found by reading the clues against the marks (not by a rule).
+    bool DesIndices = false;
 };
 
 struct TBilan {
