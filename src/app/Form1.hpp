@@ -56,7 +56,8 @@ class TForm1 : public QMainWindow,
     void Nouveau1Click();
     void Ouvrir1Click();
     // Opens a grid file as "&Ouvrir..." does once its dialog has answered,
-    // with the same prompt and error boxes.
+    // with the same prompt and error boxes: from the command line, a drop,
+    // "&Grilles récentes".
     void OuvrirFichier(const QString& chemin);
     void Fermer1Click();
     void Enregistrer1Click();
@@ -109,6 +110,11 @@ class TForm1 : public QMainWindow,
   private:
     // The question before a save replaces a file another program changed.
     TPartie::TRemplacerFichierChange DemanderRemplacement();
+    // "Voulez-vous enregistrer la grille :", answered.
+    bool ConfirmerEnregistrement();
+    // The one open path: the session offers to save the grid in hand, then
+    // opens the file choisir names (none when it is empty).
+    void OuvrirGrille(const std::function<QString()>& choisir);
     void ConstruireControles();
     void ConstruireMenus();
     void ConstruireFenetresSecondaires();

@@ -82,6 +82,22 @@ void TPartie::Fermer() {
     Signaler(avant, TPortee::Fermeture);
 }
 
+TPartie::TOuverture TPartie::OuvrirAutre(const TQuestionsOuverture& questions) {
+    TOuverture ouverture;
+    if (DoitProposerEnregistrement() && questions.Enregistrer()) {
+        if (!Enregistrer(questions.Remplacer)) {
+            return ouverture;
+        }
+        ouverture.Enregistree = nomFichier_;
+    }
+    const std::string nom = questions.Fichier();
+    if (!nom.empty()) {
+        Ouvrir(nom);
+        ouverture.Ouverte = true;
+    }
+    return ouverture;
+}
+
 bool TPartie::DoitProposerEnregistrement() const {
     return doc_.GrilleOuverte() && doc_.Modifie;
 }

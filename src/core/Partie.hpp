@@ -69,6 +69,26 @@ class TPartie {
     bool ChangerConception(const TDocGrille& conception,
                            const TRemplacerFichierChange& remplacer = {});
 
+    // What a front end answers when another grid is to take this one's place.
+    struct TQuestionsOuverture {
+        // The grid differs from its file: true saves it first.
+        std::function<bool()> Enregistrer;
+        // That save would replace a file another program changed.
+        TRemplacerFichierChange Remplacer;
+        // The file to open, asked once the save is settled; empty opens nothing.
+        std::function<std::string()> Fichier;
+    };
+    struct TOuverture {
+        bool Ouverte = false;
+        // The name the previous grid was saved under, when it was.
+        std::optional<std::string> Enregistree;
+    };
+    // The one way every front end opens a grid in place of the one in hand: a
+    // grid that differs from its file is offered to be saved first, and when
+    // that save is declined nothing is opened; when it fails, ErreurFichier
+    // leaves the grid in hand as it was.
+    TOuverture OuvrirAutre(const TQuestionsOuverture& questions);
+
     // Marks. kOui and kNon run the rules after their mark, kBlanc marks only.
     // Nothing happens without a grid or on a cell outside the zones.
     TResultatCommande Marquer(TMarque commande, const TCellule& cellule, const TRegles& regles);
