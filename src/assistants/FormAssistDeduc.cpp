@@ -11,6 +11,7 @@
 #include "ContexteAssistant.hpp"
 #include "Deductions.hpp"
 #include "Dialogues.hpp"
+#include "EtiquettesAuTexte.hpp"
 #include "ListeTrouvailles.hpp"
 #include "PositionAssistant.hpp"
 
@@ -40,6 +41,8 @@ TFormAssistDeduc::TFormAssistDeduc(IContexteAssistant& contexte, QWidget* parent
     Label1->setGeometry(290, 140, 164, 17);
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("&Fermer"), this);
+    // Return must never close the dialog: no button here is a default one.
+    BitBtn1->setAutoDefault(false);
     BitBtn1->setGeometry(370, 290, 80, 28);
     trouvailles_ = new TListeTrouvailles(contexte_, LBDeduc, LbNbDeduc, LabelExplication);
     connect(BTrecherche, &QToolButton::clicked, this, &TFormAssistDeduc::BTrechercheClick);
@@ -51,6 +54,7 @@ TFormAssistDeduc::TFormAssistDeduc(IContexteAssistant& contexte, QWidget* parent
 
 void TFormAssistDeduc::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    AjusterEtiquettes(*this);
     PlacerACoteDuPlateau(*this);
     FormShow();
 }

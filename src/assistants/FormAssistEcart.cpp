@@ -1,6 +1,7 @@
 #include "FormAssistEcart.hpp"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "ContexteAssistant.hpp"
 #include "Dialogues.hpp"
 #include "DocGrille.hpp"
+#include "EtiquettesAuTexte.hpp"
 #include "ListeTrouvailles.hpp"
 #include "PositionAssistant.hpp"
 #include "Textes.hpp"
@@ -94,13 +96,27 @@ void TFormAssistEcart::ConstruireControles() {
                            {284, 236, 164, 56});
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("&Fermer"), this);
+    // Return must never close the dialog and lose the clue being composed.
+    BitBtn1->setAutoDefault(false);
     BitBtn1->setGeometry(368, 384, 80, 28);
 }
 
 void TFormAssistEcart::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    AjusterEtiquettes(*this);
     PlacerACoteDuPlateau(*this);
     FormShow();
+}
+
+// Return acts on the clue, never on the dialog: it runs the search once the
+// sentence is complete, and does nothing before.
+void TFormAssistEcart::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    BtRechercheClick();
 }
 
 void TFormAssistEcart::hideEvent(QHideEvent* event) {
