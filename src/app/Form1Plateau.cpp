@@ -36,7 +36,7 @@ void TForm1::PartieChangee(const TAvisPartie& avis) {
 
 void TForm1::AfficherGrille() {
     ActiverCommandesGrille(true);
-    setWindowTitle(VersQString(LegendeGrille(Document())));
+    setWindowTitle(SurUneLigne(VersQString(LegendeGrille(Document()))));
     if (!Image1->CelluleClavier()) {
         Image1->DefinirCelluleClavier(TCellule{1, 1, 1});
     }
