@@ -176,7 +176,9 @@ script en 1024 ; un titre ne peut être vide ni un texte d'une ligne contenir
 de caractère de contrôle. Ceux-ci sont affichés échappés (\u001B pour Échap).
 
 Codes de sortie : 0 réussite ; 1 entrée invalide ou échec de lecture ou
-d'écriture (le fichier de sortie reste intact) ; 2 mauvais usage.
+d'écriture, sortie standard comprise (le fichier de sortie reste intact) ;
+2 mauvais usage ; 3 (play) grille enregistrée, mais un coup au moins refusé
+parce que le journal est plein (599 coups).
 )";
 }
 

@@ -180,7 +180,8 @@ TEST(OutilPlay, JournalPleinRefuseLeDitUneFoisEtContinue) {
     const TExecution execution =
         Lancer({QStringLiteral("play"), QStringLiteral("--rules"), QStringLiteral("B"), grille},
                Script({"oui Z2 1 1", "non Z3 1 1"}));
-    ASSERT_EQ(execution.Code, 0) << execution.Erreur.toStdString();
+    // Saved, with a status of its own: a script can tell a move was refused.
+    ASSERT_EQ(execution.Code, 3) << execution.Erreur.toStdString();
     EXPECT_EQ(execution.Erreur.count("Le journal est plein : 599 coups au plus. Annulez des coups "
                                      "pour continuer."),
               1)
