@@ -67,6 +67,8 @@ TMesure Mesurer(amarovelis::TServeurX& serveur, const std::vector<std::string>& 
         arguments.push_back(const_cast<char*>(a.c_str()));
     }
     arguments.push_back(nullptr);
+    // The child must not write out what this process has yet to print.
+    std::fflush(stdout);
     const auto debut = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {

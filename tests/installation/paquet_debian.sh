@@ -66,7 +66,7 @@ grep -E 'mime/(mime\.cache|globs)|mimeinfo\.cache|icon-theme\.cache' "$TRAVAIL/c
     && Echec "a generated cache is in the package"
 
 # lintian: no error (warnings and notes are printed for the reader).
-lintian --no-tag-display-limit "$PAQUET" >"$TRAVAIL/lintian" 2>&1 || true
+lintian --tag-display-limit 0 "$PAQUET" >"$TRAVAIL/lintian" 2>&1 || true
 cat "$TRAVAIL/lintian"
 grep -q '^E: ' "$TRAVAIL/lintian" && Echec "lintian errors"
 
