@@ -3,6 +3,8 @@
 // tests reach them through TForm1::Controles().
 #pragma once
 
+#include "FenetreDifferee.hpp"
+
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -70,13 +72,14 @@ struct TControlesForm1 {
     QLabel* LabelContradictions = nullptr;
     QLabel* LabelCase = nullptr;
 
-    // The secondary windows, created at start in this order after this one.
-    TCartouche* Cartouche = nullptr;
-    TFormPub* FormPub = nullptr;
-    TFormAssistant* FormAssistant = nullptr;
-    TFormAssistOuiNon* FormAssistOuiNon = nullptr;
-    TFormAssistDeduc* FormAssistDeduc = nullptr;
-    TFormAssistEcart* FormAssistEcart = nullptr;
+    // The secondary windows, each made when first used (the About window as
+    // the splash, once the main window is on screen).
+    TFenetreDifferee<TCartouche> Cartouche;
+    TFenetreDifferee<TFormPub> FormPub;
+    TFenetreDifferee<TFormAssistant> FormAssistant;
+    TFenetreDifferee<TFormAssistOuiNon> FormAssistOuiNon;
+    TFenetreDifferee<TFormAssistDeduc> FormAssistDeduc;
+    TFenetreDifferee<TFormAssistEcart> FormAssistEcart;
 };
 
 }  // namespace amarovelis

@@ -88,7 +88,10 @@ void TForm1::Fermer1Click() {
             return;
         }
         partie_.Fermer();
-        ViderEcranCartouche(*Cartouche);
+        // A design dialog never made has nothing to clear.
+        if (Cartouche.Construite()) {
+            ViderEcranCartouche(*Cartouche);
+        }
     });
 }
 

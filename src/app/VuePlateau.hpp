@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,8 @@ class TVuePlateau : public QWidget {
     void AfficherPlateau(const TDocGrille& doc);
     void AfficherVide(const QColor& fond);
     void Remplir(const QColor& fond);
+    // The document whose board is shown, as it was shown; null for none.
+    const TDocGrille* DocumentAffiche() const { return document_.get(); }
     // The board as a screen of that pixel density shows it: drawn again at
     // the density rather than enlarged, so that lines and text stay sharp.
     QImage ImageEcran(qreal densite) const;
@@ -85,10 +88,12 @@ class TVuePlateau : public QWidget {
     void PeindreLecture(QPainter& peintre) const;
     void DefinirCelluleSurvolee(std::optional<TCellule> cellule);
 
-    void Afficher(std::function<void(QPainter&)> dessin);
+    void Afficher(std::function<void(QPainter&)> dessin,
+                  std::shared_ptr<const TDocGrille> document = nullptr);
 
     // Draws the board in board pixels on any painter.
     std::function<void(QPainter&)> dessin_;
+    std::shared_ptr<const TDocGrille> document_;
     QImage image_;
     // The picture at the screen's density, made again when either changes.
     QImage imageEcran_;

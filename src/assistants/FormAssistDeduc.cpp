@@ -23,6 +23,7 @@ TFormAssistDeduc::TFormAssistDeduc(IContexteAssistant& contexte, QWidget* parent
     setModal(true);
     LBDeduc = new QListWidget(this);
     LBDeduc->setGeometry(10, 10, 240, 230);
+    LBDeduc->setAccessibleName(QStringLiteral("Déductions découvertes"));
     LabelExplication = new QLabel(this);
     LabelExplication->setGeometry(10, 246, 440, 34);
     LabelExplication->setWordWrap(true);

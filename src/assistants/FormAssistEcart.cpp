@@ -51,6 +51,15 @@ TFormAssistEcart::TFormAssistEcart(IContexteAssistant& contexte, QWidget* parent
     setWindowTitle(QStringLiteral("Assistant Ecarts"));
     setModal(true);
     ConstruireControles();
+    // The lists sit beside labels that a screen reader cannot tie to them.
+    CbEcart->setAccessibleName(QStringLiteral("Ecart"));
+    CBChrono->setAccessibleName(QStringLiteral("Ecart(s) sur"));
+    CBPetit->setAccessibleName(QStringLiteral("Rubrique (1)"));
+    CBlistePetit->setAccessibleName(QStringLiteral("Elément (1)"));
+    CbMoyen->setAccessibleName(QStringLiteral("Rubrique (2)"));
+    CbListeMoyen->setAccessibleName(QStringLiteral("Elément (2)"));
+    CbRapport->setAccessibleName(QStringLiteral("Le sens de l'écart"));
+    LBdesNON->setAccessibleName(QStringLiteral("Les 'N' découverts"));
     trouvailles_ = new TListeTrouvailles(contexte_, LBdesNON, LabeldesNON, LabelExplication);
     connect(CBPetit, &QComboBox::currentIndexChanged, this, &TFormAssistEcart::CBPetitChange);
     connect(CbMoyen, &QComboBox::currentIndexChanged, this, &TFormAssistEcart::CbMoyenChange);
