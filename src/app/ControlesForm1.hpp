@@ -66,6 +66,9 @@ struct TControlesForm1 {
     QAction* oui1 = nullptr;
     QAction* Blanc1 = nullptr;
     QAction* Retablir1 = nullptr;
+    QAction* Hypothese1 = nullptr;
+    QAction* Abandonnerhypothese1 = nullptr;
+    QAction* Garderhypothese1 = nullptr;
     QAction* AfficherContradictions1 = nullptr;
     QMenu* GrillesRecentes1 = nullptr;
     // The status line: what is wrong on the board, and the cell being read.

@@ -51,6 +51,7 @@ TForm1::TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialog
     Image1->Remplir(palette().color(QPalette::Button));
     FormCreate();
     ConstruireRetablir();
+    ConstruireHypotheses();
     ConstruireLecture();
     ConstruireGrillesRecentes();
     ConstruireFenetresSecondaires();

@@ -78,6 +78,10 @@ class TForm1 : public QMainWindow,
     void Effacer1Click();
     // Redo: the moves undo took away, in order, until a new move is written.
     void Retablir1Click();
+    // Hypotheses: a save point, going back to it, keeping what followed.
+    void Hypothese1Click();
+    void Abandonnerhypothese1Click();
+    void Garderhypothese1Click();
     // The assistants' way to the board: the session's "Oui" and "Non" commands
     // with the ticked rules, one redraw and at most one full-journal warning per
     // call; the current cell is left on the last cell addressed.
@@ -139,6 +143,8 @@ class TForm1 : public QMainWindow,
     void DefinirCelluleCourante(const TCellule& cellule);
     void MarquerAuClavier(char marque);
     void ConstruireRetablir();
+    void ConstruireHypotheses();
+    void MontrerHypotheses();
     void ConstruireLecture();
     void MontrerCelluleLue();
     void ConstruireGrillesRecentes();

@@ -31,6 +31,8 @@ void TForm1::PartieChangee(const TAvisPartie& avis) {
         AfficherGrille();
     } else if (avis.Plateau) {
         RafraichirPlateau();
+    } else if (avis.Hypotheses) {
+        MontrerHypotheses();
     }
 }
 
@@ -52,6 +54,7 @@ void TForm1::AfficherSansGrille() {
     setWindowTitle(QStringLiteral("Amarovelis"));
     ActiverCommandesGrille(false);
     ActiverAnnulation();
+    MontrerHypotheses();
     MontrerContradictions();
 }
 
@@ -63,6 +66,7 @@ void TForm1::ChargerIndice() {
 void TForm1::RafraichirPlateau() {
     Image1->AfficherPlateau(Document());
     ActiverAnnulation();
+    MontrerHypotheses();
     MontrerContradictions();
 }
 

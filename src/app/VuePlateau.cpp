@@ -192,6 +192,7 @@ void TVuePlateau::paintEvent(QPaintEvent*) {
         }
         p.drawImage(0, 0, imageEcran_);
     }
+    PeindreHypotheses(p);
     PeindreLecture(p);
     PeindreSuperpositions(p);
     if (celluleClavier_ && hasFocus()) {
@@ -292,6 +293,32 @@ void TVuePlateau::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
     emit CelluleLueChangee();
+}
+
+void TVuePlateau::DefinirMarquesHypothese(const std::vector<TMarqueHypothese>& marques) {
+    if (marquesHypothese_ != marques) {
+        marquesHypothese_ = marques;
+        update();
+    }
+}
+
+void TVuePlateau::PeindreHypotheses(QPainter& peintre) const {
+    peintre.save();
+    peintre.setFont(PolicePlateau());
+    for (const TMarqueHypothese& m : marquesHypothese_) {
+        const TPoint a = PointAncrage(m.Cellule);
+        const QColor couleur = CouleurHypothese(m.Niveau);
+        // Inside the cell's grid lines: the black mark of the picture goes,
+        // the lines stay.
+        const QRect interieur(a.x - 4, a.y - 4, kTailleCase - 1, kTailleCase - 1);
+        peintre.fillRect(interieur, Qt::white);
+        QColor teinte = couleur;
+        teinte.setAlpha(40);
+        peintre.fillRect(interieur, teinte);
+        peintre.setPen(couleur);
+        EcrireTexte(peintre, QString(QChar(m.Marque)), a.x, a.y, 0);
+    }
+    peintre.restore();
 }
 
 }  // namespace amarovelis

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Apercu.hpp"
+#include "MarquesHypothese.hpp"
 #include "Zones.hpp"
 
 namespace amarovelis {
@@ -54,6 +55,11 @@ class TVuePlateau : public QWidget {
     const std::vector<TCellule>& Contradictions() const { return contradictions_; }
     void DefinirContradictions(const std::vector<TCellule>& cellules);
 
+    // The marks made since a hypothesis's save point, drawn over the picture
+    // in the colour of their depth; never drawn into Image().
+    const std::vector<TMarqueHypothese>& MarquesHypothese() const { return marquesHypothese_; }
+    void DefinirMarquesHypothese(const std::vector<TMarqueHypothese>& marques);
+
     // The cell under the pointer; nothing off the zones or without a grid.
     std::optional<TCellule> CelluleSurvolee() const { return celluleSurvolee_; }
     // The cell being read: the one under the pointer, else the keyboard cell
@@ -86,6 +92,7 @@ class TVuePlateau : public QWidget {
     void Deplacer(int dLigne, int dColonne);
     void PeindreSuperpositions(QPainter& peintre) const;
     void PeindreLecture(QPainter& peintre) const;
+    void PeindreHypotheses(QPainter& peintre) const;
     void DefinirCelluleSurvolee(std::optional<TCellule> cellule);
 
     void Afficher(std::function<void(QPainter&)> dessin,
@@ -100,6 +107,7 @@ class TVuePlateau : public QWidget {
     std::optional<TCellule> celluleClavier_;
     TApercu apercu_;
     std::vector<TCellule> contradictions_;
+    std::vector<TMarqueHypothese> marquesHypothese_;
     std::optional<TCellule> celluleSurvolee_;
     std::function<QString(const TCellule&)> texteCellule_;
 };

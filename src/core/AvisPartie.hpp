@@ -29,6 +29,8 @@ struct TAvisPartie {
     bool Fermeture = false;
     bool NomFichier = false;
     bool Modifie = false;
+    // The hypotheses' save points changed: their colours and commands.
+    bool Hypotheses = false;
 };
 
 // Follows a session: a window, or anything that shows a grid.

@@ -23,7 +23,7 @@ void TPartie::RetirerEcouteur(IEcouteurPartie& ecouteur) {
 }
 
 TPartie::TEtat TPartie::Etat() const {
-    return {doc_.Cases, doc_.IndexJournal, doc_.Modifie, nomFichier_};
+    return {doc_.Cases, doc_.IndexJournal, doc_.Modifie, nomFichier_, hypotheses_.Points()};
 }
 
 void TPartie::Signaler(const TEtat& avant, TPortee portee) {
@@ -51,7 +51,8 @@ void TPartie::Signaler(const TEtat& avant, TPortee portee) {
     avis.Plateau = avis.Grille || changees > 0 || avant.IndexJournal != doc_.IndexJournal;
     avis.NomFichier = avant.NomFichier != nomFichier_;
     avis.Modifie = avant.Modifie != doc_.Modifie;
-    if (!avis.Plateau && !avis.NomFichier && !avis.Modifie) {
+    avis.Hypotheses = avant.Hypotheses != hypotheses_.Points();
+    if (!avis.Plateau && !avis.NomFichier && !avis.Modifie && !avis.Hypotheses) {
         return;
     }
     // A copy: a listener may remove itself while being told.
@@ -72,6 +73,7 @@ void TPartie::Ouvrir(const std::string& nom) {
     nomFichier_ = nom;
     identite_ = identite;
     retablir_.Vider();
+    hypotheses_.Vider();
     Signaler(avant, TPortee::Grille);
 }
 
@@ -79,6 +81,7 @@ void TPartie::Fermer() {
     const TEtat avant = Etat();
     ViderDocument(doc_);
     retablir_.Vider();
+    hypotheses_.Vider();
     Signaler(avant, TPortee::Fermeture);
 }
 
@@ -140,6 +143,7 @@ void TPartie::Creer(const TDocGrille& conception, const std::string& nom) {
     const TEtat avant = Etat();
     doc_ = conception;
     retablir_.Vider();
+    hypotheses_.Vider();
     ReinitialiserJournal(doc_);
     RejouerJournal(doc_);
     // Until the file is written the new grid exists only here.

@@ -13,6 +13,7 @@
 #include "AvisPartie.hpp"
 #include "DocGrille.hpp"
 #include "FichierSysteme.hpp"
+#include "Hypotheses.hpp"
 #include "Retablissement.hpp"
 
 namespace amarovelis {
@@ -109,12 +110,27 @@ class TPartie {
     // created or closed; nothing of it goes into the file.
     TResultatCommande Retablir();
 
+    // Hypotheses: save points of the journal, nested up to nine. Undo or
+    // erase below a point drops it; another grid starts without any.
+    const THypotheses& Hypotheses() const { return hypotheses_; }
+    bool PeutPoserHypothese() const {
+        return doc_.GrilleOuverte() && hypotheses_.Profondeur() < kHypothesesMaximum;
+    }
+    // A point after the moves made so far.
+    TResultatCommande PoserHypothese();
+    // Takes the board back to the innermost point in one command and drops
+    // the point; the moves taken back go to redo, as undo's do.
+    TResultatCommande AbandonnerHypothese();
+    // Keeps the moves made since the innermost point and drops the point.
+    TResultatCommande GarderHypothese();
+
   private:
     struct TEtat {
         decltype(TDocGrille::Cases) Cases;
         int IndexJournal;
         bool Modifie;
         std::string NomFichier;
+        std::vector<int> Hypotheses;
     };
     TEtat Etat() const;
     // Tells the listeners what differs from the state before the command.
@@ -135,6 +151,7 @@ class TPartie {
     std::optional<TIdentiteFichier> identite_;
     std::vector<IEcouteurPartie*> ecouteurs_;
     TPileRetablir retablir_;
+    THypotheses hypotheses_;
 };
 
 }  // namespace amarovelis

@@ -153,6 +153,9 @@ lignes vides et celles qui commencent par # sont ignorées :
   oui Zk L C | non Zk L C | blanc Zk L C    zone Z1 à Z6, ligne et colonne 1 à 5
   annuler                                   annule le dernier coup
   effacer                                   annule tous les coups
+  hypothese                                 pose un point de retour (9 imbriqués au plus)
+  abandonner                                revient au dernier point de retour
+  garder                                    garde les coups depuis le dernier point
   paire NOM1 NOM2 O|N                       marque la case qui associe les deux éléments
   ecart E K c.e c.e petit|inconnu           assistant Ecarts : écart 1 à 4 ou ?, rubrique
                                             ordonnée K, éléments (1) et (2) écrits

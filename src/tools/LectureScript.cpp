@@ -77,6 +77,21 @@ TResultatLigne LirePaire(const std::vector<std::string_view>& champs) {
     return instruction;
 }
 
+// The commands that take no field.
+std::optional<TOrdre> OrdreSansChamp(std::string_view commande) {
+    static constexpr std::pair<std::string_view, TOrdre> kOrdres[] = {
+        {"annuler", TOrdre::Annuler},     {"effacer", TOrdre::Effacer},
+        {"hypothese", TOrdre::Hypothese}, {"abandonner", TOrdre::Abandonner},
+        {"garder", TOrdre::Garder},
+    };
+    for (const auto& [nom, ordre] : kOrdres) {
+        if (commande == nom) {
+            return ordre;
+        }
+    }
+    return std::nullopt;
+}
+
 TResultatLigne LireLigne(std::string_view ligne) {
     const std::vector<std::string_view> champs = Decouper(ligne, '\t');
     const std::string_view commande = champs[0];
@@ -89,12 +104,12 @@ TResultatLigne LireLigne(std::string_view ligne) {
     if (commande == "blanc") {
         return LireCase(TOrdre::Blanc, champs);
     }
-    if (commande == "annuler" || commande == "effacer") {
+    if (const auto ordre = OrdreSansChamp(commande)) {
         if (champs.size() != 1) {
             return std::string(commande) + " ne prend aucun champ.";
         }
         TInstruction instruction;
-        instruction.Ordre = commande == "annuler" ? TOrdre::Annuler : TOrdre::Effacer;
+        instruction.Ordre = *ordre;
         return instruction;
     }
     if (commande == "paire") {
@@ -107,7 +122,8 @@ TResultatLigne LireLigne(std::string_view ligne) {
         return std::move(*lue);
     }
     return "commande inconnue « " + Extrait(commande) +
-           " » (oui, non, blanc, annuler, effacer, paire, vraifaux, chrono, ecart ou deductions, "
+           " » (oui, non, blanc, annuler, effacer, paire, vraifaux, chrono, ecart, deductions, "
+           "hypothese, abandonner ou garder, "
            "suivie de ses champs séparés par une "
            "tabulation).";
 }

@@ -14,7 +14,21 @@
 
 namespace amarovelis::outil {
 
-enum class TOrdre { Oui, Non, Blanc, Annuler, Effacer, Paire, VraiFaux, Chrono, Ecart, Deductions };
+enum class TOrdre {
+    Oui,
+    Non,
+    Blanc,
+    Annuler,
+    Effacer,
+    Paire,
+    VraiFaux,
+    Chrono,
+    Ecart,
+    Deductions,
+    Hypothese,
+    Abandonner,
+    Garder
+};
 
 struct TInstruction {
     TOrdre Ordre = TOrdre::Annuler;

@@ -52,6 +52,7 @@ class TestMarquage : public QObject {
     void placerParNoms();
     void placerPairesJournalPleinUneFois();
     void apercuParDessusLImage();
+    void hypotheseColoreEtAbandonne();
 };
 
 class TestConception : public QObject {
