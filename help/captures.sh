@@ -174,6 +174,20 @@ Rogner "$SORTIE/fenetre-principale.png" "400x104+570+$((MENU + 10))" regles.png
 Rogner "$SORTIE/fenetre-principale.png" "218x110+570+$((MENU + 114))" regle-zones.png
 Rogner "$SORTIE/fenetre-principale.png" "175x165+789+$((MENU + 118))" assistants.png
 
+# Two nested hypotheses made from the keyboard on the board, which has the
+# focus with its highlight on the first cell: Ctrl+H, then marks on the cell
+# that the arrow keys walk to. Three undos put the board back as it was.
+X windowfocus --sync "$PRINCIPALE"
+X key ctrl+h
+X key --delay 100 Down o
+X key ctrl+h
+X key --delay 100 Right Right n Down n
+sleep 0.5
+Capturer "$PRINCIPALE" fenetre-principale-hypothese.png
+mv "$SORTIE/fenetre-principale-hypothese.png" "$TRAVAIL/"
+Rogner "$TRAVAIL/fenetre-principale-hypothese.png" "546x540+12+$((MENU + 12))" hypothese.png
+X key --delay 100 ctrl+z ctrl+z ctrl+z
+
 # "&Aide", then its last item "A Propos d'Amarovelis".
 OuvrirMenu 123
 X mousemove --sync $((MX + ML / 2)) $((MY + MH - 12)) click 1

@@ -12,12 +12,17 @@ packages=(
   # chmcmd, which compiles the help file; the desktop files: icons drawn from
   # their SVG, the MIME database and the launcher check
   fp-utils librsvg2-bin shared-mime-info desktop-file-utils
-  # Tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # Tests and benchmarks; the start-up harness watches the X server itself
+  googletest libgtest-dev libgmock-dev libbenchmark-dev pkg-config libxcb1-dev
   # The end-to-end test: a virtual screen, clicks and screenshots
   xvfb xauth xdotool imagemagick
+  # The board read through the AT-SPI bus, as a screen reader reads it
+  dbus at-spi2-core
   # The printed PDF checked as text and as pixels
   poppler-utils
+  # The Debian package: its dependencies (dpkg-shlibdeps), its check, and the
+  # software-centre entry's check
+  dpkg-dev fakeroot lintian appstream
   # Formatting, and the Clang build of the sanitizer suite and the fuzzers
   clang-format clang libclang-rt-14-dev
 )

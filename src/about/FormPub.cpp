@@ -1,6 +1,5 @@
 #include "FormPub.hpp"
 
-#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -123,9 +122,8 @@ void TFormPub::FormShow() {
     const QByteArray programme = QFile::encodeName(QCoreApplication::applicationFilePath());
     Label3->setText(QStringLiteral("Version ") +
                     QString::fromStdString(VersionFichier(programme.toStdString())));
-    const QIcon icone =
-        QApplication::windowIcon().isNull() ? IconeAmarovelis() : QApplication::windowIcon();
-    Image2->setPixmap(icone.pixmap(QSize(41, 41), devicePixelRatioF()));
+    // Drawn at its own size, sharp at any screen density.
+    Image2->setPixmap(ImageProgramme(QStringLiteral("icone"), QSize(41, 41), devicePixelRatioF()));
     if (enDemarrage_()) {
         BtOk->hide();
         Timer1->start();

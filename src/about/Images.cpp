@@ -32,9 +32,11 @@ QPixmap ImageProgramme(const QString& nom, QSize taille, qreal ratio) {
     return image;
 }
 
+// The sizes a window manager shows beside a title or in a task switcher: X
+// carries every size to it at start, and launchers read the theme's own files.
 QIcon IconeAmarovelis() {
     QIcon icone;
-    for (int cote : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int cote : {16, 24, 32, 48, 64}) {
         icone.addPixmap(ImageProgramme(QStringLiteral("icone"), QSize(cote, cote)));
     }
     return icone;

@@ -12,7 +12,7 @@ namespace amarovelis {
 // pixels, sharp on a scaled screen.
 QPixmap ImageProgramme(const QString& nom, QSize taille, qreal ratio = 1.0);
 
-// The application's icon, in the usual sizes.
+// The application's window icon, in the sizes a window manager shows.
 QIcon IconeAmarovelis();
 
 // Registers the pictures and help pages built into this library. A static

@@ -3,6 +3,8 @@
 // tests reach them through TForm1::Controles().
 #pragma once
 
+#include "FenetreDifferee.hpp"
+
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -64,19 +66,23 @@ struct TControlesForm1 {
     QAction* oui1 = nullptr;
     QAction* Blanc1 = nullptr;
     QAction* Retablir1 = nullptr;
+    QAction* Hypothese1 = nullptr;
+    QAction* Abandonnerhypothese1 = nullptr;
+    QAction* Garderhypothese1 = nullptr;
     QAction* AfficherContradictions1 = nullptr;
     QMenu* GrillesRecentes1 = nullptr;
     // The status line: what is wrong on the board, and the cell being read.
     QLabel* LabelContradictions = nullptr;
     QLabel* LabelCase = nullptr;
 
-    // The secondary windows, created at start in this order after this one.
-    TCartouche* Cartouche = nullptr;
-    TFormPub* FormPub = nullptr;
-    TFormAssistant* FormAssistant = nullptr;
-    TFormAssistOuiNon* FormAssistOuiNon = nullptr;
-    TFormAssistDeduc* FormAssistDeduc = nullptr;
-    TFormAssistEcart* FormAssistEcart = nullptr;
+    // The secondary windows, each made when first used (the About window as
+    // the splash, once the main window is on screen).
+    TFenetreDifferee<TCartouche> Cartouche;
+    TFenetreDifferee<TFormPub> FormPub;
+    TFenetreDifferee<TFormAssistant> FormAssistant;
+    TFenetreDifferee<TFormAssistOuiNon> FormAssistOuiNon;
+    TFenetreDifferee<TFormAssistDeduc> FormAssistDeduc;
+    TFenetreDifferee<TFormAssistEcart> FormAssistEcart;
 };
 
 }  // namespace amarovelis

@@ -51,6 +51,7 @@ TForm1::TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialog
     Image1->Remplir(palette().color(QPalette::Button));
     FormCreate();
     ConstruireRetablir();
+    ConstruireHypotheses();
     ConstruireLecture();
     ConstruireGrillesRecentes();
     ConstruireFenetresSecondaires();
@@ -66,12 +67,12 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ConstruireFenetresSecondaires() {
-    Cartouche = new TCartouche(*dialogues_, this);
-    FormPub = new TFormPub([this] { return EnDemarrage; }, this);
-    FormAssistant = new TFormAssistant(*this, this);
-    FormAssistOuiNon = new TFormAssistOuiNon(*this, this);
-    FormAssistDeduc = new TFormAssistDeduc(*this, this);
-    FormAssistEcart = new TFormAssistEcart(*this, this);
+    Cartouche.DefinirFabrique([this] { return new TCartouche(*dialogues_, this); });
+    FormPub.DefinirFabrique([this] { return new TFormPub([this] { return EnDemarrage; }, this); });
+    FormAssistant.DefinirFabrique([this] { return new TFormAssistant(*this, this); });
+    FormAssistOuiNon.DefinirFabrique([this] { return new TFormAssistOuiNon(*this, this); });
+    FormAssistDeduc.DefinirFabrique([this] { return new TFormAssistDeduc(*this, this); });
+    FormAssistEcart.DefinirFabrique([this] { return new TFormAssistEcart(*this, this); });
 }
 
 void TForm1::FormCreate() {

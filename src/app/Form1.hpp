@@ -56,7 +56,8 @@ class TForm1 : public QMainWindow,
     void Nouveau1Click();
     void Ouvrir1Click();
     // Opens a grid file as "&Ouvrir..." does once its dialog has answered,
-    // with the same prompt and error boxes.
+    // with the same prompt and error boxes: from the command line, a drop,
+    // "&Grilles récentes".
     void OuvrirFichier(const QString& chemin);
     void Fermer1Click();
     void Enregistrer1Click();
@@ -77,6 +78,10 @@ class TForm1 : public QMainWindow,
     void Effacer1Click();
     // Redo: the moves undo took away, in order, until a new move is written.
     void Retablir1Click();
+    // Hypotheses: a save point, going back to it, keeping what followed.
+    void Hypothese1Click();
+    void Abandonnerhypothese1Click();
+    void Garderhypothese1Click();
     // The assistants' way to the board: the session's "Oui" and "Non" commands
     // with the ticked rules, one redraw and at most one full-journal warning per
     // call; the current cell is left on the last cell addressed.
@@ -114,6 +119,11 @@ class TForm1 : public QMainWindow,
   private:
     // The question before a save replaces a file another program changed.
     TPartie::TRemplacerFichierChange DemanderRemplacement();
+    // "Voulez-vous enregistrer la grille :", answered.
+    bool ConfirmerEnregistrement();
+    // The one open path: the session offers to save the grid in hand, then
+    // opens the file choisir names (none when it is empty).
+    void OuvrirGrille(const std::function<QString()>& choisir);
     void ConstruireControles();
     void ConstruireMenus();
     void ConstruireFenetresSecondaires();
@@ -138,6 +148,8 @@ class TForm1 : public QMainWindow,
     void DefinirCelluleCourante(const TCellule& cellule);
     void MarquerAuClavier(char marque);
     void ConstruireRetablir();
+    void ConstruireHypotheses();
+    void MontrerHypotheses();
     void ConstruireLecture();
     void MontrerCelluleLue();
     void ConstruireGrillesRecentes();

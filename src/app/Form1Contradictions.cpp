@@ -22,9 +22,10 @@ namespace {
 
 // « Alice – Girafe : N »: the two elements a cell pairs, and its mark.
 QString TexteCellule(const TDocGrille& doc, const TCellule& cellule) {
-    return VersQString(Rogner(ElementLigne(doc, cellule).str())) + QStringLiteral(" – ") +
-           VersQString(Rogner(ElementColonne(doc, cellule).str())) + QStringLiteral(" : ") +
-           QChar(doc.Case(cellule));
+    return SurUneLigne(VersQString(Rogner(ElementLigne(doc, cellule).str())) +
+                       QStringLiteral(" – ") +
+                       VersQString(Rogner(ElementColonne(doc, cellule).str())) +
+                       QStringLiteral(" : ") + QChar(doc.Case(cellule)));
 }
 
 QString TexteContradictions(const std::vector<TContradiction>& contradictions) {
@@ -46,8 +47,11 @@ void TForm1::ConstruireLecture() {
             &TForm1::AfficherContradictions1Click);
 
     LabelContradictions = new QLabel(this);
+    // Names come from the grid file: shown as they are spelt, never as markup.
+    LabelContradictions->setTextFormat(Qt::PlainText);
     LabelContradictions->setTextInteractionFlags(Qt::TextSelectableByMouse);
     LabelCase = new QLabel(this);
+    LabelCase->setTextFormat(Qt::PlainText);
     statusBar()->setSizeGripEnabled(false);
     // A fixed height keeps the window's size the same whatever the style.
     statusBar()->setFixedHeight(22);
@@ -74,10 +78,14 @@ void TForm1::MontrerContradictions() {
     for (const TContradiction& c : contradictions) {
         toutes << QString::fromStdString(c.Explication);
     }
-    LabelContradictions->setToolTip(toutes.join('\n'));
+    // A tooltip has no plain-text setting: the names are escaped instead.
+    LabelContradictions->setToolTip(
+        toutes.isEmpty() ? QString()
+                         : QStringLiteral("<p style='white-space:pre'>") +
+                               toutes.join('\n').toHtmlEscaped() + QStringLiteral("</p>"));
     if (!contradictions.empty()) {
         LabelContradictions->setStyleSheet(QStringLiteral("color: #b00000;"));
-        LabelContradictions->setText(TexteContradictions(contradictions));
+        LabelContradictions->setText(SurUneLigne(TexteContradictions(contradictions)));
     } else {
         LabelContradictions->setStyleSheet(QString());
         const bool dire = affichage_.Contradictions && partie_.GrilleOuverte();

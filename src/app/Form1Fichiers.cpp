@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "Cartouche.hpp"
@@ -43,10 +44,13 @@ TPartie::TRemplacerFichierChange TForm1::DemanderRemplacement() {
     };
 }
 
+bool TForm1::ConfirmerEnregistrement() {
+    return dialogues_->Confirmer(QStringLiteral("Voulez-vous enregistrer la grille :") +
+                                 VersQString(Document().Titre.str()));
+}
+
 bool TForm1::ProposerEnregistrement() {
-    if (partie_.DoitProposerEnregistrement() &&
-        dialogues_->Confirmer(QStringLiteral("Voulez-vous enregistrer la grille :") +
-                              VersQString(Document().Titre.str()))) {
+    if (partie_.DoitProposerEnregistrement() && ConfirmerEnregistrement()) {
         const bool enregistre = partie_.Enregistrer(DemanderRemplacement());
         if (enregistre) {
             NoterGrille(NomFichier());
@@ -56,24 +60,26 @@ bool TForm1::ProposerEnregistrement() {
     return true;
 }
 
-void TForm1::Ouvrir1Click() {
-    Garder([this] {
-        if (!ProposerEnregistrement()) {
-            return;
+void TForm1::OuvrirGrille(const std::function<QString()>& choisir) {
+    Garder([this, &choisir] {
+        const TPartie::TOuverture ouverture = partie_.OuvrirAutre(
+            {[this] { return ConfirmerEnregistrement(); }, DemanderRemplacement(),
+             [&choisir] { return VersNomSysteme(choisir()); }});
+        if (ouverture.Enregistree) {
+            NoterGrille(QFile::decodeName(QByteArray::fromStdString(*ouverture.Enregistree)));
         }
-        const QString chemin = dialogues_->ChoisirFichierAOuvrir(DossierDe(NomFichier()));
-        if (!chemin.isEmpty()) {
-            partie_.Ouvrir(VersNomSysteme(chemin));
+        if (ouverture.Ouverte) {
             NoterGrille(NomFichier());
         }
     });
 }
 
+void TForm1::Ouvrir1Click() {
+    OuvrirGrille([this] { return dialogues_->ChoisirFichierAOuvrir(DossierDe(NomFichier())); });
+}
+
 void TForm1::OuvrirFichier(const QString& chemin) {
-    Garder([this, &chemin] {
-        ProposerEnregistrement();
-        partie_.Ouvrir(VersNomSysteme(chemin));
-    });
+    OuvrirGrille([&chemin] { return chemin; });
 }
 
 void TForm1::Fermer1Click() {
@@ -82,7 +88,10 @@ void TForm1::Fermer1Click() {
             return;
         }
         partie_.Fermer();
-        ViderEcranCartouche(*Cartouche);
+        // A design dialog never made has nothing to clear.
+        if (Cartouche.Construite()) {
+            ViderEcranCartouche(*Cartouche);
+        }
     });
 }
 

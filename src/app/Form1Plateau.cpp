@@ -33,12 +33,14 @@ void TForm1::PartieChangee(const TAvisPartie& avis) {
         AfficherGrille();
     } else if (avis.Plateau) {
         RafraichirPlateau();
+    } else if (avis.Hypotheses) {
+        MontrerHypotheses();
     }
 }
 
 void TForm1::AfficherGrille() {
     ActiverCommandesGrille(true);
-    setWindowTitle(VersQString(LegendeGrille(Document())));
+    setWindowTitle(SurUneLigne(VersQString(LegendeGrille(Document()))));
     if (!Image1->CelluleClavier()) {
         Image1->DefinirCelluleClavier(TCellule{1, 1, 1});
     }
@@ -54,6 +56,7 @@ void TForm1::AfficherSansGrille() {
     setWindowTitle(QStringLiteral("Amarovelis"));
     ActiverCommandesGrille(false);
     ActiverAnnulation();
+    MontrerHypotheses();
     MontrerContradictions();
 }
 
@@ -65,6 +68,7 @@ void TForm1::ChargerIndice() {
 void TForm1::RafraichirPlateau() {
     Image1->AfficherPlateau(Document());
     ActiverAnnulation();
+    MontrerHypotheses();
     MontrerContradictions();
 }
 

@@ -1,7 +1,6 @@
 // "Grilles récentes" of the "&Fichier" menu: the last eight grids opened or
 // saved, reopened in one choice.
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QString>
@@ -82,11 +81,7 @@ void TForm1::OuvrirGrilleRecente(const QString& chemin) {
         dialogues_->Erreur(QStringLiteral("Fichier introuvable\n") + chemin);
         return;
     }
-    Garder([this, &chemin] {
-        ProposerEnregistrement();
-        partie_.Ouvrir(QFile::encodeName(chemin).toStdString());
-        NoterGrille(NomFichier());
-    });
+    OuvrirFichier(chemin);
 }
 
 void TForm1::RetirerGrillesIntrouvables() {

@@ -14,6 +14,7 @@
 
 #include "DessinPlateau.hpp"
 #include "DocGrille.hpp"
+#include "PlateauAccessible.hpp"
 
 namespace amarovelis {
 
@@ -31,6 +32,9 @@ TVuePlateau::TVuePlateau(QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Before anything asks for this widget's interface, which Qt then keeps.
+    InstallerAccessibilitePlateau();
+    setAccessibleName(QStringLiteral("Plateau"));
 }
 
 QSize TVuePlateau::sizeHint() const {
@@ -44,6 +48,7 @@ void TVuePlateau::DefinirCelluleClavier(std::optional<TCellule> cellule) {
         celluleSurvolee_.reset();
     }
     update();
+    AnnoncerCelluleClavier(*this);
     if (CelluleLue() != avant) {
         emit CelluleLueChangee();
     }
@@ -123,18 +128,23 @@ void TVuePlateau::PeindreSuperpositions(QPainter& peintre) const {
     }
 }
 
-void TVuePlateau::Afficher(std::function<void(QPainter&)> dessin) {
+void TVuePlateau::Afficher(std::function<void(QPainter&)> dessin,
+                           std::shared_ptr<const TDocGrille> document) {
     dessin_ = std::move(dessin);
     QPainter peintre(&image_);
     dessin_(peintre);
     imageEcran_ = QImage();
     update();
+    const auto avant = std::exchange(document_, std::move(document));
+    AnnoncerMarques(*this, avant.get(), document_.get());
 }
 
 void TVuePlateau::AfficherPlateau(const TDocGrille& doc) {
     // A copy: the screen may need the board again at another density after
-    // the document has moved on, and must show what the picture shows.
-    Afficher([doc](QPainter& peintre) { DessinerPlateau(peintre, doc); });
+    // the document has moved on, and must show what the picture shows; the
+    // cells read by assistive technologies say the same.
+    auto copie = std::make_shared<const TDocGrille>(doc);
+    Afficher([copie](QPainter& peintre) { DessinerPlateau(peintre, *copie); }, copie);
 }
 
 void TVuePlateau::AfficherVide(const QColor& fond) {
@@ -182,6 +192,7 @@ void TVuePlateau::paintEvent(QPaintEvent*) {
         }
         p.drawImage(0, 0, imageEcran_);
     }
+    PeindreHypotheses(p);
     PeindreLecture(p);
     PeindreSuperpositions(p);
     if (celluleClavier_ && hasFocus()) {
@@ -274,6 +285,7 @@ void TVuePlateau::keyPressEvent(QKeyEvent* event) {
 void TVuePlateau::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
+    AnnoncerCelluleClavier(*this);
     emit CelluleLueChangee();
 }
 
@@ -281,6 +293,32 @@ void TVuePlateau::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
     emit CelluleLueChangee();
+}
+
+void TVuePlateau::DefinirMarquesHypothese(const std::vector<TMarqueHypothese>& marques) {
+    if (marquesHypothese_ != marques) {
+        marquesHypothese_ = marques;
+        update();
+    }
+}
+
+void TVuePlateau::PeindreHypotheses(QPainter& peintre) const {
+    peintre.save();
+    peintre.setFont(PolicePlateau());
+    for (const TMarqueHypothese& m : marquesHypothese_) {
+        const TPoint a = PointAncrage(m.Cellule);
+        const QColor couleur = CouleurHypothese(m.Niveau);
+        // Inside the cell's grid lines: the black mark of the picture goes,
+        // the lines stay.
+        const QRect interieur(a.x - 4, a.y - 4, kTailleCase - 1, kTailleCase - 1);
+        peintre.fillRect(interieur, Qt::white);
+        QColor teinte = couleur;
+        teinte.setAlpha(40);
+        peintre.fillRect(interieur, teinte);
+        peintre.setPen(couleur);
+        EcrireTexte(peintre, QString(QChar(m.Marque)), a.x, a.y, 0);
+    }
+    peintre.restore();
 }
 
 }  // namespace amarovelis

@@ -12,10 +12,12 @@
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "Apercu.hpp"
+#include "MarquesHypothese.hpp"
 #include "Zones.hpp"
 
 namespace amarovelis {
@@ -35,6 +37,8 @@ class TVuePlateau : public QWidget {
     void AfficherPlateau(const TDocGrille& doc);
     void AfficherVide(const QColor& fond);
     void Remplir(const QColor& fond);
+    // The document whose board is shown, as it was shown; null for none.
+    const TDocGrille* DocumentAffiche() const { return document_.get(); }
     // The board as a screen of that pixel density shows it: drawn again at
     // the density rather than enlarged, so that lines and text stay sharp.
     QImage ImageEcran(qreal densite) const;
@@ -50,6 +54,11 @@ class TVuePlateau : public QWidget {
     // Cells outlined in red because the marks on them contradict each other.
     const std::vector<TCellule>& Contradictions() const { return contradictions_; }
     void DefinirContradictions(const std::vector<TCellule>& cellules);
+
+    // The marks made since a hypothesis's save point, drawn over the picture
+    // in the colour of their depth; never drawn into Image().
+    const std::vector<TMarqueHypothese>& MarquesHypothese() const { return marquesHypothese_; }
+    void DefinirMarquesHypothese(const std::vector<TMarqueHypothese>& marques);
 
     // The cell under the pointer; nothing off the zones or without a grid.
     std::optional<TCellule> CelluleSurvolee() const { return celluleSurvolee_; }
@@ -83,18 +92,22 @@ class TVuePlateau : public QWidget {
     void Deplacer(int dLigne, int dColonne);
     void PeindreSuperpositions(QPainter& peintre) const;
     void PeindreLecture(QPainter& peintre) const;
+    void PeindreHypotheses(QPainter& peintre) const;
     void DefinirCelluleSurvolee(std::optional<TCellule> cellule);
 
-    void Afficher(std::function<void(QPainter&)> dessin);
+    void Afficher(std::function<void(QPainter&)> dessin,
+                  std::shared_ptr<const TDocGrille> document = nullptr);
 
     // Draws the board in board pixels on any painter.
     std::function<void(QPainter&)> dessin_;
+    std::shared_ptr<const TDocGrille> document_;
     QImage image_;
     // The picture at the screen's density, made again when either changes.
     QImage imageEcran_;
     std::optional<TCellule> celluleClavier_;
     TApercu apercu_;
     std::vector<TCellule> contradictions_;
+    std::vector<TMarqueHypothese> marquesHypothese_;
     std::optional<TCellule> celluleSurvolee_;
     std::function<QString(const TCellule&)> texteCellule_;
 };

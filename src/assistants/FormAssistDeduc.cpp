@@ -11,6 +11,7 @@
 #include "ContexteAssistant.hpp"
 #include "Deductions.hpp"
 #include "Dialogues.hpp"
+#include "EtiquettesAuTexte.hpp"
 #include "ListeTrouvailles.hpp"
 #include "PositionAssistant.hpp"
 #include "indices/Placement.hpp"
@@ -23,6 +24,7 @@ TFormAssistDeduc::TFormAssistDeduc(IContexteAssistant& contexte, QWidget* parent
     setModal(true);
     LBDeduc = new QListWidget(this);
     LBDeduc->setGeometry(10, 10, 240, 230);
+    LBDeduc->setAccessibleName(QStringLiteral("Déductions découvertes"));
     LabelExplication = new QLabel(this);
     LabelExplication->setGeometry(10, 246, 440, 34);
     LabelExplication->setWordWrap(true);
@@ -41,6 +43,8 @@ TFormAssistDeduc::TFormAssistDeduc(IContexteAssistant& contexte, QWidget* parent
     Label1->setGeometry(290, 140, 164, 17);
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("&Fermer"), this);
+    // Return must never close the dialog: no button here is a default one.
+    BitBtn1->setAutoDefault(false);
     BitBtn1->setGeometry(370, 290, 80, 28);
     trouvailles_ = new TListeTrouvailles(contexte_, LBDeduc, LbNbDeduc, LabelExplication);
     connect(BTrecherche, &QToolButton::clicked, this, &TFormAssistDeduc::BTrechercheClick);
@@ -52,6 +56,7 @@ TFormAssistDeduc::TFormAssistDeduc(IContexteAssistant& contexte, QWidget* parent
 
 void TFormAssistDeduc::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    AjusterEtiquettes(*this);
     PlacerACoteDuPlateau(*this);
     FormShow();
 }

@@ -1,6 +1,7 @@
 #include "FormAssistEcart.hpp"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "ContexteAssistant.hpp"
 #include "Dialogues.hpp"
 #include "DocGrille.hpp"
+#include "EtiquettesAuTexte.hpp"
 #include "ListeTrouvailles.hpp"
 #include "PositionAssistant.hpp"
 #include "Textes.hpp"
@@ -51,6 +53,15 @@ TFormAssistEcart::TFormAssistEcart(IContexteAssistant& contexte, QWidget* parent
     setWindowTitle(QStringLiteral("Assistant Ecarts"));
     setModal(true);
     ConstruireControles();
+    // The lists sit beside labels that a screen reader cannot tie to them.
+    CbEcart->setAccessibleName(QStringLiteral("Ecart"));
+    CBChrono->setAccessibleName(QStringLiteral("Ecart(s) sur"));
+    CBPetit->setAccessibleName(QStringLiteral("Rubrique (1)"));
+    CBlistePetit->setAccessibleName(QStringLiteral("Elément (1)"));
+    CbMoyen->setAccessibleName(QStringLiteral("Rubrique (2)"));
+    CbListeMoyen->setAccessibleName(QStringLiteral("Elément (2)"));
+    CbRapport->setAccessibleName(QStringLiteral("Le sens de l'écart"));
+    LBdesNON->setAccessibleName(QStringLiteral("Les 'N' découverts"));
     trouvailles_ = new TListeTrouvailles(contexte_, LBdesNON, LabeldesNON, LabelExplication);
     connect(CBPetit, &QComboBox::currentIndexChanged, this, &TFormAssistEcart::CBPetitChange);
     connect(CbMoyen, &QComboBox::currentIndexChanged, this, &TFormAssistEcart::CbMoyenChange);
@@ -96,13 +107,27 @@ void TFormAssistEcart::ConstruireControles() {
                            {284, 236, 164, 56});
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("&Fermer"), this);
+    // Return must never close the dialog and lose the clue being composed.
+    BitBtn1->setAutoDefault(false);
     BitBtn1->setGeometry(368, 384, 80, 28);
 }
 
 void TFormAssistEcart::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    AjusterEtiquettes(*this);
     PlacerACoteDuPlateau(*this);
     FormShow();
+}
+
+// Return acts on the clue, never on the dialog: it runs the search once the
+// sentence is complete, and does nothing before.
+void TFormAssistEcart::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    BtRechercheClick();
 }
 
 void TFormAssistEcart::hideEvent(QHideEvent* event) {

@@ -54,6 +54,7 @@ class TFormAssistEcart : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void ConstruireControles();

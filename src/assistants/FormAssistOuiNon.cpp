@@ -52,6 +52,11 @@ TFormAssistOuiNon::TFormAssistOuiNon(IContexteAssistant& contexte, QWidget* pare
     setWindowTitle(QStringLiteral("Assistant Vrai - Faux - Plus petit - Plus Grand"));
     setModal(true);
     ConstruireControles();
+    // The lists sit under labels that a screen reader cannot tie to them.
+    CBPetit->setAccessibleName(QStringLiteral("Rubrique (1)"));
+    CBlistePetit->setAccessibleName(QStringLiteral("Elément (1)"));
+    CbMoyen->setAccessibleName(QStringLiteral("Rubrique (2)"));
+    CbListeMoyen->setAccessibleName(QStringLiteral("Elément (2)"));
 
     connect(CBPetit, &QComboBox::activated, this, &TFormAssistOuiNon::CBPetitChange);
     connect(CBlistePetit, &QComboBox::activated, this, &TFormAssistOuiNon::CBlistePetitChange);

@@ -73,6 +73,15 @@ TFormAssistant::TFormAssistant(IContexteAssistant& contexte, QWidget* parent)
     setWindowTitle(QStringLiteral("Assistant pour indices chronologiques"));
     setModal(true);
     ConstruireControles();
+    // The lists have no label of their own that a screen reader could read.
+    CBChrono->setAccessibleName(QStringLiteral("Chronologie sur"));
+    CBPetit->setAccessibleName(QStringLiteral("Rubrique (A)"));
+    CBlistePetit->setAccessibleName(QStringLiteral("Elément (A)"));
+    CbMoyen->setAccessibleName(QStringLiteral("Rubrique (B)"));
+    CbListeMoyen->setAccessibleName(QStringLiteral("Elément (B)"));
+    CbGrand->setAccessibleName(QStringLiteral("Rubrique (C)"));
+    CbListeGrand->setAccessibleName(QStringLiteral("Elément (C)"));
+    LBdesNON->setAccessibleName(QStringLiteral("Les NON découverts"));
 
     connect(CBChrono, &QComboBox::activated, this, &TFormAssistant::CBChronoChange);
     connect(CBPetit, &QComboBox::activated, this, &TFormAssistant::CBPetitChange);

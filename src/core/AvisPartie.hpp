@@ -31,6 +31,8 @@ struct TAvisPartie {
     bool Modifie = false;
     // The clue notebook changed: a clue added, removed, ticked or unticked.
     bool Carnet = false;
+    // The hypotheses' save points changed: their colours and commands.
+    bool Hypotheses = false;
 };
 
 // Follows a session: a window, or anything that shows a grid.

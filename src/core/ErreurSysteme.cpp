@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "ErreursPosix.hpp"
+
 namespace amarovelis {
 
 std::string DecrireErreurSysteme(int erreur) {
@@ -37,8 +39,12 @@ std::string DecrireErreurSysteme(int erreur) {
         case ETXTBSY:
             return "Fichier occupé";
         default:
-            return "Erreur d'entrée/sortie " + std::to_string(erreur);
+            break;
     }
+    if (const char* mots = MotsErreurPosix(erreur)) {
+        return mots;
+    }
+    return "Erreur du système inconnue (numéro " + std::to_string(erreur) + ")";
 }
 
 std::string DecrireNature(mode_t mode) {

@@ -14,7 +14,7 @@ class ErreurFichier : public std::runtime_error {
 };
 
 // The words for a system error number ("Disque plein"); the number itself
-// only for the rare ones.
+// only for one the system does not define.
 std::string DecrireErreurSysteme(int erreur);
 
 // What a file that is not a regular file is ("C'est un tube nommé, pas un

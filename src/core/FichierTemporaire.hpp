@@ -8,7 +8,10 @@ namespace amarovelis {
 // On Linux the file has no name until it is published, so a program killed
 // while writing it leaves nothing behind. Where the file system cannot make
 // such a file, it gets a short hidden name of its own, removed if the save
-// fails. Methods return 0 or the system error number.
+// fails. A program killed between naming the file and publishing it leaves
+// that hidden file: the file is locked (flock) as long as it exists, and the
+// next temporary file made in the folder removes the unlocked ones. Methods
+// return 0 or the system error number.
 class TFichierTemporaire {
   public:
     TFichierTemporaire() = default;
@@ -24,6 +27,7 @@ class TFichierTemporaire {
     int Publier(const std::string& cible);
 
   private:
+    int Ouvrir(const std::string& dossier);
     int Nommer();
 
     std::string dossier_;

@@ -24,7 +24,7 @@ void TPartie::RetirerEcouteur(IEcouteurPartie& ecouteur) {
 }
 
 TPartie::TEtat TPartie::Etat() const {
-    return {doc_.Cases, doc_.IndexJournal, doc_.Modifie, nomFichier_};
+    return {doc_.Cases, doc_.IndexJournal, doc_.Modifie, nomFichier_, hypotheses_.Points()};
 }
 
 void TPartie::Signaler(const TEtat& avant, TPortee portee) {
@@ -53,7 +53,8 @@ void TPartie::Signaler(const TEtat& avant, TPortee portee) {
     avis.NomFichier = avant.NomFichier != nomFichier_;
     avis.Modifie = avant.Modifie != doc_.Modifie;
     avis.Carnet = std::exchange(carnetChange_, false);
-    if (!avis.Plateau && !avis.NomFichier && !avis.Modifie && !avis.Carnet) {
+    avis.Hypotheses = avant.Hypotheses != hypotheses_.Points();
+    if (!avis.Plateau && !avis.NomFichier && !avis.Modifie && !avis.Carnet && !avis.Hypotheses) {
         return;
     }
     // A copy: a listener may remove itself while being told.
@@ -75,6 +76,7 @@ void TPartie::Ouvrir(const std::string& nom) {
     nomFichier_ = nom;
     identite_ = identite;
     retablir_.Vider();
+    hypotheses_.Vider();
     Signaler(avant, TPortee::Grille);
 }
 
@@ -84,7 +86,24 @@ void TPartie::Fermer() {
     retablir_.Vider();
     carnet_ = {};
     avisCarnet_.clear();
+    hypotheses_.Vider();
     Signaler(avant, TPortee::Fermeture);
+}
+
+TPartie::TOuverture TPartie::OuvrirAutre(const TQuestionsOuverture& questions) {
+    TOuverture ouverture;
+    if (DoitProposerEnregistrement() && questions.Enregistrer()) {
+        if (!Enregistrer(questions.Remplacer)) {
+            return ouverture;
+        }
+        ouverture.Enregistree = nomFichier_;
+    }
+    const std::string nom = questions.Fichier();
+    if (!nom.empty()) {
+        Ouvrir(nom);
+        ouverture.Ouverte = true;
+    }
+    return ouverture;
 }
 
 bool TPartie::DoitProposerEnregistrement() const {
@@ -168,6 +187,7 @@ void TPartie::Creer(const TDocGrille& conception, const std::string& nom) {
     retablir_.Vider();
     carnet_ = {};
     avisCarnet_.clear();
+    hypotheses_.Vider();
     ReinitialiserJournal(doc_);
     RejouerJournal(doc_);
     // Until the file is written the new grid exists only here.

@@ -14,6 +14,7 @@
 #include "AvisPartie.hpp"
 #include "DocGrille.hpp"
 #include "FichierSysteme.hpp"
+#include "Hypotheses.hpp"
 #include "Retablissement.hpp"
 #include "indices/Carnet.hpp"
 #include "indices/Indice.hpp"
@@ -84,6 +85,26 @@ class TPartie {
     bool ChangerConception(const TDocGrille& conception,
                            const TRemplacerFichierChange& remplacer = {});
 
+    // What a front end answers when another grid is to take this one's place.
+    struct TQuestionsOuverture {
+        // The grid differs from its file: true saves it first.
+        std::function<bool()> Enregistrer;
+        // That save would replace a file another program changed.
+        TRemplacerFichierChange Remplacer;
+        // The file to open, asked once the save is settled; empty opens nothing.
+        std::function<std::string()> Fichier;
+    };
+    struct TOuverture {
+        bool Ouverte = false;
+        // The name the previous grid was saved under, when it was.
+        std::optional<std::string> Enregistree;
+    };
+    // The one way every front end opens a grid in place of the one in hand: a
+    // grid that differs from its file is offered to be saved first, and when
+    // that save is declined nothing is opened; when it fails, ErreurFichier
+    // leaves the grid in hand as it was.
+    TOuverture OuvrirAutre(const TQuestionsOuverture& questions);
+
     // Marks. kOui and kNon run the rules after their mark, kBlanc marks only.
     // Nothing happens without a grid or on a cell outside the zones.
     TResultatCommande Marquer(TMarque commande, const TCellule& cellule, const TRegles& regles);
@@ -147,12 +168,27 @@ class TPartie {
     // clues or the clues alone admit no solution (Message says which).
     TRetourAvantErreur RevenirAvantErreur(const std::vector<indices::TIndiceGrille>& indices);
 
+    // Hypotheses: save points of the journal, nested up to nine. Undo or
+    // erase below a point drops it; another grid starts without any.
+    const THypotheses& Hypotheses() const { return hypotheses_; }
+    bool PeutPoserHypothese() const {
+        return doc_.GrilleOuverte() && hypotheses_.Profondeur() < kHypothesesMaximum;
+    }
+    // A point after the moves made so far.
+    TResultatCommande PoserHypothese();
+    // Takes the board back to the innermost point in one command and drops
+    // the point; the moves taken back go to redo, as undo's do.
+    TResultatCommande AbandonnerHypothese();
+    // Keeps the moves made since the innermost point and drops the point.
+    TResultatCommande GarderHypothese();
+
   private:
     struct TEtat {
         decltype(TDocGrille::Cases) Cases;
         int IndexJournal;
         bool Modifie;
         std::string NomFichier;
+        std::vector<int> Hypotheses;
     };
     TEtat Etat() const;
     // Tells the listeners what differs from the state before the command.
@@ -188,6 +224,8 @@ class TPartie {
     std::string avisCarnet_;
     // The notebook changed during the command: the next notice says so.
     bool carnetChange_ = false;
+
+    THypotheses hypotheses_;
 };
 
 }  // namespace amarovelis

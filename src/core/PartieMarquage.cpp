@@ -97,6 +97,7 @@ TResultatCommande TPartie::Annuler() {
         resultat.CoupsAnnules = 1;
         resultat.Change = true;
     }
+    hypotheses_.Suivre(doc_.NombreCoups());
     Signaler(avant, TPortee::Marques);
     return resultat;
 }
@@ -106,6 +107,7 @@ TResultatCommande TPartie::Effacer() {
     TResultatCommande resultat;
     resultat.CoupsAnnules = retablir_.Effacer(doc_);
     resultat.Change = resultat.CoupsAnnules > 0;
+    hypotheses_.Suivre(doc_.NombreCoups());
     Signaler(avant, TPortee::Marques);
     return resultat;
 }

@@ -2,7 +2,12 @@
 
 #include <QChar>
 #include <QFontMetrics>
+#include <QLatin1Char>
 #include <QPainter>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <utility>
 
 #include "DocGrille.hpp"
 #include "Solution.hpp"
@@ -86,6 +91,27 @@ void DessinerLignes(QPainter& p) {
     LigneH(p, 530, 20, 330);
 }
 
+// The width a summary cell leaves its text, five pixels from each side.
+constexpr int kLargeurCellule = 117;
+
+// Several names in one summary cell, each given an equal share of it and cut
+// short with an ellipsis where it does not fit, separated by commas.
+void EcrireCoteACote(QPainter& p, const QStringList& noms, int x, int y) {
+    const QFontMetrics mesures(p.font(), p.device());
+    const QString separateur = QStringLiteral(",");
+    const int ecart = mesures.horizontalAdvance(separateur + QLatin1Char(' '));
+    const auto n = static_cast<int>(noms.size());
+    const int part = (kLargeurCellule - (n - 1) * ecart) / n;
+    for (int k = 0; k < n; ++k) {
+        const QString nom = mesures.elidedText(noms.at(k), Qt::ElideRight, part);
+        const int debut = x + k * (part + ecart);
+        EcrireTexte(p, nom, debut, y, 0);
+        if (k + 1 < n) {
+            EcrireTexte(p, separateur, debut + mesures.horizontalAdvance(nom), y, 0);
+        }
+    }
+}
+
 void DessinerTableau(QPainter& p, const TDocGrille& doc) {
     for (int y = 540; y <= 660; y += 20) {
         LigneH(p, y, 20, 530);
@@ -99,9 +125,21 @@ void DessinerTableau(QPainter& p, const TDocGrille& doc) {
     for (int i = 1; i <= kNombreElements; ++i) {
         EcrireTexte(p, VersQString(doc.Element(1, i).str()), 25, 20 * i + 545, 0);
     }
+    // A row with two "O" in one zone (a contradiction) has two partners for
+    // one cell: they share it.
+    std::map<std::pair<int, int>, QStringList> cellules;
     for (const TEntreeSolution& entree : EntreesSolution(doc)) {
-        EcrireTexte(p, VersQString(entree.Nom), 127 * (entree.Rubrique - 1) + 25,
-                    20 * entree.Ligne + 545, 0);
+        cellules[{entree.Ligne, entree.Rubrique}] << VersQString(entree.Nom);
+    }
+    for (const auto& [cellule, noms] : cellules) {
+        const auto [ligne, rubrique] = cellule;
+        const int x = 127 * (rubrique - 1) + 25;
+        const int y = 20 * ligne + 545;
+        if (noms.size() == 1) {
+            EcrireTexte(p, noms.front(), x, y, 0);
+        } else {
+            EcrireCoteACote(p, noms, x, y);
+        }
     }
 }
 

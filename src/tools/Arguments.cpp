@@ -162,6 +162,9 @@ lignes vides et celles qui commencent par # sont ignorées :
   oui Zk L C | non Zk L C | blanc Zk L C    zone Z1 à Z6, ligne et colonne 1 à 5
   annuler                                   annule le dernier coup
   effacer                                   annule tous les coups
+  hypothese                                 pose un point de retour (9 imbriqués au plus)
+  abandonner                                revient au dernier point de retour
+  garder                                    garde les coups depuis le dernier point
   paire NOM1 NOM2 O|N                       marque la case qui associe les deux éléments
   ecart E K c.e c.e petit|inconnu           assistant Ecarts : écart 1 à 4 ou ?, rubrique
                                             ordonnée K, éléments (1) et (2) écrits
@@ -193,7 +196,9 @@ script en 1024 ; un titre ne peut être vide ni un texte d'une ligne contenir
 de caractère de contrôle. Ceux-ci sont affichés échappés (\u001B pour Échap).
 
 Codes de sortie : 0 réussite ; 1 entrée invalide ou échec de lecture ou
-d'écriture (le fichier de sortie reste intact) ; 2 mauvais usage.
+d'écriture, sortie standard comprise (le fichier de sortie reste intact) ;
+2 mauvais usage ; 3 (play) grille enregistrée, mais un coup au moins refusé
+parce que le journal est plein (599 coups).
 )";
 }
 

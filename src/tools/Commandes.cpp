@@ -23,6 +23,7 @@
 #include "DessinPlateau.hpp"
 #include "DocGrille.hpp"
 #include "Echappement.hpp"
+#include "ErreurJson.hpp"
 #include "ErreurSysteme.hpp"
 #include "FichierSysteme.hpp"
 #include "JouerIndices.hpp"
@@ -41,14 +42,9 @@ namespace {
 constexpr int kAvertissementsAffiches = 20;
 int avertissements = 0;
 
-void Afficher(const QByteArray& utf8) {
-    std::cout << EchapperControles(std::string_view(utf8.constData(), std::size_t(utf8.size())));
-    std::cout.flush();
-}
-
 void SignalerAvertissement(std::string_view message) {
     if (++avertissements <= kAvertissementsAffiches) {
-        std::cerr << "amarovelis-grd : avertissement : " << EchapperControles(message) << '\n';
+        std::cerr << "amarovelis-grd : avertissement : " << EchapperLigne(message) << '\n';
     }
 }
 
@@ -87,13 +83,12 @@ void SignalerAvisCarnet(TPartie& partie) {
     }
 }
 
-void AnnoncerEnregistrement(const std::string& nom) {
-    Afficher(QByteArray("Grille enregistrée dans « ") + QByteArray::fromStdString(nom) + " ».\n");
-}
-
 // Standard output may be a pipe or a terminal: written as it is, whole.
 void EcrireSortieStandard(std::string_view octets) {
     std::cout.flush();
+    if (!std::cout) {
+        throw ErreurFichier("Impossible d'écrire sur la sortie standard.");
+    }
     while (!octets.empty()) {
         const ssize_t ecrit = ::write(STDOUT_FILENO, octets.data(), octets.size());
         if (ecrit < 0) {
@@ -107,10 +102,24 @@ void EcrireSortieStandard(std::string_view octets) {
     }
 }
 
+// Text for a terminal: control characters shown escaped, and a failed write
+// (a full disk, a closed output) an error rather than a silent loss.
+void Afficher(std::string_view utf8) {
+    EcrireSortieStandard(EchapperControles(utf8));
+}
+
+void Afficher(const QByteArray& utf8) {
+    Afficher(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+void AnnoncerEnregistrement(const std::string& nom) {
+    Afficher("Grille enregistrée dans « " + EchapperLigne(nom) + " ».\n");
+}
+
 }  // namespace
 
 void SignalerErreur(std::string_view message) {
-    std::cerr << "amarovelis-grd : " << EchapperControles(message) << '\n';
+    std::cerr << "amarovelis-grd : " << EchapperLigne(message) << '\n';
 }
 
 TPartie OuvrirGrille(const std::string& fichier) {
@@ -178,9 +187,8 @@ int ExecuterCreate(const std::string& entree, const std::string& sortie) {
         QJsonParseError analyse{};
         const QJsonDocument json = QJsonDocument::fromJson(texte, &analyse);
         if (analyse.error != QJsonParseError::NoError) {
-            SignalerErreur("« " + entree + " » : JSON invalide à l'octet " +
-                           std::to_string(analyse.offset) + " : " +
-                           analyse.errorString().toStdString() + ".");
+            SignalerErreur("« " + entree +
+                           " » : " + DecrireErreurJson(analyse, texte).toStdString());
             return kEchec;
         }
         if (!json.isObject()) {
@@ -269,12 +277,14 @@ int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TR
         }
         ConclureAvertissements();
         const auto lignePlein = JouerScript(partie, regles, instructions, std::cout);
+        // The script's own output first: a failed write stops before the save.
+        EcrireSortieStandard({});
         if (lignePlein) {
             SignalerErreur("ligne " + std::to_string(*lignePlein) + " : " + MessageJournalPlein());
         }
         partie.EnregistrerSous(sortie);
         AnnoncerEnregistrement(partie.NomFichier());
-        return kReussite;
+        return lignePlein ? kJournalPlein : kReussite;
     } catch (const ErreurFichier& erreur) {
         SignalerErreur(erreur.what());
         return kEchec;

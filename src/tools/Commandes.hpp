@@ -16,6 +16,8 @@ namespace amarovelis::outil {
 constexpr int kReussite = 0;
 constexpr int kEchec = 1;  // bad input, or a file that could not be read or written
 constexpr int kUsage = 2;
+// play: the grid is saved, but a move was refused because the journal is full.
+constexpr int kJournalPlein = 3;
 
 // A grid file opened as the main window opens it: the same session command.
 // Throws ErreurFichier.

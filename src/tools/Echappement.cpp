@@ -12,15 +12,13 @@ void AjouterCode(std::string& sortie, unsigned code) {
     sortie += tampon;
 }
 
-}  // namespace
-
-std::string EchapperControles(std::string_view utf8) {
+std::string Echapper(std::string_view utf8, bool finsDeLigne) {
     std::string sortie;
     sortie.reserve(utf8.size());
     for (std::size_t k = 0; k < utf8.size(); ++k) {
         const auto octet = static_cast<unsigned char>(utf8[k]);
         const auto suivant = k + 1 < utf8.size() ? static_cast<unsigned char>(utf8[k + 1]) : 0u;
-        if ((octet < 0x20 && octet != '\t' && octet != '\n') || octet == 0x7F) {
+        if ((octet < 0x20 && octet != '\t' && (octet != '\n' || finsDeLigne)) || octet == 0x7F) {
             AjouterCode(sortie, octet);
         } else if (octet == 0xC2 && suivant >= 0x80 && suivant <= 0x9F) {
             // U+0080 to U+009F: some terminals obey these as escape sequences.
@@ -31,6 +29,16 @@ std::string EchapperControles(std::string_view utf8) {
         }
     }
     return sortie;
+}
+
+}  // namespace
+
+std::string EchapperControles(std::string_view utf8) {
+    return Echapper(utf8, false);
+}
+
+std::string EchapperLigne(std::string_view utf8) {
+    return Echapper(utf8, true);
 }
 
 }  // namespace amarovelis::outil

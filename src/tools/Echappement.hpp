@@ -12,4 +12,8 @@ namespace amarovelis::outil {
 // Inside a JSON string that is the same character, so JSON stays valid.
 std::string EchapperControles(std::string_view utf8);
 
+// The same for a text bound for one line (a field of show, a message): its
+// line feeds too are written \u000A.
+std::string EchapperLigne(std::string_view utf8);
+
 }  // namespace amarovelis::outil

@@ -26,6 +26,12 @@ TResultatCommande Jouer(TPartie& partie, const TRegles& regles, const TInstructi
             return partie.Annuler();
         case TOrdre::Effacer:
             return partie.Effacer();
+        case TOrdre::Hypothese:
+            return partie.PoserHypothese();
+        case TOrdre::Abandonner:
+            return partie.AbandonnerHypothese();
+        case TOrdre::Garder:
+            return partie.GarderHypothese();
         case TOrdre::Paire:
             return partie.PlacerParNoms(instruction.Nom1, instruction.Nom2, instruction.Marque,
                                         regles);

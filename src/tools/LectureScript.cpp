@@ -121,6 +121,9 @@ constexpr TGenreLigne kGenres[] = {
     {"oubien", LireIndiceLigne},
     {"deductions", LireSansChamp<TOrdre::Deductions>},
     {"reappliquer", LireSansChamp<TOrdre::Reappliquer>},
+    {"hypothese", LireSansChamp<TOrdre::Hypothese>},
+    {"abandonner", LireSansChamp<TOrdre::Abandonner>},
+    {"garder", LireSansChamp<TOrdre::Garder>},
 };
 
 TResultatLigne LireLigne(std::string_view ligne) {

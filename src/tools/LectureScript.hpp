@@ -14,7 +14,20 @@
 namespace amarovelis::outil {
 
 // Indice: the "vraifaux", "chrono", "ecart" and "oubien" lines.
-enum class TOrdre { Oui, Non, Blanc, Annuler, Effacer, Paire, Indice, Deductions, Reappliquer };
+enum class TOrdre {
+    Oui,
+    Non,
+    Blanc,
+    Annuler,
+    Effacer,
+    Paire,
+    Indice,
+    Deductions,
+    Reappliquer,
+    Hypothese,
+    Abandonner,
+    Garder
+};
 
 struct TInstruction {
     TOrdre Ordre = TOrdre::Annuler;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "Contradictions.hpp"
@@ -25,12 +26,22 @@ QString Indenter(const QString& texte) {
     return resultat.replace(fins, QStringLiteral("\n    "));
 }
 
+// A field of one line: a line break read from the file shows escaped, as the
+// other control characters do once printed.
+QString UneLigne(QString texte) {
+    return texte.replace(QLatin1Char('\n'), QStringLiteral("\\u000A"));
+}
+
+QString UneLigne(std::string_view cp1252) {
+    return UneLigne(VersQString(cp1252));
+}
+
 QString Element(const TDocGrille& doc, int r, int e) {
-    return VersQString(doc.Element(r, e).str());
+    return UneLigne(doc.Element(r, e).str());
 }
 
 QString Rubrique(const TDocGrille& doc, int r) {
-    return VersQString(doc.Rubrique(r).str());
+    return UneLigne(doc.Rubrique(r).str());
 }
 
 QChar Symbole(TMarque marque) {
@@ -66,9 +77,9 @@ void AjouterZone(QString& sortie, const TDocGrille& doc, int z) {
 
 QString FormerResume(const TDocGrille& doc) {
     QString sortie;
-    sortie += QStringLiteral("Titre : %1\n").arg(VersQString(doc.Titre.str()));
+    sortie += QStringLiteral("Titre : %1\n").arg(UneLigne(doc.Titre.str()));
     sortie += QStringLiteral("Énoncé : %1\n").arg(Indenter(VersQString(doc.Enonce.str())));
-    sortie += QStringLiteral("Force : %1\n").arg(VersQString(doc.Force.str()));
+    sortie += QStringLiteral("Force : %1\n").arg(UneLigne(doc.Force.str()));
     sortie += QStringLiteral("Rubriques :\n");
     for (int r = 1; r <= kNombreRubriques; ++r) {
         sortie += QStringLiteral("  %1. %2%3\n")
@@ -102,7 +113,7 @@ QString FormerResume(const TDocGrille& doc) {
     if (!contradictions.empty()) {
         sortie += QStringLiteral("\nContradictions :\n");
         for (const TContradiction& c : contradictions) {
-            sortie += QStringLiteral("  %1\n").arg(QString::fromStdString(c.Explication));
+            sortie += QStringLiteral("  %1\n").arg(UneLigne(QString::fromStdString(c.Explication)));
         }
     }
     return sortie;

@@ -1,7 +1,13 @@
 // amarovelis-grd: reads, creates and inspects grid files, draws boards and
 // replays commands, all without a window.
+#include <fcntl.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLatin1String>
+#include <QMessageLogContext>
+#include <QString>
+#include <QtGlobal>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -14,6 +20,33 @@
 using namespace amarovelis::outil;
 
 namespace {
+
+// A standard stream the caller closed is opened again on /dev/null the wrong
+// way round: writing to it still fails, as it should be told, and no file
+// the tool opens can take its number and receive what was meant for it.
+void OccuperFluxFermes() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) < 0) {
+            const int remplacant = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+            if (remplacant >= 0 && remplacant != fd) {
+                ::dup2(remplacant, fd);
+                ::close(remplacant);
+            }
+        }
+    }
+}
+
+// The tool prints its own lines only. Qt complains when the session has no
+// runtime folder (XDG_RUNTIME_DIR), which the drawing never uses; every other
+// message of Qt goes through.
+QtMessageHandler gestionnaireQt = nullptr;
+
+void FiltrerMessagesQt(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
+    if (type != QtFatalMsg && texte.startsWith(QLatin1String("QStandardPaths: "))) {
+        return;
+    }
+    gestionnaireQt(type, contexte, texte);
+}
 
 int Executer(const TCommande& commande) {
     const std::vector<std::string>& f = commande.Fichiers;
@@ -37,13 +70,18 @@ int Executer(const TCommande& commande) {
         case TAction::Aide:
             break;
     }
-    std::cout << TexteAide();
+    std::cout << TexteAide() << std::flush;
+    if (!std::cout) {
+        SignalerErreur("Impossible d'écrire sur la sortie standard.");
+        return kEchec;
+    }
     return kReussite;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    OccuperFluxFermes();
     const auto analyse = AnalyserArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* erreur = std::get_if<TErreurUsage>(&analyse)) {
         SignalerErreur(erreur->Message);
@@ -61,6 +99,7 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+        gestionnaireQt = qInstallMessageHandler(FiltrerMessagesQt);
         QGuiApplication application(argcQt, argvQt);
         return Executer(commande);
     }

@@ -9,7 +9,8 @@
 
 namespace amarovelis::essais {
 
-// Each notice as one word list: "grille fermeture plateau case:121 nom modifie".
+// Each notice as one word list: "grille fermeture plateau case:121 nom modifie
+// hypotheses".
 struct TEcouteurNote : IEcouteurPartie {
     std::vector<std::string> Avis;
     void PartieChangee(const TAvisPartie& avis) override {
@@ -37,6 +38,9 @@ struct TEcouteurNote : IEcouteurPartie {
         }
         if (avis.Carnet) {
             ajouter("carnet");
+        }
+        if (avis.Hypotheses) {
+            ajouter("hypotheses");
         }
         Avis.push_back(texte);
     }

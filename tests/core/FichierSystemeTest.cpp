@@ -1,7 +1,9 @@
 // The file layer under the grid files: only regular files are read or
 // replaced, a save that dies leaves nothing behind, owners are kept and
 // every failure speaks French.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/ptrace.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -13,13 +15,16 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
 #include "Aides.hpp"
 #include "ErreurSysteme.hpp"
 #include "FichierSysteme.hpp"
+#include "FichierTemporaire.hpp"
 
 namespace amarovelis {
 namespace {
@@ -132,11 +137,24 @@ TEST(FichierSysteme, ErreursSystemeEnFrancais) {
         {ELOOP, "Trop de liens symboliques, ou une boucle de liens"},
         {EMLINK, "Trop de liens"},
         {EIO, "Erreur d'entrée/sortie"},
-        {EXDEV, "Erreur d'entrée/sortie 18"},
+        {EXDEV, "Lien impossible entre deux systèmes de fichiers"},
+        {EINVAL, "Argument invalide"},
+        {EBADF, "Descripteur de fichier fermé ou invalide"},
     };
     for (const auto& [erreur, mots] : cas) {
         EXPECT_EQ(DecrireErreurSysteme(erreur), mots) << erreur;
     }
+    // Every number the C library knows has its words, without the number.
+    for (int erreur = 1; erreur < 4096; ++erreur) {
+        const std::string systeme = std::strerror(erreur);
+        if (systeme.starts_with("Unknown error")) {
+            continue;
+        }
+        const std::string mots = DecrireErreurSysteme(erreur);
+        EXPECT_EQ(mots.find_first_of("0123456789"), std::string::npos) << erreur << " " << mots;
+        EXPECT_FALSE(mots.empty()) << erreur;
+    }
+    EXPECT_EQ(DecrireErreurSysteme(4000), "Erreur du système inconnue (numéro 4000)");
 }
 
 // Stops the child at its first entry into one of these system calls and
@@ -191,6 +209,61 @@ TEST(FichierSysteme, SauvegardeTueeNeLaisseQueLAncienFichier) {
         EXPECT_EQ(Inventaire(dossier.chemin()),
                   (std::map<std::string, fs::file_type>{{"grille.GRD", fs::file_type::regular}}));
     }
+}
+
+// A save killed once its temporary file has its hidden name leaves that
+// file beside the grid; the next save in the folder removes it, but never a
+// file a running program holds locked, nor a file of another name.
+TEST(FichierSysteme, SauvegardeSuivanteRetireLesRestes) {
+    TDossierTemporaire dossier;
+    const std::string nom = dossier / "grille.GRD";
+    EcrireFichierAtomiquement(nom, kAncien);
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        ::ptrace(PTRACE_TRACEME, 0, 0, 0);
+        ::raise(SIGSTOP);
+        EcrireFichierAtomiquement(nom, std::string(6243, 'n'));
+        ::_exit(0);
+    }
+    ASSERT_TRUE(TuerAuPremierAppel(enfant, {SYS_rename, SYS_renameat, SYS_renameat2}));
+    EXPECT_EQ(Inventaire(dossier.chemin()).size(), 2u);
+
+    std::map<std::string, fs::file_type> restent = {{"grille.GRD", fs::file_type::regular}};
+    for (const char* autre : {".amarovelis-abc12", ".amarovelis-abc1234", ".amarovelis-ab_123",
+                              "amarovelis-abc123", ".amarovelis-Tenu42"}) {
+        // Written plainly: a save would already clean the folder.
+        std::ofstream(dossier / autre) << "autre";
+        restent[autre] = fs::file_type::regular;
+    }
+    fs::create_directory(dossier / ".amarovelis-Dossie");
+    restent[".amarovelis-Dossie"] = fs::file_type::directory;
+    const int tenu = ::open((dossier / ".amarovelis-Tenu42").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(tenu, 0);
+    ASSERT_EQ(::flock(tenu, LOCK_EX), 0);
+    EcrireFichierAtomiquement(nom, "nouveau");
+    EXPECT_EQ(Inventaire(dossier.chemin()), restent);
+    EXPECT_EQ(LireFichier(nom), "nouveau");
+
+    ::close(tenu);
+    EcrireFichierAtomiquement(nom, "encore");
+    restent.erase(".amarovelis-Tenu42");
+    EXPECT_EQ(Inventaire(dossier.chemin()), restent);
+}
+
+// The temporary file is locked from its creation: a cleaning by another
+// program never takes a save's file from under it.
+TEST(FichierSysteme, FichierTemporaireVerrouilleTantQuIlExiste) {
+    TDossierTemporaire dossier;
+    TFichierTemporaire temporaire;
+    ASSERT_EQ(temporaire.Creer(dossier / ""), 0);
+    // Another open file description, as another program would have.
+    const std::string parDescripteur = "/proc/self/fd/" + std::to_string(temporaire.fd());
+    const int autre = ::open(parDescripteur.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(autre, 0);
+    EXPECT_NE(::flock(autre, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    ::close(autre);
 }
 
 // As the superuser, a file given to another user keeps that user and group

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "Aides.hpp"
 #include "Ecouteur.hpp"
@@ -161,6 +163,68 @@ TEST(PartieFichiers, FichierChangeParUnAutreProgramme) {
     banc.partie.EnregistrerSous(sous);
     EXPECT_TRUE(banc.partie.Enregistrer(remplacer));
     EXPECT_EQ(questions.size(), 2u);
+}
+
+// Opening another grid offers to save the one in hand first; a declined
+// replacement or a failed save stops the open before the file is even asked
+// for, and the unsaved grid stays.
+TEST(PartieFichiers, OuvrirAutreSArreteSiLEnregistrementEchoueOuEstRefuse) {
+    enum class TAutre { Rien, Remplace, Dossier };
+    struct TCas {
+        const char* nom;
+        bool enregistrer;  // the answer to "save it first?"
+        TAutre autre;      // what another program did to the file meanwhile
+        bool remplacer;    // the answer to "replace it?"
+        bool choisi;       // a file is chosen
+        bool ouverte;
+        bool enregistree;
+        bool throws;
+    };
+    const TCas cas[] = {
+        {"sans enregistrer", false, TAutre::Rien, false, true, true, false, false},
+        {"enregistrée puis ouverte", true, TAutre::Rien, false, true, true, true, false},
+        {"remplacement accepté", true, TAutre::Remplace, true, true, true, true, false},
+        {"remplacement refusé", true, TAutre::Remplace, false, true, false, false, false},
+        {"enregistrement impossible", true, TAutre::Dossier, true, true, false, false, true},
+        {"aucun fichier choisi", true, TAutre::Rien, false, false, false, true, false},
+    };
+    for (const TCas& c : cas) {
+        TBancFichiers banc;
+        if (c.autre == TAutre::Remplace) {
+            EcrireFichierAtomiquement(banc.zoo, std::string(kTailleEnreg, 'a'));
+        } else if (c.autre == TAutre::Dossier) {
+            fs::remove(banc.zoo);
+            fs::create_directory(banc.zoo);
+        }
+        const std::string autre = banc.dossier / "autre.GRD";
+        fs::copy_file(kZoo, autre);
+        int fichiersDemandes = 0;
+        const TPartie::TQuestionsOuverture questions{
+            [&] { return c.enregistrer; }, [&](const std::string&) { return c.remplacer; },
+            [&] {
+                ++fichiersDemandes;
+                return c.choisi ? autre : std::string();
+            }};
+        TPartie::TOuverture ouverture;
+        if (c.throws) {
+            EXPECT_THROW(banc.partie.OuvrirAutre(questions), ErreurFichier) << c.nom;
+        } else {
+            ouverture = banc.partie.OuvrirAutre(questions);
+        }
+        EXPECT_EQ(ouverture.Ouverte, c.ouverte) << c.nom;
+        EXPECT_EQ(ouverture.Enregistree, c.enregistree ? std::optional(banc.zoo) : std::nullopt)
+            << c.nom;
+        EXPECT_EQ(banc.partie.NomFichier(), c.ouverte ? autre : banc.zoo) << c.nom;
+        EXPECT_EQ(banc.partie.Document().Modifie, !c.ouverte && !c.enregistree) << c.nom;
+        const bool arretee = !c.ouverte && c.choisi;
+        EXPECT_EQ(fichiersDemandes, arretee ? 0 : 1) << c.nom;
+        if (c.enregistree) {
+            EXPECT_EQ(LireOctets(banc.zoo).size(), kTailleEnreg) << c.nom;
+            TDocGrille relu;
+            ChargerFichier(banc.zoo, relu);
+            EXPECT_EQ(relu.Entree(21).str(), "BN211") << c.nom;
+        }
+    }
 }
 
 TEST(PartieFichiers, FermerVideLaGrilleEtGardeLeNom) {

@@ -41,6 +41,10 @@ trap 'Arreter; rm -rf "$TRAVAIL"' EXIT
 
 # A private home: the data folder and the settings stay out of the user's.
 export HOME=$TRAVAIL/home
+# The program must show on this Xvfb display whatever platform the caller's
+# environment names (CI often exports QT_QPA_PLATFORM=offscreen).
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+export QT_QPA_PLATFORM=xcb
 mkdir -p "$HOME" "$TRAVAIL/grilles dossier"
 cp "$GRILLE" "$TRAVAIL/grilles dossier/Zoo Copie.grd"
 

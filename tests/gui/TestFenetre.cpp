@@ -157,6 +157,7 @@ void TestFenetre::menus() {
              (QStringList{"Assistant &Vrai-Faux- < et > ", "Assistant &Chronologique",
                           "Assistant &Déductions", "Assistant &Ecarts", "-", "Annuler indice",
                           "&Modifier grille", "&Effacer la grille", "-", "&Rétablir", "-",
+                          "&Hypothèse", "&Abandonner l'hypothèse", "&Garder l'hypothèse", "-",
                           "&Afficher les contradictions"}));
     QCOMPARE(textes(f.Controles().Aide1),
              (QStringList{"Aide Amarovelis", "-", "A Propos d'Amarovelis"}));

@@ -19,10 +19,12 @@
 #include <QtTest>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Banc.hpp"
 #include "DocGrille.hpp"
+#include "EnregGrille.hpp"
 #include "Form1.hpp"
 #include "ReglagesAffichage.hpp"
 #include "TestsFenetre.hpp"
@@ -249,6 +251,38 @@ void TestLecture::retablir() {
     banc.Ouvrir(zoo);
     QVERIFY(!f.Controles().Retablir1->isEnabled());
     QCOMPARE(f.Document().NombreCoups(), 1);
+}
+
+}  // namespace amarovelis
+
+namespace amarovelis {
+
+// Names read from a file are text: markup shows as it is spelt, and a line
+// break becomes a blank on the one-line caption and status line.
+void TestLecture::nomsHostiles() {
+    TBanc banc;
+    const QString zoo = banc.Copier(QStringLiteral("zoo.GRD"), QStringLiteral("zoo.GRD"));
+    TDocGrille doc;
+    std::string nom = QFile::encodeName(zoo).toStdString();
+    ChargerFichier(nom, doc);
+    doc.Titre = "Le\nzoo";
+    doc.Element(1, 1) = "<b>Al</b>\r\nice";
+    SauverFichier(nom, doc);
+    banc.Ouvrir(zoo);
+    TForm1& f = *banc.fenetre;
+    QCOMPARE(f.windowTitle(), QStringLiteral("Amarovelis - Le zoo - Force : 3"));
+    const QLabel* labelCase = f.Controles().LabelCase;
+    const QLabel* labelContradictions = f.Controles().LabelContradictions;
+    QCOMPARE(labelCase->textFormat(), Qt::PlainText);
+    QCOMPARE(labelContradictions->textFormat(), Qt::PlainText);
+    const TPoint a = PointAncrage({1, 1, 2});
+    Survoler(f.Controles().Image1, {a.x + 3, a.y + 3});
+    QCOMPARE(labelCase->text(), QStringLiteral("<b>Al</b> ice – Girafe : O"));
+    f.PlacerCase({1, 1, 1}, kOui);
+    QCOMPARE(labelContradictions->text(),
+             QStringLiteral("Contradiction : <b>Al</b> ice ne peut pas aller à la fois avec "
+                            "Lion et avec Girafe"));
+    QVERIFY(labelContradictions->toolTip().contains(QStringLiteral("&lt;b&gt;Al&lt;/b&gt;")));
 }
 
 }  // namespace amarovelis

@@ -18,6 +18,7 @@
 #include "DocGrille.hpp"
 #include "EnregGrille.hpp"
 #include "Form1.hpp"
+#include "MarquesHypothese.hpp"
 #include "TestsFenetre.hpp"
 #include "VuePlateau.hpp"
 #include "Zones.hpp"
@@ -237,6 +238,48 @@ void TestMarquage::apercuParDessusLImage() {
     QCOMPARE(f.Controles().Image1->Image(), avant);  // the board image itself is untouched
     f.MontrerApercu({});
     QVERIFY(f.Controles().Image1->Apercu().Vide());
+}
+
+void TestMarquage::hypotheseColoreEtAbandonne() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    Activer(f);
+    QVERIFY(f.Controles().Hypothese1->isEnabled());
+    QVERIFY(!f.Controles().Abandonnerhypothese1->isEnabled());
+    QTest::keyClick(&f, Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(f.Controles().Abandonnerhypothese1->isEnabled());
+    QVERIFY(f.Controles().Garderhypothese1->isEnabled());
+    f.PlacerCase({2, 3, 3}, kNon);
+    f.Controles().Hypothese1->trigger();
+    f.PlacerCase({6, 1, 1}, kOui);
+    const auto& marques = f.Controles().Image1->MarquesHypothese();
+    QCOMPARE(marques.size(), std::size_t{2});
+    QCOMPARE(marques[0], (TMarqueHypothese{{2, 3, 3}, kNon, 1}));
+    QCOMPARE(marques[1], (TMarqueHypothese{{6, 1, 1}, kOui, 2}));
+    // The colours are painted over the picture, never into it.
+    const auto couleurs = [](const QImage& image, const TCellule& cellule) {
+        const TPoint a = PointAncrage(cellule);
+        int n = 0;
+        for (int y = a.y - 4; y < a.y + 14; ++y) {
+            for (int x = a.x - 4; x < a.x + 14; ++x) {
+                n += image.pixelColor(x, y).hsvSaturation() > 120 ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    QImage vue(f.Controles().Image1->size(), QImage::Format_RGB32);
+    f.Controles().Image1->render(&vue);
+    QVERIFY(couleurs(vue, {6, 1, 1}) > 5);
+    QCOMPARE(couleurs(f.Controles().Image1->Image(), {6, 1, 1}), 0);
+    f.Controles().Abandonnerhypothese1->trigger();
+    QCOMPARE(f.Document().Case({6, 1, 1}), kBlanc);
+    QCOMPARE(f.Document().Case({2, 3, 3}), kNon);
+    QCOMPARE(f.Controles().Image1->MarquesHypothese().size(), std::size_t{1});
+    f.Controles().Garderhypothese1->trigger();
+    QVERIFY(f.Controles().Image1->MarquesHypothese().empty());
+    QVERIFY(!f.Controles().Abandonnerhypothese1->isEnabled());
+    QVERIFY(f.Controles().Retablir1->isEnabled());
 }
 
 }  // namespace amarovelis

@@ -52,6 +52,7 @@ class TestMarquage : public QObject {
     void placerParNoms();
     void placerPairesJournalPleinUneFois();
     void apercuParDessusLImage();
+    void hypotheseColoreEtAbandonne();
 };
 
 class TestConception : public QObject {
@@ -86,6 +87,22 @@ class TestLecture : public QObject {
     void huitGrillesRecentes();
     void celluleLue();
     void retablir();
+    void nomsHostiles();
+};
+
+class TestTableau : public QObject {
+    Q_OBJECT
+  private slots:
+    void partenairesCoteACote_data();
+    void partenairesCoteACote();
+};
+
+// The three ways a grid is opened in place of one with unsaved marks.
+class TestOuvertures : public QObject {
+    Q_OBJECT
+  private slots:
+    void enregistrementProposeDAbord_data();
+    void enregistrementProposeDAbord();
 };
 
 }  // namespace amarovelis

@@ -23,4 +23,14 @@ class TestAssistDeduc : public QObject {
     void parLaFenetrePrincipale();
 };
 
+class TestDispositionAssistants : public QObject {
+    Q_OBJECT
+  private slots:
+    void entreeNeFermePas_data();
+    void entreeNeFermePas();
+    void entreeRechercheLEcart();
+    void etiquettesEntieres_data();
+    void etiquettesEntieres();
+};
+
 }  // namespace amarovelis

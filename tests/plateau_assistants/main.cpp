@@ -6,5 +6,5 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     using namespace amarovelis;
-    return ExecuterClasses<TestAssistEcart, TestAssistDeduc>(argc, argv);
+    return ExecuterClasses<TestAssistEcart, TestAssistDeduc, TestDispositionAssistants>(argc, argv);
 }

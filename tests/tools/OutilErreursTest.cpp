@@ -189,6 +189,10 @@ TEST(OutilErreurs, AideDecritChaqueCommande) {
           "pdf FICHIER SORTIE.pdf", "play [--rules ABC] FICHIER [SORTIE]"}) {
         EXPECT_TRUE(aide.contains(QLatin1String(commande))) << commande;
     }
+    EXPECT_TRUE(
+        aide.contains(QStringLiteral("3 (play) grille enregistrée, mais un coup au moins refusé\n"
+                                     "parce que le journal est plein")))
+        << execution.Sortie.toStdString();
 }
 
 }  // namespace

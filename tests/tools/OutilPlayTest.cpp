@@ -59,6 +59,11 @@ TEST(OutilPlay, ChaqueJeuDeReglesMarqueCeQuIlDeduit) {
          Script({"non Z1 1 1", "non Z1 1 2", "non Z1 1 4", "non Z1 1 5", "# commentaire", "",
                  "oui Z2 2 3", "blanc Z2 2 3", "oui Z2 2 3", "non Z1 1 5", "annuler"}),
          {"BN111", "BN112", "BN114", "BN115", "BO223", "OB223"}},
+        {"hypothèses : abandonner revient au point, garder laisse les coups",
+         "",
+         Script({"oui Z1 1 1", "hypothese", "non Z2 2 2", "hypothese", "non Z3 5 5", "abandonner",
+                 "garder", "hypothese", "non Z4 1 1", "abandonner", "abandonner", "garder"}),
+         {"BO111", "BN222"}},
         {"effacer reprend tous les coups",
          "",
          Script({"oui Z1 1 1", "non Z2 2 2", "effacer", "non Z3 5 5"}),
@@ -180,7 +185,8 @@ TEST(OutilPlay, JournalPleinRefuseLeDitUneFoisEtContinue) {
     const TExecution execution =
         Lancer({QStringLiteral("play"), QStringLiteral("--rules"), QStringLiteral("B"), grille},
                Script({"oui Z2 1 1", "non Z3 1 1"}));
-    ASSERT_EQ(execution.Code, 0) << execution.Erreur.toStdString();
+    // Saved, with a status of its own: a script can tell a move was refused.
+    ASSERT_EQ(execution.Code, 3) << execution.Erreur.toStdString();
     EXPECT_EQ(execution.Erreur.count("Le journal est plein : 599 coups au plus. Annulez des coups "
                                      "pour continuer."),
               1)

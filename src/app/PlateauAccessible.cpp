@@ -1,0 +1,215 @@
+#include "PlateauAccessible.hpp"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <cstddef>
+
+#include "CaseAccessible.hpp"
+#include "DocGrille.hpp"
+#include "Texte.hpp"
+#include "Textes.hpp"
+#include "VuePlateau.hpp"
+
+namespace amarovelis {
+
+namespace {
+
+// The zones' origins lie on a 100-pixel lattice from (230, 230): a cell's
+// pixel offset from there, in cells, is its place in the table.
+constexpr int kOrigineTable = 230;
+
+bool MemesNoms(const TDocGrille& a, const TDocGrille& b) {
+    for (int r = 1; r <= kNombreRubriques; ++r) {
+        for (int e = 1; e <= kNombreElements; ++e) {
+            if (a.Element(r, e).str() != b.Element(r, e).str()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+QAccessibleInterface* FabriquePlateau(const QString& classe, QObject* objet) {
+    if (classe == QStringLiteral("amarovelis::TVuePlateau") && objet->isWidgetType()) {
+        return new TPlateauAccessible(static_cast<TVuePlateau*>(objet));
+    }
+    return nullptr;
+}
+
+TPlateauAccessible* InterfacePlateau(TVuePlateau& vue) {
+    return dynamic_cast<TPlateauAccessible*>(QAccessible::queryAccessibleInterface(&vue));
+}
+
+}  // namespace
+
+int LigneTable(const TCellule& cellule) {
+    return (OrigineZones[static_cast<std::size_t>(cellule.Zone)].y - kOrigineTable) / kTailleCase +
+           cellule.Ligne - 1;
+}
+
+int ColonneTable(const TCellule& cellule) {
+    return (OrigineZones[static_cast<std::size_t>(cellule.Zone)].x - kOrigineTable) / kTailleCase +
+           cellule.Colonne - 1;
+}
+
+std::optional<TCellule> CelluleTable(int ligne, int colonne) {
+    if (ligne < 0 || ligne >= kCotesTable || colonne < 0 || colonne >= kCotesTable) {
+        return std::nullopt;
+    }
+    return CelluleSousPoint(
+        {kOrigineTable + colonne * kTailleCase, kOrigineTable + ligne * kTailleCase});
+}
+
+int IndexCellule(const TCellule& cellule) {
+    return ((cellule.Zone - 1) * kTailleZone + cellule.Ligne - 1) * kTailleZone + cellule.Colonne -
+           1;
+}
+
+TCellule CelluleIndex(int index) {
+    return {index / (kTailleZone * kTailleZone) + 1, index / kTailleZone % kTailleZone + 1,
+            index % kTailleZone + 1};
+}
+
+QString NomAccessibleCellule(const TDocGrille& doc, const TCellule& cellule) {
+    const TMarque marque = doc.Case(cellule);
+    const QString mot = marque == kOui   ? QStringLiteral("Oui")
+                        : marque == kNon ? QStringLiteral("Non")
+                                         : QStringLiteral("Blanc");
+    return VersQString(Rogner(ElementLigne(doc, cellule).str())) + QStringLiteral(", ") +
+           VersQString(Rogner(ElementColonne(doc, cellule).str())) + QStringLiteral(" : ") + mot;
+}
+
+TPlateauAccessible::TPlateauAccessible(TVuePlateau* vue)
+    : QAccessibleWidget(vue, QAccessible::Table) {}
+
+TPlateauAccessible::~TPlateauAccessible() {
+    for (const QAccessible::Id id : cellules_) {
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+}
+
+const TVuePlateau* TPlateauAccessible::Vue() const {
+    return static_cast<const TVuePlateau*>(widget());
+}
+
+const TDocGrille* TPlateauAccessible::Document() const {
+    return Vue()->DocumentAffiche();
+}
+
+QAccessibleInterface* TPlateauAccessible::Cellule(const TCellule& cellule) const {
+    QAccessible::Id& id = cellules_[static_cast<std::size_t>(IndexCellule(cellule))];
+    if (id == 0) {
+        auto* vue = static_cast<TVuePlateau*>(widget());
+        id = QAccessible::registerAccessibleInterface(new TCaseAccessible(vue, cellule));
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
+void* TPlateauAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface) {
+        return static_cast<QAccessibleTableInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+int TPlateauAccessible::childCount() const {
+    return Document() != nullptr ? kNombreCellules : 0;
+}
+
+QAccessibleInterface* TPlateauAccessible::child(int index) const {
+    if (index < 0 || index >= childCount()) {
+        return nullptr;
+    }
+    return Cellule(CelluleIndex(index));
+}
+
+int TPlateauAccessible::indexOfChild(const QAccessibleInterface* enfant) const {
+    const auto* cas = dynamic_cast<const TCaseAccessible*>(enfant);
+    if (cas == nullptr || cas->Vue() != Vue() || childCount() == 0) {
+        return -1;
+    }
+    return IndexCellule(cas->Cellule());
+}
+
+QAccessibleInterface* TPlateauAccessible::childAt(int x, int y) const {
+    const QPoint p = Vue()->mapFromGlobal(QPoint(x, y));
+    const auto cellule = CelluleSousPoint({p.x(), p.y()});
+    return cellule && childCount() != 0 ? Cellule(*cellule) : nullptr;
+}
+
+QAccessibleInterface* TPlateauAccessible::focusChild() const {
+    const auto cellule = Vue()->CelluleClavier();
+    if (Vue()->hasFocus() && cellule && childCount() != 0) {
+        return Cellule(*cellule);
+    }
+    return QAccessibleWidget::focusChild();
+}
+
+QAccessibleInterface* TPlateauAccessible::cellAt(int row, int column) const {
+    const auto cellule = CelluleTable(row, column);
+    return cellule && childCount() != 0 ? Cellule(*cellule) : nullptr;
+}
+
+// Every row has a cell in the first column of zones, every column one in the
+// first row of zones: the header names are read there.
+QString TPlateauAccessible::rowDescription(int row) const {
+    const auto cellule = CelluleTable(row, 0);
+    return cellule && Document() != nullptr
+               ? VersQString(Rogner(ElementLigne(*Document(), *cellule).str()))
+               : QString();
+}
+
+QString TPlateauAccessible::columnDescription(int column) const {
+    const auto cellule = CelluleTable(0, column);
+    return cellule && Document() != nullptr
+               ? VersQString(Rogner(ElementColonne(*Document(), *cellule).str()))
+               : QString();
+}
+
+int TPlateauAccessible::columnCount() const {
+    return Document() != nullptr ? kCotesTable : 0;
+}
+
+int TPlateauAccessible::rowCount() const {
+    return Document() != nullptr ? kCotesTable : 0;
+}
+
+void InstallerAccessibilitePlateau() {
+    static const bool installee = (QAccessible::installFactory(&FabriquePlateau), true);
+    Q_UNUSED(installee);
+}
+
+void AnnoncerMarques(TVuePlateau& vue, const TDocGrille* avant, const TDocGrille* apres) {
+    // Sent whether or not a reader listens, as Qt's widgets send theirs: the
+    // platform drops what nobody asked for, and a test can listen.
+    if (avant == nullptr && apres == nullptr) {
+        return;
+    }
+    if (avant == nullptr || apres == nullptr || !MemesNoms(*avant, *apres)) {
+        QAccessibleTableModelChangeEvent tout(&vue, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&tout);
+        return;
+    }
+    TPlateauAccessible* plateau = InterfacePlateau(vue);
+    for (int i = 0; i < kNombreCellules; ++i) {
+        const TCellule cellule = CelluleIndex(i);
+        if (avant->Case(cellule) != apres->Case(cellule)) {
+            QAccessibleEvent changement(plateau->Cellule(cellule), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changement);
+        }
+    }
+}
+
+void AnnoncerCelluleClavier(TVuePlateau& vue) {
+    const auto cellule = vue.CelluleClavier();
+    if (!cellule || !vue.hasFocus() || vue.DocumentAffiche() == nullptr) {
+        return;
+    }
+    QAccessibleEvent focus(InterfacePlateau(vue)->Cellule(*cellule), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+}  // namespace amarovelis

@@ -1,0 +1,90 @@
+// The board as assistive technologies read it: a table of fifteen rows (the
+// elements of categories 1, 4 and 3) and fifteen columns (categories 2, 3 and
+// 4), laid out as the staircase of zones is drawn, whose 150 cells are named
+// « Bruno, Zèbre : Oui ». The 75 places below the staircase hold no cell.
+#pragma once
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAccessibleWidget>
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "Zones.hpp"
+
+namespace amarovelis {
+
+class TVuePlateau;
+struct TDocGrille;
+
+constexpr int kCotesTable = 3 * kTailleZone;
+constexpr int kNombreCellules = kNombreZones * kTailleZone * kTailleZone;
+
+// A cell's place in the table, and back; nothing below the staircase.
+int LigneTable(const TCellule& cellule);
+int ColonneTable(const TCellule& cellule);
+std::optional<TCellule> CelluleTable(int ligne, int colonne);
+// 0..149, zone by zone, row by row.
+int IndexCellule(const TCellule& cellule);
+TCellule CelluleIndex(int index);
+
+// « Bruno, Zèbre : Oui »: the row element, the column element and the mark
+// in words ("Oui", "Non", "Blanc").
+QString NomAccessibleCellule(const TDocGrille& doc, const TCellule& cellule);
+
+class TPlateauAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+  public:
+    explicit TPlateauAccessible(TVuePlateau* vue);
+    ~TPlateauAccessible() override;
+
+    // The interface of one cell, made once and kept while the board lives.
+    QAccessibleInterface* Cellule(const TCellule& cellule) const;
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* enfant) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override;
+    QString rowDescription(int row) const override;
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override;
+    int rowCount() const override;
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    // The cells name themselves from the board as it stands: nothing to drop.
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  private:
+    const TVuePlateau* Vue() const;
+    const TDocGrille* Document() const;
+
+    mutable std::array<QAccessible::Id, kNombreCellules> cellules_{};
+};
+
+// Registers the board's interfaces with Qt's accessibility (once).
+void InstallerAccessibilitePlateau();
+
+// Tells assistive technologies what changed on the board: the cells whose
+// mark changed, or the whole table when the grid or its names changed.
+void AnnoncerMarques(TVuePlateau& vue, const TDocGrille* avant, const TDocGrille* apres);
+// The keyboard cell took the focus.
+void AnnoncerCelluleClavier(TVuePlateau& vue);
+
+}  // namespace amarovelis

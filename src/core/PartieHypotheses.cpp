@@ -1,0 +1,44 @@
+// The session's hypothesis commands: a save point, going back to it, keeping
+// what followed it.
+#include "AvisPartie.hpp"
+#include "Hypotheses.hpp"
+#include "Partie.hpp"
+
+namespace amarovelis {
+
+TResultatCommande TPartie::PoserHypothese() {
+    const TEtat avant = Etat();
+    if (PeutPoserHypothese()) {
+        hypotheses_.Poser(doc_.NombreCoups());
+    }
+    Signaler(avant, TPortee::Marques);
+    return {};
+}
+
+TResultatCommande TPartie::AbandonnerHypothese() {
+    const TEtat avant = Etat();
+    TResultatCommande resultat;
+    const auto point = hypotheses_.Derniere();
+    if (doc_.GrilleOuverte() && point) {
+        // Undo's own steps, so redo puts the moves back one by one.
+        while (doc_.NombreCoups() > *point && retablir_.Annuler(doc_)) {
+            ++resultat.CoupsAnnules;
+        }
+        resultat.Change = resultat.CoupsAnnules > 0;
+        hypotheses_.Retirer();
+        hypotheses_.Suivre(doc_.NombreCoups());
+    }
+    Signaler(avant, TPortee::Marques);
+    return resultat;
+}
+
+TResultatCommande TPartie::GarderHypothese() {
+    const TEtat avant = Etat();
+    if (doc_.GrilleOuverte()) {
+        hypotheses_.Retirer();
+    }
+    Signaler(avant, TPortee::Marques);
+    return {};
+}
+
+}  // namespace amarovelis
