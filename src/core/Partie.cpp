@@ -76,7 +76,7 @@ void TPartie::Ouvrir(const std::string& nom) {
     nomFichier_ = nom;
     identite_ = identite;
     retablir_.Vider();
-    hypotheses_.Vider();
+    hypotheses_.Definir(carnet_.Hypotheses(), doc_.NombreCoups());
     Signaler(avant, TPortee::Grille);
 }
 
@@ -116,6 +116,7 @@ void TPartie::Sauver() {
     std::string nom = nomFichier_;
     identite_ = SauverFichier(nom, doc_);
     nomFichier_ = nom;
+    carnet_.DefinirHypotheses(hypotheses_.Points());
     SauverCarnet(nom);
 }
 

@@ -10,6 +10,8 @@ TResultatCommande TPartie::PoserHypothese() {
     const TEtat avant = Etat();
     if (PeutPoserHypothese()) {
         hypotheses_.Poser(doc_.NombreCoups());
+        // The points are kept in the notebook beside the grid.
+        doc_.Modifie = true;
     }
     Signaler(avant, TPortee::Marques);
     return {};
@@ -27,6 +29,7 @@ TResultatCommande TPartie::AbandonnerHypothese() {
         resultat.Change = resultat.CoupsAnnules > 0;
         hypotheses_.Retirer();
         hypotheses_.Suivre(doc_.NombreCoups());
+        doc_.Modifie = true;
     }
     Signaler(avant, TPortee::Marques);
     return resultat;
@@ -34,8 +37,9 @@ TResultatCommande TPartie::AbandonnerHypothese() {
 
 TResultatCommande TPartie::GarderHypothese() {
     const TEtat avant = Etat();
-    if (doc_.GrilleOuverte()) {
+    if (doc_.GrilleOuverte() && hypotheses_.Profondeur() > 0) {
         hypotheses_.Retirer();
+        doc_.Modifie = true;
     }
     Signaler(avant, TPortee::Marques);
     return {};

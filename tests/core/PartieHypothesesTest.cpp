@@ -10,9 +10,11 @@
 #include "AvisPartie.hpp"
 #include "DocGrille.hpp"
 #include "Ecouteur.hpp"
+#include "FichierSysteme.hpp"
 #include "Hypotheses.hpp"
 #include "Marquage.hpp"
 #include "Partie.hpp"
+#include "indices/Carnet.hpp"
 
 namespace amarovelis {
 namespace {
@@ -105,6 +107,41 @@ TEST(Partie, HypotheseAviseUneFoisEtColoreSesCoups) {
     ASSERT_EQ(ecouteur.Avis.size(), 1u);
     EXPECT_EQ(ecouteur.Avis[0].rfind("plateau", 0), 0u);
     EXPECT_NE(ecouteur.Avis[0].find("hypotheses"), std::string::npos);
+}
+
+// The points live in the notebook beside the grid: saved, read back, and
+// clamped to a journal shortened outside the program.
+TEST(Partie, HypothesesGardeesDansLeCarnet) {
+    essais::TDossierTemporaire dossier;
+    const std::string grille = dossier / "essai.GRD";
+    TPartie partie(dossier / "");
+    partie.Creer(NouvelleGrille(), grille);
+    partie.Marquer(kOui, {2, 1, 3}, TRegles{});
+    partie.PoserHypothese();
+    partie.Marquer(kNon, {6, 1, 1}, TRegles{});
+    partie.PoserHypothese();
+    partie.Marquer(kNon, {3, 4, 5}, TRegles{});
+    EXPECT_TRUE(partie.DoitProposerEnregistrement());
+    ASSERT_TRUE(partie.Enregistrer());
+    EXPECT_NE(LireFichier(indices::NomCarnet(grille)).find("\nhypotheses\t1\t2\n"),
+              std::string::npos);
+
+    TPartie relue(dossier / "");
+    relue.Ouvrir(grille);
+    EXPECT_EQ(relue.Hypotheses().Points(), (std::vector<int>{1, 2}));
+    relue.AbandonnerHypothese();
+    EXPECT_EQ(CoupsDepuis(relue.Document(), 1), "BO213 BN611");
+
+    // Another program leaves one move and the notebook as it was: the
+    // points past that move go.
+    const std::string carnet = LireFichier(indices::NomCarnet(grille));
+    TPartie autre(NouvelleGrille(), grille);
+    autre.Marquer(kOui, {2, 1, 3}, TRegles{});
+    autre.EnregistrerSous(grille);
+    EcrireFichierAtomiquement(indices::NomCarnet(grille), carnet);
+    TPartie apres(dossier / "");
+    apres.Ouvrir(grille);
+    EXPECT_EQ(apres.Hypotheses().Points(), (std::vector<int>{1}));
 }
 
 TEST(Hypotheses, DefinirGardeLesPointsPossibles) {

@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view kGrille = "grille";
 constexpr std::string_view kEcarte = "écarté";
 constexpr std::string_view kCoup = "coup";
+constexpr std::string_view kHypotheses = "hypotheses";
 
 std::vector<std::string_view> Decouper(std::string_view texte, char separateur) {
     std::vector<std::string_view> morceaux;
@@ -70,6 +71,27 @@ std::optional<int> LireEntier(std::string_view texte) {
         return std::nullopt;
     }
     return valeur;
+}
+
+// "hypotheses", then the number of moves before each save point.
+bool LireHypotheses(const std::vector<std::string_view>& champs, std::vector<int>& points) {
+    if (champs.size() < 2 || champs[0] != kHypotheses) {
+        return false;
+    }
+    std::vector<int> lus;
+    for (std::size_t k = 1; k < champs.size(); ++k) {
+        int valeur = -1;
+        const std::string_view champ = champs[k];
+        const auto [fin, erreur] =
+            std::from_chars(champ.data(), champ.data() + champ.size(), valeur);
+        if (erreur != std::errc{} || fin != champ.data() + champ.size() || valeur < 0 ||
+            valeur > kCoupsMaximum) {
+            return false;
+        }
+        lus.push_back(valeur);
+    }
+    points = std::move(lus);
+    return true;
 }
 
 bool LireRaison(const std::vector<std::string_view>& champs, std::map<int, TRaison>& raisons) {
@@ -151,7 +173,7 @@ TCarnet TCarnet::Lire(std::string_view texte, const TDocGrille& doc) {
     for (std::size_t k = 2; k < lignes.size(); ++k) {
         const int numero = static_cast<int>(k) + 1;
         const std::vector<std::string_view> champs = Decouper(sansRetour(lignes[k]), '\t');
-        if (LireRaison(champs, carnet.raisons_)) {
+        if (LireRaison(champs, carnet.raisons_) || LireHypotheses(champs, carnet.hypotheses_)) {
             continue;
         }
         TEntreeCarnet entree;
@@ -187,6 +209,13 @@ std::string TCarnet::Ecrire(const TDocGrille& doc) const {
         texte +=
             LigneJeu(*entree.Indice) + '\t' + SansSeparateurs(Phrase(*entree.Indice, doc)) + '\n';
     }
+    if (!hypotheses_.empty()) {
+        texte += kHypotheses;
+        for (const int point : hypotheses_) {
+            texte += '\t' + std::to_string(point);
+        }
+        texte += '\n';
+    }
     for (const auto& [coup, raison] : raisons_) {
         if (coup >= doc.IndexJournal) {
             break;
@@ -195,6 +224,12 @@ std::string TCarnet::Ecrire(const TDocGrille& doc) const {
                  SansSeparateurs(raison.Texte) + '\n';
     }
     return texte;
+}
+
+void TCarnet::DefinirHypotheses(const std::vector<int>& points) {
+    if (!etranger_) {
+        hypotheses_ = points;
+    }
 }
 
 void TCarnet::Remplacer() {

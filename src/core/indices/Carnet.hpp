@@ -70,7 +70,7 @@ class TCarnet {
     // Clues and unreadable lines, in file order; a clue's number is its rank
     // here, from 1.
     const std::vector<TEntreeCarnet>& Entrees() const { return entrees_; }
-    bool Vide() const { return entrees_.empty() && raisons_.empty(); }
+    bool Vide() const { return entrees_.empty() && raisons_.empty() && hypotheses_.empty(); }
     // The clue's number, 0 when it is not there.
     int Numero(const TIndiceGrille& indice) const;
     // Adds the clue unless it is there; returns its number either way, 0
@@ -89,8 +89,13 @@ class TCarnet {
     // from the recorded one (or is no longer in the journal); true when any.
     bool AccorderRaisons(const TDocGrille& doc);
 
+    // The hypotheses' save points: after how many moves each was set.
+    const std::vector<int>& Hypotheses() const { return hypotheses_; }
+    void DefinirHypotheses(const std::vector<int>& points);
+
   private:
     std::vector<TEntreeCarnet> entrees_;
+    std::vector<int> hypotheses_;
     std::map<int, TRaison> raisons_;
     bool etranger_ = false;
     std::string avis_;
