@@ -56,7 +56,7 @@ constexpr std::array<TTheme, 7> kThemes = {{
      {{{"Karim", "Sofia", "Tom", "Yasmine", "Pierre"},
        {"France", "Kenya", "Japon", "Brésil", "Norvège"},
        {"Orange", "Violet", "Blanc", "Gris", "Rose"},
-       {"7", "14", "21", "28", "35"}}},
+       {"n° 7", "n° 14", "n° 21", "n° 28", "n° 35"}}},
      4},
     {"patisserie",
      "La pâtisserie",
@@ -76,7 +76,7 @@ constexpr std::array<TTheme, 7> kThemes = {{
      {{{"Victor", "Salomé", "Gaspard", "Louise", "Rémi"},
        {"Roman", "Polar", "Poésie", "Conte", "Théâtre"},
        {"Rez-de-chaussée", "Premier", "Deuxième", "Troisième", "Sous-sol"},
-       {"120", "180", "240", "300", "360"}}},
+       {"120 pages", "180 pages", "240 pages", "300 pages", "360 pages"}}},
      4},
 }};
 
