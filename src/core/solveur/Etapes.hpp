@@ -35,10 +35,10 @@ struct TEtape {
 };
 
 enum class TIssueEtape {
-    Etape,          // Etape holds the next step
-    Resolu,         // every cell is marked, in agreement with the clues
-    Bloque,         // nothing sound is left to propose (several solutions)
-    Contradiction   // the board contradicts the clues: no solution at all
+    Etape,         // Etape holds the next step
+    Resolu,        // every cell is marked, in agreement with the clues
+    Bloque,        // nothing sound is left to propose (several solutions)
+    Contradiction  // the board contradicts the clues: no solution at all
 };
 
 struct TResultatEtape {

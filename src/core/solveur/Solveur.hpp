@@ -5,8 +5,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
+#include "DocGrille.hpp"
+#include "Zones.hpp"
 #include "indices/Indice.hpp"
 
 namespace amarovelis {
@@ -32,9 +35,11 @@ bool Satisfait(const indices::TIndiceGrille& indice, const TSolution& solution);
 struct TComptage {
     // How many solutions, counted up to the limit asked.
     int Nombre = 0;
-    // The first solutions found, at most the limit.
+    // The first solutions found, at most the limit and at most
+    // kSolutionsGardees: a count of all 1,728,000 keeps only their number.
     std::vector<TSolution> Solutions;
 };
+constexpr std::size_t kSolutionsGardees = 1000;
 
 // The solutions that agree with every "O" and "N" on the board (a board
 // without a grid, or all blank, constrains nothing) and satisfy every clue;

@@ -1,0 +1,123 @@
+#include "Recherche.hpp"
+
+#include <bit>
+#include <cstddef>
+
+#include "solveur/Evaluation.hpp"
+
+namespace amarovelis::solveur {
+
+namespace {
+
+std::size_t I(int k) {
+    return static_cast<std::size_t>(k);
+}
+
+// Categories 2, 3 and 4 in turn, each element of category 1 given its partner
+// in order; a clue is read again whenever a partner in one of its categories
+// is placed, and cuts the branch as soon as it is false.
+class TRecherche {
+  public:
+    TRecherche(const TPermis& permis, const std::vector<indices::TIndiceGrille>& indices,
+               const std::function<bool(const TSolution&)>& visiter)
+        : permis_(permis), indices_(indices), visiter_(visiter) {
+        for (std::size_t i = 0; i < indices.size(); ++i) {
+            const unsigned lues = RubriquesLues(indices[i]);
+            for (int r = 2; r <= kNombreRubriques; ++r) {
+                if ((lues & (1U << static_cast<unsigned>(r))) != 0) {
+                    parRubrique_[I(r)].push_back(&indices[i]);
+                }
+            }
+        }
+    }
+
+    void Lancer() {
+        for (const auto& indice : indices_) {
+            if (Evaluer(indice, etat_) == TVerite::Faux) {
+                return;
+            }
+        }
+        Descendre(2, 1);
+    }
+
+  private:
+    bool Coherent(int r) const {
+        for (const indices::TIndiceGrille* indice : parRubrique_[I(r)]) {
+            if (Evaluer(*indice, etat_) == TVerite::Faux) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Descendre(int r, int e) {
+        if (arret_) {
+            return;
+        }
+        if (r > kNombreRubriques) {
+            TSolution solution;
+            solution.Partenaire = etat_.Part;
+            arret_ = !visiter_(solution);
+            return;
+        }
+        unsigned candidats = libres_[I(r)] & permis_.De(1, e, r);
+        for (int s = 2; s < r; ++s) {
+            candidats &= permis_.De(s, etat_.Part[I(s)][I(e)], r);
+        }
+        const int suivR = e == kNombreElements ? r + 1 : r;
+        const int suivE = e == kNombreElements ? 1 : e + 1;
+        while (candidats != 0 && !arret_) {
+            const int v = std::countr_zero(candidats);
+            candidats &= candidats - 1;
+            etat_.Placer(r, e, v);
+            libres_[I(r)] &= ~(1U << static_cast<unsigned>(v));
+            if (Coherent(r)) {
+                Descendre(suivR, suivE);
+            }
+            libres_[I(r)] |= 1U << static_cast<unsigned>(v);
+            etat_.Retirer(r, e, v);
+        }
+    }
+
+    const TPermis& permis_;
+    const std::vector<indices::TIndiceGrille>& indices_;
+    const std::function<bool(const TSolution&)>& visiter_;
+    std::array<std::vector<const indices::TIndiceGrille*>, 5> parRubrique_;
+    std::array<unsigned, 5> libres_{0, kTous, kTous, kTous, kTous};
+    TEtatPartiel etat_;
+    bool arret_ = false;
+};
+
+}  // namespace
+
+void ParcourirSolutions(const TPermis& permis, const std::vector<indices::TIndiceGrille>& indices,
+                        const std::function<bool(const TSolution&)>& visiter) {
+    TRecherche recherche(permis, indices, visiter);
+    recherche.Lancer();
+}
+
+TAccord AccordDesSolutions(const TPermis& permis,
+                           const std::vector<indices::TIndiceGrille>& indices) {
+    TAccord accord;
+    ParcourirSolutions(permis, indices, [&accord](const TSolution& s) {
+        for (int z = 1; z <= kNombreZones; ++z) {
+            for (int l = 1; l <= kTailleZone; ++l) {
+                for (int c = 1; c <= kTailleZone; ++c) {
+                    const TCellule cellule{z, l, c};
+                    const TMarque m = MarqueDans(s, cellule);
+                    TMarque& a = accord.Cases[I(z)][I(l)][I(c)];
+                    if (accord.Nombre == 0) {
+                        a = m;
+                    } else if (a != m) {
+                        a = kBlanc;
+                    }
+                }
+            }
+        }
+        ++accord.Nombre;
+        return true;
+    });
+    return accord;
+}
+
+}  // namespace amarovelis::solveur

@@ -1,0 +1,66 @@
+#include "Solveur.hpp"
+
+#include <cstddef>
+
+#include "DocGrille.hpp"
+#include "solveur/Evaluation.hpp"
+#include "solveur/Permis.hpp"
+#include "solveur/Recherche.hpp"
+
+namespace amarovelis::solveur {
+
+int PartenaireDe(const TSolution& solution, int c, int e, int r) {
+    if (c == r) {
+        return e;
+    }
+    int e1 = e;
+    if (c != 1) {
+        e1 = 0;
+        for (int k = 1; k <= kNombreElements; ++k) {
+            if (solution.Partenaire[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] ==
+                e) {
+                e1 = k;
+            }
+        }
+        if (e1 == 0) {
+            return 0;
+        }
+    }
+    return r == 1 ? e1
+                  : solution.Partenaire[static_cast<std::size_t>(r)][static_cast<std::size_t>(e1)];
+}
+
+bool Satisfait(const indices::TIndiceGrille& indice, const TSolution& solution) {
+    TEtatPartiel etat;
+    for (int r = 2; r <= kNombreRubriques; ++r) {
+        for (int e = 1; e <= kNombreElements; ++e) {
+            etat.Placer(
+                r, e,
+                solution.Partenaire[static_cast<std::size_t>(r)][static_cast<std::size_t>(e)]);
+        }
+    }
+    return Evaluer(indice, etat) == TVerite::Vrai;
+}
+
+TComptage CompterSolutions(const TDocGrille& plateau,
+                           const std::vector<indices::TIndiceGrille>& indices, int limite) {
+    TComptage comptage;
+    if (limite <= 0) {
+        return comptage;
+    }
+    ParcourirSolutions(PermisDuPlateau(plateau), indices, [&](const TSolution& s) {
+        ++comptage.Nombre;
+        if (comptage.Solutions.size() < kSolutionsGardees) {
+            comptage.Solutions.push_back(s);
+        }
+        return comptage.Nombre < limite;
+    });
+    return comptage;
+}
+
+TMarque MarqueDans(const TSolution& solution, const TCellule& cellule) {
+    const TPaire p = PaireDe(cellule);
+    return PartenaireDe(solution, p.A, p.a, p.B) == p.b ? kOui : kNon;
+}
+
+}  // namespace amarovelis::solveur
