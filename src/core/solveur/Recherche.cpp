@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #include "solveur/Evaluation.hpp"
 
@@ -98,25 +99,43 @@ void ParcourirSolutions(const TPermis& permis, const std::vector<indices::TIndic
 
 TAccord AccordDesSolutions(const TPermis& permis,
                            const std::vector<indices::TIndiceGrille>& indices) {
-    TAccord accord;
-    ParcourirSolutions(permis, indices, [&accord](const TSolution& s) {
+    // Per zone, the cells marked "O" by every solution and by at least one,
+    // as 25-bit sets (bit 5 * (row - 1) + column - 1).
+    std::array<std::uint32_t, kNombreZones + 1> partout{};
+    std::array<std::uint32_t, kNombreZones + 1> quelquePart{};
+    partout.fill(0x1FFFFFF);
+    int nombre = 0;
+    ParcourirSolutions(permis, indices, [&](const TSolution& s) {
         for (int z = 1; z <= kNombreZones; ++z) {
-            for (int l = 1; l <= kTailleZone; ++l) {
-                for (int c = 1; c <= kTailleZone; ++c) {
-                    const TCellule cellule{z, l, c};
-                    const TMarque m = MarqueDans(s, cellule);
-                    TMarque& a = accord.Cases[I(z)][I(l)][I(c)];
-                    if (accord.Nombre == 0) {
-                        a = m;
-                    } else if (a != m) {
-                        a = kBlanc;
-                    }
-                }
+            const TRubriquesZone& rz = ZonesRubriques[I(z)];
+            std::uint32_t oui = 0;
+            for (int e = 1; e <= kNombreElements; ++e) {
+                const int l = s.Partenaire[I(rz.Ligne)][I(e)];
+                const int c = s.Partenaire[I(rz.Colonne)][I(e)];
+                oui |= 1U << static_cast<unsigned>(5 * (l - 1) + c - 1);
             }
+            partout[I(z)] &= oui;
+            quelquePart[I(z)] |= oui;
         }
-        ++accord.Nombre;
+        ++nombre;
         return true;
     });
+    TAccord accord;
+    accord.Nombre = nombre;
+    for (int z = 1; z <= kNombreZones; ++z) {
+        for (int l = 1; l <= kTailleZone; ++l) {
+            for (int c = 1; c <= kTailleZone; ++c) {
+                const std::uint32_t bit = 1U << static_cast<unsigned>(5 * (l - 1) + c - 1);
+                TMarque& a = accord.Cases[I(z)][I(l)][I(c)];
+                a = (partout[I(z)] & bit) != 0       ? kOui
+                    : (quelquePart[I(z)] & bit) == 0 ? kNon
+                                                     : kBlanc;
+            }
+        }
+    }
+    if (nombre == 0) {
+        accord.Cases = {};
+    }
     return accord;
 }
 

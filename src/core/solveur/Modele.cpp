@@ -1,0 +1,297 @@
+// A few clues read together against the marks: each element they name gets
+// a row (its partner in every category the clues read), rows either equal or
+// apart in every category, each pair of partners allowed by the marks. What
+// every such placement agrees on holds in every solution.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "solveur/Evaluation.hpp"
+#include "solveur/Permis.hpp"
+#include "solveur/Phrases.hpp"
+#include "solveur/Raisonnement.hpp"
+
+namespace amarovelis::solveur {
+
+using indices::TElementIndice;
+
+std::vector<TElementIndice> ElementsDe(const indices::TIndiceGrille& indice) {
+    std::vector<TElementIndice> liste = std::visit(
+        [](const auto& c) -> std::vector<TElementIndice> {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, indices::TIndiceVraiFaux>) {
+                return {c.Premier, c.Second};
+            } else if constexpr (std::is_same_v<T, indices::TIndiceChrono>) {
+                return {c.P, c.M, c.G};
+            } else if constexpr (std::is_same_v<T, indices::TIndiceEcart>) {
+                return {c.Un, c.Deux};
+            } else {
+                return {c.X, c.A, c.B};
+            }
+        },
+        indice);
+    std::vector<TElementIndice> uniques;
+    for (const TElementIndice& x : liste) {
+        if (std::find(uniques.begin(), uniques.end(), x) == uniques.end()) {
+            uniques.push_back(x);
+        }
+    }
+    return uniques;
+}
+
+namespace {
+
+std::size_t I(int k) {
+    return static_cast<std::size_t>(k);
+}
+
+// Bit of the pair (z, w), both 1..5, in a 5 x 5 table.
+std::uint32_t Bit(int z, int w) {
+    return 1U << static_cast<unsigned>(5 * (z - 1) + (w - 1));
+}
+
+constexpr std::uint32_t kLigne = 0x1F;
+constexpr std::uint32_t kColonne = 0x108421;
+constexpr std::uint32_t kTable = 0x1FFFFFF;
+
+using TTuple = std::array<int, 5>;
+
+class TModele {
+  public:
+    TModele(const TMarques& marques, const std::vector<indices::TIndiceGrille>& liste,
+            const std::vector<int>& choisis, long budget)
+        : budget_(budget) {
+        TDocGrille plateau;
+        plateau.Cases = marques;
+        permis_ = PermisDuPlateau(plateau);
+        for (const int i : choisis) {
+            indices_.push_back(&liste[I(i)]);
+            rubriques_ |= RubriquesLues(liste[I(i)]);
+            for (const TElementIndice& x : ElementsDe(liste[I(i)])) {
+                if (std::find(elements_.begin(), elements_.end(), x) == elements_.end()) {
+                    elements_.push_back(x);
+                }
+            }
+        }
+        for (int r = 1; r <= kNombreRubriques; ++r) {
+            if (Lue(r)) {
+                rubs_.push_back(r);
+            }
+        }
+        exclus_.fill(kTable);
+        ensemble_.fill(kTable);
+    }
+
+    void Lancer() { Placer(0); }
+
+    bool Depasse() const { return noeuds_ > budget_; }
+    long Feuilles() const { return feuilles_; }
+    // Pairs of categories a < b: excluded in every placement, together in every one.
+    std::uint32_t Exclus(int a, int b) const { return exclus_[I(4 * a + b)]; }
+    std::uint32_t Ensemble(int a, int b) const { return ensemble_[I(4 * a + b)]; }
+    bool Lue(int r) const { return (rubriques_ & (1U << static_cast<unsigned>(r))) != 0; }
+    const std::vector<TElementIndice>& Elements() const { return elements_; }
+
+  private:
+    bool Coherent() const {
+        for (const auto* indice : indices_) {
+            if (Evaluer(*indice, etat_) == TVerite::Faux) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Feuille() {
+        ++feuilles_;
+        for (std::size_t i = 0; i < rubs_.size(); ++i) {
+            for (std::size_t j = i + 1; j < rubs_.size(); ++j) {
+                const int a = rubs_[i];
+                const int b = rubs_[j];
+                std::uint32_t exclus = 0;
+                std::uint32_t ensemble = 0;
+                for (const TTuple& t : lignes_) {
+                    const std::uint32_t b1 = Bit(t[I(a)], t[I(b)]);
+                    ensemble |= b1;
+                    exclus |= ((kLigne << static_cast<unsigned>(5 * (t[I(a)] - 1))) |
+                               (kColonne << static_cast<unsigned>(t[I(b)] - 1))) &
+                              ~b1;
+                }
+                exclus_[I(4 * a + b)] &= exclus;
+                ensemble_[I(4 * a + b)] &= ensemble;
+            }
+        }
+    }
+
+    // Element k of the list: in a row already there, or in a new one.
+    void Placer(std::size_t k) {
+        if (Depasse()) {
+            return;
+        }
+        ++noeuds_;
+        if (k == elements_.size()) {
+            Feuille();
+            return;
+        }
+        const TElementIndice& x = elements_[k];
+        for (const TTuple& t : lignes_) {
+            if (t[I(x.Rubrique)] == x.Element) {
+                Placer(k + 1);
+                return;
+            }
+        }
+        TTuple t{};
+        t[I(x.Rubrique)] = x.Element;
+        Composer(k, t, 0);
+    }
+
+    // Chooses the new row's partners category by category.
+    void Composer(std::size_t k, TTuple& t, std::size_t n) {
+        if (Depasse()) {
+            return;
+        }
+        if (n == rubs_.size()) {
+            Ouvrir(k, t);
+            return;
+        }
+        const int r = rubs_[n];
+        if (t[I(r)] != 0) {
+            Composer(k, t, n + 1);
+            return;
+        }
+        unsigned candidats = kTous & ~utilises_[I(r)];
+        for (std::size_t m = 0; m < n; ++m) {
+            const int s = rubs_[m];
+            candidats &= permis_.De(s, t[I(s)], r);
+        }
+        const int rx = elements_[k].Rubrique;
+        candidats &= permis_.De(rx, t[I(rx)], r);
+        while (candidats != 0) {
+            const int v = std::countr_zero(candidats);
+            candidats &= candidats - 1;
+            t[I(r)] = v;
+            Composer(k, t, n + 1);
+        }
+        t[I(r)] = 0;
+    }
+
+    void Ouvrir(std::size_t k, const TTuple& t) {
+        // The row's own number: its partner in category 1 when read, else any free one.
+        int id = t[1];
+        if (id == 0) {
+            id = std::countr_zero(static_cast<unsigned>(kTous & ~utilises_[1]));
+        }
+        for (const int r : rubs_) {
+            utilises_[I(r)] |= Singleton(t[I(r)]);
+            if (r != 1) {
+                etat_.Placer(r, id, t[I(r)]);
+            }
+        }
+        if (!Lue(1)) {
+            utilises_[1] |= Singleton(id);
+        }
+        lignes_.push_back(t);
+        if (Coherent()) {
+            Placer(k + 1);
+        }
+        lignes_.pop_back();
+        if (!Lue(1)) {
+            utilises_[1] &= static_cast<TEnsemble>(~Singleton(id));
+        }
+        for (const int r : rubs_) {
+            utilises_[I(r)] &= static_cast<TEnsemble>(~Singleton(t[I(r)]));
+            if (r != 1) {
+                etat_.Retirer(r, id, t[I(r)]);
+            }
+        }
+    }
+
+    long budget_;
+    long noeuds_ = 0;
+    long feuilles_ = 0;
+    TPermis permis_;
+    std::vector<const indices::TIndiceGrille*> indices_;
+    std::vector<TElementIndice> elements_;
+    unsigned rubriques_ = 0;
+    std::vector<int> rubs_;
+    std::vector<TTuple> lignes_;
+    std::array<TEnsemble, 5> utilises_{};
+    TEtatPartiel etat_;
+    std::array<std::uint32_t, 20> exclus_{};
+    std::array<std::uint32_t, 20> ensemble_{};
+};
+
+}  // namespace
+
+TBilan ConclureIndices(const TDocGrille& noms, const TMarques& marques,
+                       const std::vector<indices::TIndiceGrille>& liste,
+                       const std::vector<int>& choisis, long budget) {
+    TBilan bilan;
+    TModele modele(marques, liste, choisis, budget);
+    modele.Lancer();
+    if (modele.Depasse()) {
+        return bilan;
+    }
+    // The marks read: those on the lines of the clues' elements.
+    std::vector<TCellule> premisses;
+    for (const TElementIndice& x : modele.Elements()) {
+        for (int r = 1; r <= kNombreRubriques; ++r) {
+            if (r == x.Rubrique || !modele.Lue(r)) {
+                continue;
+            }
+            for (int v = 1; v <= kNombreElements; ++v) {
+                const TCellule c = CelluleDe(x.Rubrique, x.Element, r, v);
+                const TMarque m = Lire(marques, c);
+                if ((m == kOui || m == kNon) &&
+                    std::find(premisses.begin(), premisses.end(), c) == premisses.end()) {
+                    premisses.push_back(c);
+                }
+            }
+        }
+    }
+    const std::string source = NomIndices(choisis);
+    if (modele.Feuilles() == 0) {
+        bilan.Contradiction = TContradiction{premisses, choisis, "contradiction avec " + source};
+        return bilan;
+    }
+    const bool seul = choisis.size() == 1;
+    std::string debut = "L" + source.substr(1) + (seul ? "" : " ensemble");
+    if (!premisses.empty()) {
+        debut += ", avec les marques du plateau,";
+    }
+    debut += seul ? " donne : " : " donnent : ";
+    for (int a = 1; a <= kNombreRubriques; ++a) {
+        for (int b = a + 1; b <= kNombreRubriques; ++b) {
+            if (!modele.Lue(a) || !modele.Lue(b)) {
+                continue;
+            }
+            for (int z = 1; z <= kNombreElements; ++z) {
+                for (int w = 1; w <= kNombreElements; ++w) {
+                    const bool non = (modele.Exclus(a, b) & Bit(z, w)) != 0;
+                    const bool oui = (modele.Ensemble(a, b) & Bit(z, w)) != 0;
+                    const TCellule c = CelluleDe(a, z, b, w);
+                    const TMarque marque = oui ? kOui : kNon;
+                    if ((!non && !oui) || Lire(marques, c) == marque) {
+                        continue;
+                    }
+                    TConclusion conclusion;
+                    conclusion.Cellule = c;
+                    conclusion.Marque = marque;
+                    conclusion.Genre = seul ? TGenreEtape::UnIndice : TGenreEtape::DeuxIndices;
+                    conclusion.Premisses = premisses;
+                    conclusion.Indices = choisis;
+                    conclusion.Source = source;
+                    conclusion.Explication = debut + PhraseCase(noms, c, marque) + ".";
+                    bilan.Conclusions.push_back(std::move(conclusion));
+                }
+            }
+        }
+    }
+    return bilan;
+}
+
+}  // namespace amarovelis::solveur

@@ -1,0 +1,30 @@
+// The words of the step finder's sentences: elements in the grid's names,
+// cells as what they say about two elements, clues by their number.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DocGrille.hpp"
+#include "Zones.hpp"
+
+namespace amarovelis::solveur {
+
+// Element e of category r as the explanations show it.
+std::string NomElement(const TDocGrille& doc, int r, int e);
+
+// "Bruno va avec Zèbre" for 'O', "Bruno ne va pas avec Zèbre" for 'N'.
+std::string PhraseCase(const TDocGrille& doc, const TCellule& cellule, TMarque marque);
+
+// "Si Bruno allait avec Zèbre", "Si Bruno n'allait pas avec Zèbre".
+std::string PhraseSupposee(const TDocGrille& doc, const TCellule& cellule, TMarque marque);
+
+// "Bruno ‡ Zèbre = O", as a move is named.
+std::string NomCoup(const TDocGrille& doc, const TCellule& cellule, TMarque marque);
+
+// "l'indice 3" for index 2 (counted from 0 in the list, from 1 for people).
+std::string NomIndice(int index);
+// "l'indice 2", "les indices 2 et 5", "les indices 1, 2 et 4".
+std::string NomIndices(const std::vector<int>& index);
+
+}  // namespace amarovelis::solveur

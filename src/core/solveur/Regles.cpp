@@ -1,0 +1,146 @@
+// Rules A, B and C read as reasoning: each consequence with the cells that
+// prove it, and the marks that no rule can reconcile.
+#include <cstddef>
+#include <string>
+
+#include "DocGrille.hpp"
+#include "Trouvaille.hpp"
+#include "solveur/Permis.hpp"
+#include "solveur/Phrases.hpp"
+#include "solveur/Raisonnement.hpp"
+
+namespace amarovelis::solveur {
+
+namespace {
+
+std::string NomRubrique(const TDocGrille& doc, int r) {
+    std::string nom = NomAffiche(doc.Rubrique(r).str());
+    if (!nom.empty() && nom.back() == '>') {
+        nom.pop_back();
+    }
+    return nom;
+}
+
+void Conclure(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TCellule& cible,
+              TMarque marque, std::vector<TCellule> premisses, const std::string& lettre,
+              const std::string& debut) {
+    const TMarque actuelle = Lire(m, cible);
+    if (actuelle == marque) {
+        return;
+    }
+    if (actuelle == kOui || actuelle == kNon) {
+        if (!bilan.Contradiction) {
+            premisses.push_back(cible);
+            bilan.Contradiction = TContradiction{
+                premisses,
+                {},
+                "contradiction : la r\u00e8gle " + lettre + " donne \u00ab " +
+                    PhraseCase(noms, cible, marque) + " \u00bb, d\u00e9j\u00e0 marqu\u00e9 " +
+                    std::string(1, actuelle)};
+        }
+        return;
+    }
+    TConclusion c;
+    c.Cellule = cible;
+    c.Marque = marque;
+    c.Genre = TGenreEtape::Regle;
+    c.Premisses = std::move(premisses);
+    c.Source = "r\u00e8gle " + lettre;
+    c.Explication =
+        "R\u00e8gle " + lettre + " : " + debut + ", donc " + PhraseCase(noms, cible, marque) + ".";
+    bilan.Conclusions.push_back(std::move(c));
+}
+
+// Rule A on one line: four "N" leave the last cell "O"; five leave nothing.
+void RegleA(const TDocGrille& noms, const TMarques& m, TBilan& bilan, int z, int rang,
+            bool enLigne) {
+    std::vector<TCellule> non;
+    std::vector<TCellule> blancs;
+    for (int k = 1; k <= kTailleZone; ++k) {
+        const TCellule c = enLigne ? TCellule{z, rang, k} : TCellule{z, k, rang};
+        const TMarque marque = Lire(m, c);
+        if (marque == kNon) {
+            non.push_back(c);
+        } else if (marque != kOui) {
+            blancs.push_back(c);
+        }
+    }
+    const TRubriquesZone& rz = ZonesRubriques[static_cast<std::size_t>(z)];
+    const int rubLigne = enLigne ? rz.Ligne : rz.Colonne;
+    const int rubAutre = enLigne ? rz.Colonne : rz.Ligne;
+    const std::string nom = NomElement(noms, rubLigne, rang);
+    if (non.size() == 5 && !bilan.Contradiction) {
+        bilan.Contradiction =
+            TContradiction{non,
+                           {},
+                           "contradiction : " + nom + " ne va avec aucun \u00e9l\u00e9ment de " +
+                               NomRubrique(noms, rubAutre)};
+        return;
+    }
+    if (non.size() == 4 && blancs.size() == 1) {
+        Conclure(
+            noms, m, bilan, blancs.front(), kOui, non, "A",
+            nom + " ne va avec aucun autre \u00e9l\u00e9ment de " + NomRubrique(noms, rubAutre));
+    }
+}
+
+void RegleB(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TCellule& o) {
+    const std::string debut = PhraseCase(noms, o, kOui);
+    for (int k = 1; k <= kTailleZone; ++k) {
+        if (k != o.Colonne) {
+            Conclure(noms, m, bilan, {o.Zone, o.Ligne, k}, kNon, {o}, "B", debut);
+        }
+        if (k != o.Ligne) {
+            Conclure(noms, m, bilan, {o.Zone, k, o.Colonne}, kNon, {o}, "B", debut);
+        }
+    }
+}
+
+// Rule C: X goes with Y, so what X does not go with in a third category, Y
+// does not go with either, and back.
+void RegleC(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TCellule& o) {
+    const TPaire p = PaireDe(o);
+    for (int tiers = 1; tiers <= kNombreRubriques; ++tiers) {
+        if (tiers == p.A || tiers == p.B) {
+            continue;
+        }
+        for (int z = 1; z <= kNombreElements; ++z) {
+            const TCellule xz = CelluleDe(p.A, p.a, tiers, z);
+            const TCellule yz = CelluleDe(p.B, p.b, tiers, z);
+            const std::string debut = PhraseCase(noms, o, kOui) + " et ";
+            if (Lire(m, xz) == kNon) {
+                Conclure(noms, m, bilan, yz, kNon, {o, xz}, "C",
+                         debut + PhraseCase(noms, xz, kNon));
+            }
+            if (Lire(m, yz) == kNon) {
+                Conclure(noms, m, bilan, xz, kNon, {o, yz}, "C",
+                         debut + PhraseCase(noms, yz, kNon));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+TBilan ConclureRegles(const TDocGrille& noms, const TMarques& marques) {
+    TBilan bilan;
+    for (int z = 1; z <= kNombreZones; ++z) {
+        for (int rang = 1; rang <= kTailleZone; ++rang) {
+            RegleA(noms, marques, bilan, z, rang, true);
+            RegleA(noms, marques, bilan, z, rang, false);
+        }
+    }
+    for (int z = 1; z <= kNombreZones; ++z) {
+        for (int l = 1; l <= kTailleZone; ++l) {
+            for (int c = 1; c <= kTailleZone; ++c) {
+                if (Lire(marques, {z, l, c}) == kOui) {
+                    RegleB(noms, marques, bilan, {z, l, c});
+                    RegleC(noms, marques, bilan, {z, l, c});
+                }
+            }
+        }
+    }
+    return bilan;
+}
+
+}  // namespace amarovelis::solveur

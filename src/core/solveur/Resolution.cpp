@@ -1,0 +1,41 @@
+#include "Resolution.hpp"
+
+namespace amarovelis::solveur {
+
+void AppliquerEtape(TMarqueur& marqueur, const TEtape& etape) {
+    if (etape.Proposition.Marque == kOui) {
+        marqueur.Oui(etape.Proposition.Cellule);
+    } else {
+        marqueur.Non(etape.Proposition.Cellule);
+    }
+}
+
+TResolution Resoudre(TMarqueur& marqueur, const TDocGrille& doc,
+                     const std::vector<indices::TIndiceGrille>& indices) {
+    TResolution resolution;
+    for (;;) {
+        TResultatEtape r = EtapeSuivante(doc, indices);
+        if (r.Issue != TIssueEtape::Etape || !r.Etape) {
+            resolution.Fin = r.Issue;
+            resolution.Message = std::move(r.Message);
+            return resolution;
+        }
+        AppliquerEtape(marqueur, *r.Etape);
+        resolution.Etapes.push_back(std::move(*r.Etape));
+        // Each step marks a blank cell; a refused mark would propose it again.
+        if (marqueur.JournalPlein()) {
+            resolution.JournalPlein = true;
+            resolution.Fin = TIssueEtape::Bloque;
+            resolution.Message = "Le journal est plein.";
+            return resolution;
+        }
+    }
+}
+
+TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices,
+                     const TRegles& regles) {
+    TMarqueur marqueur(doc, regles);
+    return Resoudre(marqueur, doc, indices);
+}
+
+}  // namespace amarovelis::solveur

@@ -1,0 +1,36 @@
+// Solving to the end: the next steps applied one after the other, each mark
+// placed as the "Oui" or "Non" command places it, rules included.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DocGrille.hpp"
+#include "Marquage.hpp"
+#include "indices/Indice.hpp"
+#include "solveur/Etapes.hpp"
+
+namespace amarovelis::solveur {
+
+struct TResolution {
+    // The steps applied, in order.
+    std::vector<TEtape> Etapes;
+    // How it ended: Resolu, Bloque or Contradiction (never Etape).
+    TIssueEtape Fin = TIssueEtape::Bloque;
+    std::string Message;
+    // A step's mark was refused: the journal has no room left.
+    bool JournalPlein = false;
+};
+
+// The "Oui" or "Non" command of the step's cell, on the marker given.
+void AppliquerEtape(TMarqueur& marqueur, const TEtape& etape);
+
+// Applies the next steps to the document until it is solved or no step is left.
+TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices,
+                     const TRegles& regles);
+
+// The same on a marker the caller holds, so that a session runs it as one command.
+TResolution Resoudre(TMarqueur& marqueur, const TDocGrille& doc,
+                     const std::vector<indices::TIndiceGrille>& indices);
+
+}  // namespace amarovelis::solveur

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "Enigmes.hpp"
+#include "Marquage.hpp"
+#include "solveur/Etapes.hpp"
+#include "solveur/Permis.hpp"
+#include "solveur/Resolution.hpp"
+#include "solveur/Solveur.hpp"
+
+namespace amarovelis::essais {
+namespace {
+
+using indices::TIndiceGrille;
+using solveur::TGenreEtape;
+using solveur::TIssueEtape;
+using solveur::TSolution;
+
+bool PlateauEgal(const TDocGrille& doc, const TSolution& s) {
+    for (int z = 1; z <= kNombreZones; ++z) {
+        for (int l = 1; l <= kTailleZone; ++l) {
+            for (int c = 1; c <= kTailleZone; ++c) {
+                if (doc.Case({z, l, c}) != solveur::MarqueDans(s, {z, l, c})) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// Random solutions, random clues of every kind that hold in them: every step
+// holds in the solution, and a puzzle with one solution is solved to the end,
+// with or without the automatic rules.
+TEST(Etapes, ResoudreAtteintLaSolutionEtChaqueEtapeY_Tient) {
+    const std::vector<TRegles> reglages = {TRegles{}, TRegles{true, true, true}};
+    int uniques = 0;
+    for (std::uint64_t graine = 1; graine <= 200; ++graine) {
+        std::mt19937_64 g(graine);
+        const TSolution s = SolutionAleatoire(g);
+        const auto liste = IndicesJusquAUne(g, s, 60);
+        const bool unique = solveur::CompterSolutions(GrilleNommee(), liste, 2).Nombre == 1;
+        uniques += unique ? 1 : 0;
+        TDocGrille doc = GrilleNommee();
+        const auto resolution =
+            solveur::Resoudre(doc, liste, reglages[static_cast<std::size_t>(graine % 2)]);
+        for (const auto& etape : resolution.Etapes) {
+            ASSERT_EQ(etape.Proposition.Marque, solveur::MarqueDans(s, etape.Proposition.Cellule))
+                << "graine " << graine << " : " << etape.Proposition.Explication;
+        }
+        if (unique) {
+            EXPECT_EQ(resolution.Fin, TIssueEtape::Resolu) << "graine " << graine;
+            EXPECT_TRUE(PlateauEgal(doc, s)) << "graine " << graine;
+        } else {
+            EXPECT_EQ(resolution.Fin, TIssueEtape::Bloque) << "graine " << graine;
+        }
+    }
+    EXPECT_GT(uniques, 100);
+}
+
+TEST(Etapes, UnOuiFauxNeDonneQueLaContradiction) {
+    for (std::uint64_t graine = 500; graine < 540; ++graine) {
+        std::mt19937_64 g(graine);
+        const TSolution s = SolutionAleatoire(g);
+        const auto liste = IndicesJusquAUne(g, s, 60);
+        TDocGrille doc = GrilleNommee();
+        TCellule fausse{1 + Tirer(g, 6), 1 + Tirer(g, 5), 1 + Tirer(g, 5)};
+        while (solveur::MarqueDans(s, fausse) == kOui) {
+            fausse.Colonne = fausse.Colonne % 5 + 1;
+        }
+        Poser(doc, fausse, kOui);
+        if (solveur::CompterSolutions(doc, liste, 1).Nombre > 0) {
+            continue;  // the clues leave room for that "O"
+        }
+        const auto r = solveur::EtapeSuivante(doc, liste);
+        EXPECT_EQ(r.Issue, TIssueEtape::Contradiction) << "graine " << graine;
+        EXPECT_FALSE(r.Etape.has_value());
+        EXPECT_EQ(r.Message.rfind("Le plateau contredit les indices depuis le coup 1 (", 0), 0u)
+            << r.Message;
+    }
+}
+
+TEST(Etapes, DesIndicesContradictoiresSontNommes) {
+    TDocGrille doc = GrilleNommee();
+    const std::vector<TIndiceGrille> liste = {Vrai(1, 1, 2, 1), Faux(1, 3, 3, 3), Vrai(2, 1, 3, 2),
+                                              Vrai(3, 4, 4, 4), Faux(1, 1, 3, 2)};
+    const auto r = solveur::EtapeSuivante(doc, liste);
+    EXPECT_EQ(r.Issue, TIssueEtape::Contradiction);
+    EXPECT_EQ(r.Message, "Les indices se contredisent : les indices 1, 3 et 5.");
+}
+
+struct TCasEtape {
+    const char* Nom;
+    std::vector<std::pair<TCellule, TMarque>> Marques;
+    std::vector<TIndiceGrille> Indices;
+    TGenreEtape Genre;
+    TCellule Cellule;
+    TMarque Marque;
+    const char* Explication;
+};
+
+TEST(Etapes, ChaqueGenreDEtape) {
+    using solveur::CelluleDe;
+    const std::vector<TCasEtape> cas = {
+        {"règle B",
+         {{CelluleDe(1, 1, 2, 1), kOui}},
+         {},
+         TGenreEtape::Regle,
+         CelluleDe(1, 1, 2, 2),
+         kNon,
+         "Règle B : Bruno va avec Zèbre, donc Bruno ne va pas avec Chat."},
+        {"un indice",
+         {},
+         {Vrai(1, 1, 2, 1)},
+         TGenreEtape::UnIndice,
+         CelluleDe(1, 1, 2, 1),
+         kOui,
+         "L'indice 1 donne : Bruno va avec Zèbre."},
+        {"déductions",
+         {{CelluleDe(1, 1, 2, 3), kNon},
+          {CelluleDe(1, 1, 2, 4), kNon},
+          {CelluleDe(1, 1, 2, 5), kNon},
+          {CelluleDe(2, 1, 3, 1), kNon},
+          {CelluleDe(2, 2, 3, 1), kNon}},
+         {},
+         TGenreEtape::Deduction,
+         CelluleDe(1, 1, 3, 1),
+         kNon,
+         nullptr},
+    };
+    for (const TCasEtape& c : cas) {
+        TDocGrille doc = GrilleNommee();
+        for (const auto& [cellule, marque] : c.Marques) {
+            Poser(doc, cellule, marque);
+        }
+        const auto r = solveur::EtapeSuivante(doc, c.Indices);
+        ASSERT_EQ(r.Issue, TIssueEtape::Etape) << c.Nom;
+        EXPECT_EQ(r.Etape->Genre, c.Genre) << c.Nom;
+        EXPECT_EQ(r.Etape->Proposition.Cellule, c.Cellule) << c.Nom;
+        EXPECT_EQ(r.Etape->Proposition.Marque, c.Marque) << c.Nom;
+        if (c.Explication != nullptr) {
+            EXPECT_EQ(r.Etape->Proposition.Explication, c.Explication) << c.Nom;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace amarovelis::essais
