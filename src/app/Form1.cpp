@@ -186,9 +186,4 @@ void TForm1::AideAmarovelis1Click() {
     OuvrirAide(QCoreApplication::applicationDirPath(), *FormPub->Bureau, this);
 }
 
-QString MessageJournalPlein() {
-    return QStringLiteral(
-        "Le journal est plein : 599 coups au plus. Annulez des coups pour continuer.");
-}
-
 }  // namespace amarovelis

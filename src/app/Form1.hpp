@@ -145,7 +145,4 @@ class TForm1 : public QMainWindow,
     TReglagesAffichage affichage_;
 };
 
-// The warning given once per command when the journal cannot take a move.
-QString MessageJournalPlein();
-
 }  // namespace amarovelis

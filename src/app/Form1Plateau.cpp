@@ -93,7 +93,7 @@ void TForm1::Image1MouseDown(int, int, QPoint global) {
 
 void TForm1::SignalerJournalPlein(const TResultatCommande& resultat) {
     if (resultat.JournalPlein) {
-        dialogues_->Avertir(MessageJournalPlein());
+        dialogues_->Avertir(QString::fromStdString(MessageJournalPlein()));
     }
 }
 

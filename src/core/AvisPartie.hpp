@@ -29,6 +29,8 @@ struct TAvisPartie {
     bool Fermeture = false;
     bool NomFichier = false;
     bool Modifie = false;
+    // The clue notebook changed: a clue added, removed, ticked or unticked.
+    bool Carnet = false;
 };
 
 // Follows a session: a window, or anything that shows a grid.

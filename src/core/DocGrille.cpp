@@ -4,6 +4,11 @@
 
 namespace amarovelis {
 
+std::string MessageJournalPlein() {
+    return "Le journal est plein : " + std::to_string(kCoupsMaximum) +
+           " coups au plus. Annulez des coups pour continuer.";
+}
+
 void ReinitialiserMarques(TDocGrille& doc) {
     for (int z = 1; z <= kNombreZones; ++z) {
         for (int l = 1; l <= kTailleZone; ++l) {

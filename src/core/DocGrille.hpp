@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "Texte.hpp"
@@ -30,6 +31,8 @@ constexpr int kNombreElements = 5;
 constexpr int kNombreIndices = 7;
 constexpr int kTailleJournal = 600;
 constexpr int kCoupsMaximum = kTailleJournal - 1;  // the sentinel needs a slot
+// What a person is told when a mark is refused for lack of room, in UTF-8.
+std::string MessageJournalPlein();
 
 using TNomRubrique = TTexte<12>;
 using TNomElement = TTexte<22>;

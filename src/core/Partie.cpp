@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "EnregGrille.hpp"
+#include "ErreurSysteme.hpp"
 #include "Journal.hpp"
 #include "Zones.hpp"
 
@@ -68,6 +69,7 @@ void TPartie::Ouvrir(const std::string& nom) {
     const TIdentiteFichier identite = ChargerFichier(nom, lu);
     lu.Modifie = false;
     RejouerJournal(lu);
+    LireCarnet(nom, lu);
     doc_ = lu;
     nomFichier_ = nom;
     identite_ = identite;
@@ -79,6 +81,8 @@ void TPartie::Fermer() {
     const TEtat avant = Etat();
     ViderDocument(doc_);
     retablir_.Vider();
+    carnet_ = {};
+    avisCarnet_.clear();
     Signaler(avant, TPortee::Fermeture);
 }
 
@@ -92,6 +96,43 @@ void TPartie::Sauver() {
     std::string nom = nomFichier_;
     identite_ = SauverFichier(nom, doc_);
     nomFichier_ = nom;
+    SauverCarnet(nom);
+}
+
+void TPartie::LireCarnet(const std::string& nomGrille, const TDocGrille& doc) {
+    const std::string nom = indices::NomCarnet(nomGrille);
+    carnet_ = {};
+    avisCarnet_.clear();
+    if (!IdentiteFichier(nom)) {
+        return;
+    }
+    try {
+        carnet_ = indices::TCarnet::Lire(LireFichier(nom), doc);
+        avisCarnet_ = carnet_.Avis();
+    } catch (const ErreurFichier& erreur) {
+        // Unread, so never written over: what it holds is unknown.
+        carnet_ = indices::TCarnet::Lire("", doc);
+        avisCarnet_ = std::string("Le carnet d'indices n'est pas appliqué : ") + erreur.what();
+        return;
+    }
+    if (carnet_.AccorderRaisons(doc)) {
+        if (!avisCarnet_.empty()) {
+            avisCarnet_ += '\n';
+        }
+        avisCarnet_ +=
+            "Le journal a changé hors du programme : les raisons des coups sont oubliées à partir "
+            "du premier coup changé.";
+    }
+}
+
+void TPartie::SauverCarnet(const std::string& nomGrille) {
+    const std::string nom = indices::NomCarnet(nomGrille);
+    // Another grid's notebook stays as it is; a grid without clues leaves no
+    // file, unless one is there to bring up to date.
+    if (carnet_.Etranger() || (carnet_.Vide() && !IdentiteFichier(nom))) {
+        return;
+    }
+    EcrireFichierAtomiquement(nom, carnet_.Ecrire(doc_));
 }
 
 bool TPartie::Enregistrer(const TRemplacerFichierChange& remplacer) {
@@ -124,6 +165,8 @@ void TPartie::Creer(const TDocGrille& conception, const std::string& nom) {
     const TEtat avant = Etat();
     doc_ = conception;
     retablir_.Vider();
+    carnet_ = {};
+    avisCarnet_.clear();
     ReinitialiserJournal(doc_);
     RejouerJournal(doc_);
     // Until the file is written the new grid exists only here.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@
 #include "DocGrille.hpp"
 #include "FichierSysteme.hpp"
 #include "Retablissement.hpp"
+#include "indices/Carnet.hpp"
+#include "indices/Indice.hpp"
+#include "indices/Placement.hpp"
+#include "indices/Proposition.hpp"
 
 namespace amarovelis {
 
@@ -89,6 +94,37 @@ class TPartie {
     // created or closed; nothing of it goes into the file.
     TResultatCommande Retablir();
 
+    // Clues (PartieIndices.cpp). Places the proposals in order through the
+    // "Oui" and "Non" commands, as one command, then runs the follow-up
+    // search on the new board. With a clue, the clue joins the notebook
+    // (unless there) and each move records it as its reason.
+    indices::TResultatPlacement PlacerPropositions(
+        const std::vector<indices::TProposition>& propositions, const TRegles& regles,
+        const std::optional<indices::TIndiceGrille>& indice = {},
+        const indices::TSuitePlacement& suite = {});
+    // A clue's own proposals against the board, placed so.
+    indices::TResultatPlacement PlacerIndice(const indices::TIndiceGrille& indice,
+                                             const TRegles& regles);
+    // "Réappliquer les indices": every ticked clue's proposals, then the
+    // deductions search, placed, pass after pass until one places nothing.
+    indices::TResultatReapplication Reappliquer(const TRegles& regles);
+
+    // The notebook, written beside the grid whenever the grid is saved.
+    const indices::TCarnet& Carnet() const { return carnet_; }
+    // "Retenir": the clue joins the notebook, nothing placed; its number.
+    int RetenirIndice(const indices::TIndiceGrille& indice);
+    bool RetirerIndice(int numero);
+    bool CocherIndice(int numero, bool coche);
+    // An empty notebook of this grid in place of another grid's, which the
+    // next save replaces.
+    void RemplacerCarnet();
+    // What opening the grid found in its notebook that the person must be
+    // told once (another grid's, unreadable lines, reasons dropped); empty
+    // when nothing. Taken: a second call gives nothing.
+    std::string PrendreAvisCarnet();
+    // Why a move was made, when the notebook knows.
+    const indices::TRaison* RaisonCoup(int coup) const { return carnet_.Raison(coup); }
+
   private:
     struct TEtat {
         decltype(TDocGrille::Cases) Cases;
@@ -105,8 +141,18 @@ class TPartie {
     TResultatCommande ExecuterMarques(const TRegles& regles, const TMarques& marques);
     void PlacerCaseSans(TMarqueur& marqueur, const TCellule& cellule, TMarque marque,
                         TResultatCommande& resultat);
-    // Writes under the file name, which takes its suffix once written.
+    // Writes under the file name, which takes its suffix once written, and
+    // the notebook beside it.
     void Sauver();
+    void LireCarnet(const std::string& nomGrille, const TDocGrille& doc);
+    void SauverCarnet(const std::string& nomGrille);
+    // Places each proposal with the marker, recording why each move was made.
+    using TRaisons = std::map<int, indices::TRaison>;
+    void PoserPropositions(TMarqueur& marqueur,
+                           const std::vector<indices::TProposition>& propositions,
+                           const std::string& origine, TResultatCommande& resultat,
+                           TRaisons& raisons);
+    void NotifierCarnet();
 
     TDocGrille doc_;
     std::string nomFichier_;
@@ -115,6 +161,8 @@ class TPartie {
     std::optional<TIdentiteFichier> identite_;
     std::vector<IEcouteurPartie*> ecouteurs_;
     TPileRetablir retablir_;
+    indices::TCarnet carnet_;
+    std::string avisCarnet_;
 };
 
 }  // namespace amarovelis

@@ -27,6 +27,8 @@ TResultatCommande TPartie::ExecuterMarques(const TRegles& regles, const TMarques
     // before the notice, so that listeners see redo disabled.
     if (resultat.Change) {
         retablir_.Vider();
+        // The reasons of moves that no longer are: the caller records new ones.
+        carnet_.OublierRaisonsDepuis(avant.IndexJournal);
     }
     Signaler(avant, TPortee::Marques);
     return resultat;

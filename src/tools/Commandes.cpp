@@ -20,6 +20,7 @@
 #include "ControlePaires.hpp"
 #include "ConversionJson.hpp"
 #include "DessinPlateau.hpp"
+#include "DocGrille.hpp"
 #include "Echappement.hpp"
 #include "ErreurSysteme.hpp"
 #include "FichierSysteme.hpp"
@@ -236,9 +237,7 @@ int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TR
         ConclureAvertissements();
         const auto lignePlein = JouerScript(partie, regles, instructions, std::cout);
         if (lignePlein) {
-            SignalerErreur("ligne " + std::to_string(*lignePlein) +
-                           " : Le journal est plein : 599 coups au plus. Annulez des coups pour "
-                           "continuer.");
+            SignalerErreur("ligne " + std::to_string(*lignePlein) + " : " + MessageJournalPlein());
         }
         partie.EnregistrerSous(sortie);
         AnnoncerEnregistrement(partie.NomFichier());

@@ -1,0 +1,41 @@
+// A clue as one line of "amarovelis-grd play": its kind, then its fields, one
+// tab between each. The same text is read back to the same clue.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "Indice.hpp"
+
+namespace amarovelis {
+struct TDocGrille;
+}  // namespace amarovelis
+
+namespace amarovelis::indices {
+
+// The play line of a clue:
+//   vraifaux  c.e  O|N|<|>  c.e
+//   chrono    K  c.e  ?|1|2  c.e  ?|1|2  c.e
+//   ecart     1..4|?  K  c.e  c.e  petit|inconnu
+//   oubien    c.e  c.e  c.e          (X, A, B)
+std::string LigneJeu(const TIndiceGrille& indice);
+
+// The clue of a line, or what is wrong with it in French (UTF-8).
+using TLectureIndice = std::variant<TIndiceGrille, std::string>;
+TLectureIndice LireLigneJeu(std::string_view ligne);
+// The same from the fields already cut at the tabs, the kind first.
+TLectureIndice LireChampsIndice(const std::vector<std::string_view>& champs);
+// Whether a line's first field names a clue kind.
+bool EstGenreIndice(std::string_view genre);
+
+// "c.e": category 1 to 4, element 1 to 5.
+std::optional<TElementIndice> LireElementIndice(std::string_view champ);
+
+// What this grid cannot express of the clue, in French: a category that must
+// be ordered and is not, one category twice, an element without a name.
+std::optional<std::string> VerifierIndice(const TIndiceGrille& indice, const TDocGrille& doc);
+
+}  // namespace amarovelis::indices

@@ -1,0 +1,39 @@
+// What a clue proposes against the board: typed marks with their reasons.
+// For the assistants' kinds these are exactly what their dialogs place today,
+// in the same order, duplicates included.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Indice.hpp"
+#include "Proposition.hpp"
+#include "Trouvaille.hpp"
+
+namespace amarovelis {
+struct TDocGrille;
+}  // namespace amarovelis
+
+namespace amarovelis::indices {
+
+// True/false: the pairs of "&Placer". Chronology: the list of "Rechercher les
+// Indices" (nothing when it warns). Gap: the list of "Rechercher les Indices"
+// from a fresh dialog. Ou bien: A and B never together (when of two
+// categories); X without A gives X with B, X with A gives X without B, and
+// the same the other way round, each only when the board does not hold it yet.
+std::vector<TProposition> Propositions(const TIndiceGrille& indice, const TDocGrille& doc);
+
+// "Rechercher les déductions" as proposals.
+std::vector<TProposition> PropositionsDeductions(const TDocGrille& doc);
+
+// An assistant's list as placing it marks the board: each item's two names
+// looked up as the "Non" command by names would, so an item whose names pair
+// several cells gives each of them, in the order placing visits them.
+std::vector<TProposition> PropositionsDe(const TDocGrille& doc,
+                                         const std::vector<TTrouvaille>& liste);
+
+// The cell that pairs two elements of different categories; nothing for one
+// category.
+std::optional<TCellule> CelluleDe(const TElementIndice& a, const TElementIndice& b);
+
+}  // namespace amarovelis::indices
