@@ -70,12 +70,12 @@ constexpr std::array<TTheme, 7> kThemes = {{
      4},
     {"bibliotheque",
      "À la bibliothèque",
-     "Cinq lecteurs empruntent chacun un livre d'un genre différent, rangé à "
-     "un étage différent ; les livres n'ont pas le même nombre de pages.",
-     {"Lecteur", "Genre", "Étage", "Pages"},
+     "Cinq lecteurs empruntent chacun un livre d'un genre différent, pris dans "
+     "un rayon différent ; les livres n'ont pas le même nombre de pages.",
+     {"Lecteur", "Genre", "Rayon", "Pages"},
      {{{"Victor", "Salomé", "Gaspard", "Louise", "Rémi"},
        {"Roman", "Polar", "Poésie", "Conte", "Théâtre"},
-       {"Rez-de-chaussée", "Premier", "Deuxième", "Troisième", "Sous-sol"},
+       {"Nouveautés", "Jeunesse", "Voyages", "Histoire", "Sciences"},
        {"120 pages", "180 pages", "240 pages", "300 pages", "360 pages"}}},
      4},
 }};
