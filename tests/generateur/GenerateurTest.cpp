@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "EnregGrille.hpp"
 #include "Verifications.hpp"
+#include "generateur/DocumentTheme.hpp"
+#include "generateur/Ensemble.hpp"
 #include "generateur/Generateur.hpp"
+#include "generateur/Hasard.hpp"
 #include "generateur/Themes.hpp"
+#include "generateur/Tirage.hpp"
 
 namespace amarovelis::generateur {
 namespace {
@@ -36,16 +41,29 @@ TEST(Generateur, ChaqueThemeAChaqueForce) {
     }
 }
 
-// Seeds from far apart in the 64-bit range; Forces and themes in turn.
+// The construction alone over many seeds, every theme and every weighting in
+// turn: one solution, the one drawn; no clue that can go; sentences and memos
+// that hold. The step finder, far slower, solves one set in ten.
 TEST(Generateur, ProprietesSurDeNombreusesGraines) {
-    constexpr std::uint64_t kGraines = 210;
+    constexpr std::uint64_t kGraines = 300;
     const auto themes = Themes();
     for (std::uint64_t k = 0; k < kGraines; ++k) {
         const std::uint64_t graine = k * 0x9E3779B97F4A7C15ULL;
-        const TTheme& theme = themes[(k / kForceMaximum) % themes.size()];
+        const TTheme& theme = themes[k % themes.size()];
         const int force = static_cast<int>(k % kForceMaximum) + 1;
         SCOPED_TRACE("graine " + std::to_string(graine));
-        essais::VerifierGrille(Generer(theme, force, graine), theme, force, graine);
+        THasard hasard(graine);
+        TGrilleGeneree grille;
+        grille.Document = DocumentDuTheme(theme, graine, force);
+        grille.Solution = TirerSolution(hasard);
+        grille.Indices = AjouterJusquAUnique(hasard, grille.Document, grille.Solution,
+                                             theme.Ordonnee, PoidsDeForce(force));
+        RendreMinimal(hasard, grille.Document, grille.Solution, grille.Indices);
+        ASSERT_TRUE(EcrireMemos(grille.Document, grille.Indices));
+        essais::VerifierIndices(grille, theme, graine);
+        if (k % 10 == 0) {
+            essais::VerifierResolution(grille, std::nullopt);
+        }
         if (HasFailure()) {
             return;
         }

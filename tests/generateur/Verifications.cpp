@@ -100,23 +100,24 @@ void VerifierMinimal(const TDocGrille& plateau, const TIndices& indices) {
 
 }  // namespace
 
-void VerifierGrille(const TGrilleGeneree& grille, const TTheme& theme, int force,
-                    std::uint64_t graine) {
+void VerifierIndices(const TGrilleGeneree& grille, const TTheme& theme, std::uint64_t graine) {
     const TDocGrille& doc = grille.Document;
     EXPECT_EQ(Cp1252VersUtf8(doc.Titre), TitreGenere(theme, graine));
-    EXPECT_EQ(doc.Force, std::string(1, static_cast<char>('0' + force)));
     EXPECT_EQ(doc.NombreCoups(), 0);
     ASSERT_FALSE(grille.Indices.empty());
     for (const indices::TIndiceGrille& indice : grille.Indices) {
         EXPECT_TRUE(solveur::Satisfait(indice, grille.Solution));
     }
-
+    // The blank board, without the generator's own marks: the solver alone.
     const solveur::TComptage comptage = solveur::CompterSolutions(doc, grille.Indices, 2);
     ASSERT_EQ(comptage.Nombre, 1);
     EXPECT_EQ(comptage.Solutions[0], grille.Solution);
     VerifierMinimal(doc, grille.Indices);
+    VerifierPhrases(grille);
+}
 
-    TDocGrille plateau = doc;
+void VerifierResolution(const TGrilleGeneree& grille, std::optional<int> force) {
+    TDocGrille plateau = grille.Document;
     TRegles regles;
     regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
     const solveur::TResolution resolution = solveur::Resoudre(plateau, grille.Indices, regles);
@@ -129,9 +130,16 @@ void VerifierGrille(const TGrilleGeneree& grille, const TTheme& theme, int force
             }
         }
     }
-    EXPECT_EQ(ForceDeNote(NoterEtapes(resolution.Etapes)), force);
+    if (force) {
+        EXPECT_EQ(ForceDeNote(NoterEtapes(resolution.Etapes)), *force);
+    }
+}
 
-    VerifierPhrases(grille);
+void VerifierGrille(const TGrilleGeneree& grille, const TTheme& theme, int force,
+                    std::uint64_t graine) {
+    EXPECT_EQ(grille.Document.Force, std::string(1, static_cast<char>('0' + force)));
+    VerifierIndices(grille, theme, graine);
+    VerifierResolution(grille, force);
 }
 
 }  // namespace amarovelis::generateur::essais

@@ -1,6 +1,6 @@
 #include "generateur/Estimation.hpp"
 
-#include <algorithm>
+#include <optional>
 
 #include "Deductions.hpp"
 #include "Marquage.hpp"
@@ -29,63 +29,72 @@ bool Complet(const TDocGrille& doc) {
     return true;
 }
 
-void Ajouter(std::vector<TConclusion>& vers, const solveur::TBilan& bilan) {
-    vers.insert(vers.end(), bilan.Conclusions.begin(), bilan.Conclusions.end());
-}
-
-// The conclusions of the simplest kind that has any, and that kind.
-std::vector<TConclusion> Conclure(const TDocGrille& doc, const TIndices& indices,
-                                  TGenreEtape& genre) {
-    std::vector<TConclusion> c = solveur::ConclureRegles(doc, doc.Cases).Conclusions;
-    genre = TGenreEtape::Regle;
-    if (c.empty()) {
-        genre = TGenreEtape::UnIndice;
-        for (int i = 0; i < static_cast<int>(indices.size()); ++i) {
-            Ajouter(c,
-                    solveur::ConclureIndices(doc, doc.Cases, indices, {i}, solveur::kBudgetModele));
+// The first conclusion of the simplest kind that has one, as the step finder
+// takes it; nothing when the four kinds have none.
+std::optional<TConclusion> Conclure(const TDocGrille& doc, const TIndices& indices) {
+    const auto premiere = [](const std::vector<TConclusion>& c, TGenreEtape genre) {
+        std::optional<TConclusion> p;
+        if (!c.empty()) {
+            p = c.front();
+            p->Genre = genre;
+        }
+        return p;
+    };
+    if (auto c =
+            premiere(solveur::ConclureRegles(doc, doc.Cases).Conclusions, TGenreEtape::Regle)) {
+        return c;
+    }
+    for (int i = 0; i < static_cast<int>(indices.size()); ++i) {
+        if (auto c = premiere(
+                solveur::ConclureIndices(doc, doc.Cases, indices, {i}, solveur::kBudgetModele)
+                    .Conclusions,
+                TGenreEtape::UnIndice)) {
+            return c;
         }
     }
-    if (c.empty()) {
-        genre = TGenreEtape::Deduction;
-        for (const TTrouvaille& t : ChercherDeductions(doc)) {
-            TConclusion conclusion;
-            conclusion.Cellule = t.Cellule;
-            conclusion.Marque = kNon;
-            c.push_back(conclusion);
+    for (const TTrouvaille& t : ChercherDeductions(doc)) {
+        if (doc.Case(t.Cellule) == kBlanc) {
+            TConclusion c;
+            c.Cellule = t.Cellule;
+            c.Marque = kNon;
+            c.Genre = TGenreEtape::Deduction;
+            return c;
         }
     }
-    if (c.empty()) {
-        genre = TGenreEtape::DeuxIndices;
-        for (const std::vector<int>& paire : solveur::PairesDIndices(indices)) {
-            Ajouter(c, solveur::ConclureIndices(doc, doc.Cases, indices, paire,
-                                                solveur::kBudgetModele));
+    for (const std::vector<int>& paire : solveur::PairesDIndices(indices)) {
+        if (auto c = premiere(
+                solveur::ConclureIndices(doc, doc.Cases, indices, paire, solveur::kBudgetModele)
+                    .Conclusions,
+                TGenreEtape::DeuxIndices)) {
+            return c;
         }
     }
-    return c;
+    return std::nullopt;
 }
 
 }  // namespace
 
-TGenreEtape EstimerGenre(const TDocGrille& plateau, const TIndices& indices) {
+TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, TGenreEtape plafond) {
     TDocGrille doc = plateau;
     TRegles regles;
     regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
     TMarqueur marqueur(doc, regles);
-    TGenreEtape pire = TGenreEtape::Regle;
+    TNote note;
     while (!Complet(doc)) {
-        TGenreEtape genre = TGenreEtape::Regle;
-        const std::vector<TConclusion> conclusions = Conclure(doc, indices, genre);
-        if (conclusions.empty()) {
-            return TGenreEtape::Hypothese;
+        const std::optional<TConclusion> c = Conclure(doc, indices);
+        const TGenreEtape genre = c ? c->Genre : TGenreEtape::Hypothese;
+        if (genre > note.Genre) {
+            note.Genre = genre;
+            note.Nombre = 0;
         }
-        pire = std::max(pire, genre);
-        for (const TConclusion& c : conclusions) {
-            if (doc.Case(c.Cellule) == kBlanc) {
-                c.Marque == kOui ? marqueur.Oui(c.Cellule) : marqueur.Non(c.Cellule);
-            }
+        if (!c || genre > plafond) {
+            return note;
         }
+        note.Nombre += genre == note.Genre ? 1 : 0;
+        ++note.Etapes;
+        c->Marque == kOui ? marqueur.Oui(c->Cellule) : marqueur.Non(c->Cellule);
     }
-    return pire;
+    return note;
 }
 
 }  // namespace amarovelis::generateur

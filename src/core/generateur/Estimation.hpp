@@ -1,22 +1,24 @@
-// A quick first grade, to spare the step finder the puzzles that cannot have
-// the Force asked: the same reasoning as the step finder, simplest first, but
-// every conclusion of a kind applied at once and no check against the
-// solutions (each conclusion follows from the marks and clues, all sound). The
-// hardest kind it needs is, nearly always, the step finder's; the step
-// finder's grade alone decides.
+// A quick grade, to spare the step finder the puzzles that cannot have the
+// Force asked: the step finder's own reasoning, in its order, one mark at a
+// time, without its check of each step against every solution (each
+// conclusion here follows from sound marks and the clues). It nearly always
+// gives the step finder's grade; the step finder's grade alone decides.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "DocGrille.hpp"
+#include "generateur/Note.hpp"
 #include "indices/Indice.hpp"
 #include "solveur/Etapes.hpp"
 
 namespace amarovelis::generateur {
 
-// The hardest kind needed to fill the board from plateau: Regle, UnIndice,
-// Deduction or DeuxIndices; Hypothese when those leave the board unfinished.
-solveur::TGenreEtape EstimerGenre(const TDocGrille& plateau,
-                                  const std::vector<indices::TIndiceGrille>& indices);
+// The steps from plateau to a full board, graded; Hypothese with no count
+// when rules, single clues, deductions and pairs of clues leave it unfinished.
+// Stops early, with what it has, once a step harder than plafond is needed.
+TNote EstimerNote(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& indices,
+                  solveur::TGenreEtape plafond = solveur::TGenreEtape::Profonde);
 
 }  // namespace amarovelis::generateur

@@ -23,29 +23,20 @@ namespace {
 // The kinds' weights by Force: true clues and comparisons give easy steps,
 // "ou bien", gaps and chronologies call for combining clues. Order: Vrai,
 // Faux, Comparaison, Chrono, Ecart, OuBien.
-// Without true clues, a person must combine clues more often.
-TPoidsGenres PoidsDeForce(int force) {
-    if (force == 1) {
-        return {2, 3, 2, 2, 2, 3};
-    }
-    return {0, 1, 0, 1, 2, 4};
+// The hardest kind of step that a puzzle of the Force may need.
+solveur::TGenreEtape PlafondDeForce(int force) {
+    return force <= 2   ? solveur::TGenreEtape::UnIndice
+           : force <= 5 ? solveur::TGenreEtape::DeuxIndices
+                        : solveur::TGenreEtape::Profonde;
 }
 
-// The kind of the hardest step that the Force asks for (Note.hpp).
-bool GenreConvient(solveur::TGenreEtape genre, int force) {
-    switch (genre) {
-        case solveur::TGenreEtape::Regle:
-        case solveur::TGenreEtape::UnIndice:
-            return force == 1;
-        case solveur::TGenreEtape::Deduction:
-            return force == 2 || force == 3;
-        case solveur::TGenreEtape::DeuxIndices:
-            return force == 4 || force == 5;
-        case solveur::TGenreEtape::Hypothese:
-        case solveur::TGenreEtape::Profonde:
-            break;
+// The quick grade rules a set out, or lets the step finder decide: it stops
+// at hypotheses, which only the step finder counts.
+bool PeutConvenir(const TNote& estimee, int force) {
+    if (force >= 6) {
+        return estimee.Genre >= solveur::TGenreEtape::Hypothese;
     }
-    return force >= 6;
+    return ForceDeNote(estimee) == force;
 }
 
 // Minimal sets drawn from one set of clues that fixes the solution: the
@@ -69,6 +60,19 @@ std::optional<TNote> Noter(const TDocGrille& vierge,
 }
 
 }  // namespace
+
+// Without true clues a person must combine clues more often; "ou bien" and
+// gaps call for it most.
+TPoidsGenres PoidsDeForce(int force) {
+    switch (force) {
+        case 1:
+            return {2, 3, 2, 2, 2, 3};
+        case 2:
+            return {0, 1, 0, 1, 2, 4};
+        default:
+            return {0, 0, 1, 0, 1, 2};
+    }
+}
 
 bool EcrireMemos(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices) {
     std::vector<std::string> phrases;
@@ -103,7 +107,7 @@ TGrilleGeneree Generer(const TTheme& theme, int force, std::uint64_t graine) {
             grille.Indices = tous;
             RendreMinimal(hasard, vierge, grille.Solution, grille.Indices);
             // The step finder, far slower, only on the sets that may fit.
-            if (!GenreConvient(EstimerGenre(vierge, grille.Indices), force)) {
+            if (!PeutConvenir(EstimerNote(vierge, grille.Indices, PlafondDeForce(force)), force)) {
                 continue;
             }
             const std::optional<TNote> note = Noter(vierge, grille.Indices);

@@ -16,6 +16,7 @@
 #include "DocGrille.hpp"
 #include "generateur/Note.hpp"
 #include "generateur/Themes.hpp"
+#include "generateur/Tirage.hpp"
 #include "indices/Indice.hpp"
 #include "solveur/Solveur.hpp"
 
@@ -38,6 +39,9 @@ struct TGrilleGeneree {
 
 // force within kForceMinimum..kForceMaximum.
 TGrilleGeneree Generer(const TTheme& theme, int force, std::uint64_t graine);
+
+// How often each kind of clue is drawn for a Force.
+TPoidsGenres PoidsDeForce(int force);
 
 // The clues' sentences in the memos, numbered; false when they do not fit.
 bool EcrireMemos(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices);

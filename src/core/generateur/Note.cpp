@@ -18,17 +18,18 @@ TNote NoterEtapes(const std::vector<solveur::TEtape>& etapes) {
 }
 
 int ForceDeNote(const TNote& note) {
-    const int haute = note.Nombre >= kEtapesForceHaute ? 1 : 0;
     switch (note.Genre) {
         case solveur::TGenreEtape::Regle:
         case solveur::TGenreEtape::UnIndice:
-            return 1;
+            return note.Nombre >= kUnIndiceForce2 ? 2 : 1;
         case solveur::TGenreEtape::Deduction:
-            return 2 + haute;
+            return 3;
         case solveur::TGenreEtape::DeuxIndices:
-            return 4 + haute;
+            return note.Nombre >= kDeuxIndicesForce5   ? 5
+                   : note.Nombre >= kDeuxIndicesForce4 ? 4
+                                                       : 3;
         case solveur::TGenreEtape::Hypothese:
-            return 6 + haute;
+            return note.Nombre >= kHypothesesForce7 ? 7 : 6;
         case solveur::TGenreEtape::Profonde:
             break;
     }

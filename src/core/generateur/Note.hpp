@@ -1,16 +1,18 @@
 // A puzzle's Force, read from the steps that solve it: the hardest kind of
 // step its solving needs, and how many steps of that kind.
 //
-//   Force 1  rules and single clues only (no step above UnIndice)
-//   Force 2  the deductions assistant's reasoning, at most twice
-//   Force 3  the deductions assistant's reasoning, three times or more
-//   Force 4  two clues together, at most twice
-//   Force 5  two clues together, three times or more
-//   Force 6  a hypothesis one level deep, at most twice
-//   Force 7  a hypothesis, three times or more, or deeper reasoning
+//   Force 1  rules and single clues only, fewer than 45 steps from the clues
+//            (the rules place the rest)
+//   Force 2  rules and single clues only, 45 steps from the clues or more
+//   Force 3  the deductions assistant's reasoning, or two clues together once
+//   Force 4  two clues together, 2 to 4 times
+//   Force 5  two clues together, 5 times or more
+//   Force 6  a hypothesis one level deep, once or twice
+//   Force 7  a hypothesis three times or more, or deeper reasoning
 //
 // The step finder takes the simplest step first, so the hardest kind it needs
-// is one no simpler reasoning avoids.
+// is one no simpler reasoning avoids. The thresholds split the puzzles that
+// the generator draws into Forces that each come up often enough.
 #pragma once
 
 #include <vector>
@@ -27,9 +29,10 @@ struct TNote {
     int Etapes = 0;
 };
 
-// Below this many steps of its hardest kind a puzzle is the easier Force of
-// the pair.
-constexpr int kEtapesForceHaute = 3;
+constexpr int kUnIndiceForce2 = 45;
+constexpr int kDeuxIndicesForce4 = 2;
+constexpr int kDeuxIndicesForce5 = 5;
+constexpr int kHypothesesForce7 = 3;
 
 TNote NoterEtapes(const std::vector<solveur::TEtape>& etapes);
 
