@@ -156,11 +156,11 @@ Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
       sur une même grille s'exécutent l'un après l'autre.
   generer [--force N] [--theme NOM] [--graine S] SORTIE.GRD
       Invente une grille : une seule solution, que le programme sait trouver
-      pas à pas, de force N (1 à 7 ; 4 par défaut), sur le thème NOM (tiré au
-      hasard s'il manque). Les indices sont écrits en phrases dans la grille
-      et dans son carnet SORTIE.GRD.indices. Une même graine S (entier de 0 à
-      18446744073709551615, tirée au hasard et affichée si elle manque) donne
-      la même grille, octet pour octet.
+      pas à pas, de force N (1 à 7 ; 4 par défaut), sur le thème NOM (choisi
+      par la graine s'il manque). Les indices sont écrits en phrases dans la
+      grille et dans son carnet SORTIE.GRD.indices. Une même graine S (entier
+      de 0 à 18446744073709551615, tirée au hasard et affichée si elle manque)
+      donne la même grille, octet pour octet.
   generer --liste-themes
       Les thèmes, un par ligne : son nom, puis ses quatre rubriques.
 

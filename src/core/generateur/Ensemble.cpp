@@ -28,7 +28,7 @@ bool SatisfaitTous(const TIndices& indices, const solveur::TSolution& solution) 
 
 TIndices AjouterJusquAUnique(THasard& hasard, const TDocGrille& plateau,
                              const solveur::TSolution& solution, int ordonnee,
-                             const TPoidsGenres& poids) {
+                             const TPoidsGenres& poids, std::vector<solveur::TSolution>* temoins) {
     TIndices indices;
     for (;;) {
         const solveur::TComptage comptage = Compter(plateau, indices);
@@ -38,6 +38,9 @@ TIndices AjouterJusquAUnique(THasard& hasard, const TDocGrille& plateau,
         }
         const solveur::TSolution& autre =
             comptage.Solutions[0] == solution ? comptage.Solutions[1] : comptage.Solutions[0];
+        if (temoins != nullptr) {
+            temoins->push_back(autre);
+        }
         for (;;) {
             const indices::TIndiceGrille indice =
                 TirerIndice(hasard, solution, ordonnee, TirerGenre(hasard, poids));
@@ -53,14 +56,13 @@ TIndices AjouterJusquAUnique(THasard& hasard, const TDocGrille& plateau,
 }
 
 void RendreMinimal(THasard& hasard, const TDocGrille& plateau, const solveur::TSolution& solution,
-                   TIndices& indices) {
+                   TIndices& indices, std::vector<solveur::TSolution> temoins) {
     std::vector<std::size_t> ordre(indices.size());
     std::iota(ordre.begin(), ordre.end(), std::size_t{0});
     hasard.Melanger(ordre);
     std::vector<bool> garde(indices.size(), true);
     // Other solutions met on the way: one that satisfies every clue kept but
     // the one tried shows, without a search, that this clue must stay.
-    std::vector<solveur::TSolution> temoins;
     for (const std::size_t k : ordre) {
         garde[k] = false;
         TIndices essai;

@@ -72,7 +72,55 @@ std::optional<TConclusion> Conclure(const TDocGrille& doc, const TIndices& indic
     return std::nullopt;
 }
 
+void Ajouter(std::vector<TConclusion>& vers, const std::vector<TConclusion>& de) {
+    vers.insert(vers.end(), de.begin(), de.end());
+}
+
+// Every conclusion of the simplest kind that has any.
+std::vector<TConclusion> ConclureTout(const TDocGrille& doc, const TIndices& indices) {
+    std::vector<TConclusion> c = solveur::ConclureRegles(doc, doc.Cases).Conclusions;
+    for (int i = 0; c.empty() && i < static_cast<int>(indices.size()); ++i) {
+        Ajouter(c, solveur::ConclureIndices(doc, doc.Cases, indices, {i}, solveur::kBudgetModele)
+                       .Conclusions);
+    }
+    if (c.empty()) {
+        for (const TTrouvaille& t : ChercherDeductions(doc)) {
+            TConclusion conclusion;
+            conclusion.Cellule = t.Cellule;
+            conclusion.Marque = kNon;
+            c.push_back(conclusion);
+        }
+    }
+    if (c.empty()) {
+        for (const std::vector<int>& paire : solveur::PairesDIndices(indices)) {
+            Ajouter(c,
+                    solveur::ConclureIndices(doc, doc.Cases, indices, paire, solveur::kBudgetModele)
+                        .Conclusions);
+        }
+    }
+    return c;
+}
+
 }  // namespace
+
+bool BloqueSansHypothese(const TDocGrille& plateau, const TIndices& indices) {
+    TDocGrille doc = plateau;
+    TRegles regles;
+    regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
+    TMarqueur marqueur(doc, regles);
+    while (!Complet(doc)) {
+        const std::vector<TConclusion> conclusions = ConclureTout(doc, indices);
+        if (conclusions.empty()) {
+            return true;
+        }
+        for (const TConclusion& c : conclusions) {
+            if (doc.Case(c.Cellule) == kBlanc) {
+                c.Marque == kOui ? marqueur.Oui(c.Cellule) : marqueur.Non(c.Cellule);
+            }
+        }
+    }
+    return false;
+}
 
 TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, TGenreEtape plafond) {
     TDocGrille doc = plateau;

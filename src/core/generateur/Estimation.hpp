@@ -21,4 +21,11 @@ namespace amarovelis::generateur {
 TNote EstimerNote(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& indices,
                   solveur::TGenreEtape plafond = solveur::TGenreEtape::Profonde);
 
+// Whether rules, single clues, deductions and pairs of clues leave the board
+// unfinished. Every conclusion of a round is applied at once: the reasoning
+// only adds sound marks, so the board where it stops does not depend on the
+// order, and the rounds are far fewer than the marks.
+bool BloqueSansHypothese(const TDocGrille& plateau,
+                         const std::vector<indices::TIndiceGrille>& indices);
+
 }  // namespace amarovelis::generateur

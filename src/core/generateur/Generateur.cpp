@@ -23,20 +23,9 @@ namespace {
 // The kinds' weights by Force: true clues and comparisons give easy steps,
 // "ou bien", gaps and chronologies call for combining clues. Order: Vrai,
 // Faux, Comparaison, Chrono, Ecart, OuBien.
-// The hardest kind of step that a puzzle of the Force may need.
+// The hardest kind of step that a puzzle of Force 1 to 5 may need.
 solveur::TGenreEtape PlafondDeForce(int force) {
-    return force <= 2   ? solveur::TGenreEtape::UnIndice
-           : force <= 5 ? solveur::TGenreEtape::DeuxIndices
-                        : solveur::TGenreEtape::Profonde;
-}
-
-// The quick grade rules a set out, or lets the step finder decide: it stops
-// at hypotheses, which only the step finder counts.
-bool PeutConvenir(const TNote& estimee, int force) {
-    if (force >= 6) {
-        return estimee.Genre >= solveur::TGenreEtape::Hypothese;
-    }
-    return ForceDeNote(estimee) == force;
+    return force <= 2 ? solveur::TGenreEtape::UnIndice : solveur::TGenreEtape::DeuxIndices;
 }
 
 // Minimal sets drawn from one set of clues that fixes the solution: the
@@ -100,14 +89,18 @@ TGrilleGeneree Generer(const TTheme& theme, int force, std::uint64_t graine) {
     // Every Force comes out of the draws often enough that the loop ends.
     for (;;) {
         grille.Solution = TirerSolution(hasard);
+        std::vector<solveur::TSolution> temoins;
         const std::vector<indices::TIndiceGrille> tous =
-            AjouterJusquAUnique(hasard, vierge, grille.Solution, theme.Ordonnee, poids);
+            AjouterJusquAUnique(hasard, vierge, grille.Solution, theme.Ordonnee, poids, &temoins);
         for (int k = 0; k < kMinimauxParTirage; ++k) {
             ++grille.Essais;
             grille.Indices = tous;
-            RendreMinimal(hasard, vierge, grille.Solution, grille.Indices);
+            RendreMinimal(hasard, vierge, grille.Solution, grille.Indices, temoins);
             // The step finder, far slower, only on the sets that may fit.
-            if (!PeutConvenir(EstimerNote(vierge, grille.Indices, PlafondDeForce(force)), force)) {
+            const bool peut = force >= 6 ? BloqueSansHypothese(vierge, grille.Indices)
+                                         : ForceDeNote(EstimerNote(vierge, grille.Indices,
+                                                                   PlafondDeForce(force))) == force;
+            if (!peut) {
                 continue;
             }
             const std::optional<TNote> note = Noter(vierge, grille.Indices);
