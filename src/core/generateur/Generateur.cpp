@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Cp1252.hpp"
 #include "Marquage.hpp"
@@ -20,9 +21,6 @@ namespace amarovelis::generateur {
 
 namespace {
 
-// The kinds' weights by Force: true clues and comparisons give easy steps,
-// "ou bien", gaps and chronologies call for combining clues. Order: Vrai,
-// Faux, Comparaison, Chrono, Ecart, OuBien.
 // The hardest kind of step that a puzzle of Force 1 to 5 may need.
 solveur::TGenreEtape PlafondDeForce(int force) {
     return force <= 2 ? solveur::TGenreEtape::UnIndice : solveur::TGenreEtape::DeuxIndices;
@@ -50,8 +48,8 @@ std::optional<TNote> Noter(const TDocGrille& vierge,
 
 }  // namespace
 
-// Without true clues a person must combine clues more often; "ou bien" and
-// gaps call for it most.
+// Order: Vrai, Faux, Comparaison, Chrono, Ecart, OuBien. Without true clues a
+// person must combine clues more often; "ou bien" and gaps call for it most.
 TPoidsGenres PoidsDeForce(int force) {
     switch (force) {
         case 1:
