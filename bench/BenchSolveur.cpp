@@ -4,7 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "EnigmesBench.hpp"
+#include "Marquage.hpp"
+#include "solveur/Etapes.hpp"
+#include "solveur/Resolution.hpp"
 #include "solveur/Solveur.hpp"
+#include "solveur/Verification.hpp"
 
 namespace amarovelis::bench {
 namespace {
@@ -17,14 +21,57 @@ void BM_SolveurPireCas(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveurPireCas)->Unit(benchmark::kMillisecond);
 
-void BM_SolveurEnigmeTypique(benchmark::State& state) {
+void BM_VerifierEnigmeTypique(benchmark::State& state) {
     const TEnigme enigme = EnigmeTypique();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            solveur::CompterSolutions(enigme.Plateau, enigme.Indices, 2'000'000).Nombre);
+        benchmark::DoNotOptimize(solveur::VerifierGrille(enigme.Plateau, enigme.Indices).Nombre);
     }
 }
-BENCHMARK(BM_SolveurEnigmeTypique)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerifierEnigmeTypique)->Unit(benchmark::kMillisecond);
+
+// The slowest step of the hardest puzzle's resolution, on the board it is
+// found from.
+void BM_EtapeEnigmeDifficile(benchmark::State& state) {
+    const TEnigme enigme = EnigmeDifficile();
+    TDocGrille doc = enigme.Plateau;
+    TDocGrille pire = doc;
+    TMarqueur marqueur(doc, TRegles{true, true, true});
+    for (;;) {
+        const auto r = solveur::EtapeSuivante(doc, enigme.Indices);
+        if (r.Issue != solveur::TIssueEtape::Etape) {
+            break;
+        }
+        if (r.Etape->Genre >= solveur::TGenreEtape::Hypothese) {
+            pire = doc;
+            break;
+        }
+        solveur::AppliquerEtape(marqueur, *r.Etape);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(solveur::EtapeSuivante(pire, enigme.Indices).Issue);
+    }
+}
+BENCHMARK(BM_EtapeEnigmeDifficile)->Unit(benchmark::kMillisecond);
+
+void BM_ResoudreEnigmeDifficile(benchmark::State& state) {
+    const TEnigme enigme = EnigmeDifficile();
+    for (auto _ : state) {
+        TDocGrille doc = enigme.Plateau;
+        benchmark::DoNotOptimize(
+            solveur::Resoudre(doc, enigme.Indices, TRegles{true, true, true}).Etapes.size());
+    }
+}
+BENCHMARK(BM_ResoudreEnigmeDifficile)->Unit(benchmark::kMillisecond);
+
+void BM_ResoudreEnigmeTypique(benchmark::State& state) {
+    const TEnigme enigme = EnigmeTypique();
+    for (auto _ : state) {
+        TDocGrille doc = enigme.Plateau;
+        benchmark::DoNotOptimize(
+            solveur::Resoudre(doc, enigme.Indices, TRegles{true, true, true}).Etapes.size());
+    }
+}
+BENCHMARK(BM_ResoudreEnigmeTypique)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace amarovelis::bench

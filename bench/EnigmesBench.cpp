@@ -2,17 +2,14 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <random>
 #include <string>
 
+#include "Enigmes.hpp"
 #include "Zones.hpp"
 
 namespace amarovelis::bench {
-
-using indices::TElementIndice;
-using indices::TIndiceChrono;
-using indices::TIndiceEcart;
-using indices::TIndiceOuBien;
-using indices::TIndiceVraiFaux;
 
 TDocGrille GrilleBlanche() {
     TDocGrille doc;
@@ -42,30 +39,22 @@ TDocGrille GrilleBlanche() {
 
 namespace {
 
-TElementIndice El(int r, int e) {
-    return {r, e};
+// A puzzle drawn by the tests' generator from a seed: one solution, no
+// superfluous clue.
+TEnigme Tirer(std::uint64_t graine) {
+    std::mt19937_64 g(graine);
+    const solveur::TSolution s = essais::SolutionAleatoire(g);
+    return {GrilleBlanche(), essais::Reduire(essais::IndicesJusquAUne(g, s, 60))};
 }
 
 }  // namespace
 
-// Solution: Bruno Chat Bleu 8, Chloé Chien Jaune 7, Denis Lapin Blanc 11,
-// Emma Poisson Vert 9, Fabien Zèbre Rouge 10.
 TEnigme EnigmeTypique() {
-    const auto U = TDistance::Un;
-    return {GrilleBlanche(),
-            {
-                TIndiceVraiFaux{El(1, 1), TRelation::Vrai, El(2, 2)},
-                TIndiceVraiFaux{El(1, 2), TRelation::Faux, El(3, 1)},
-                TIndiceChrono{4, El(1, 2), U, El(1, 1), U, El(1, 4)},
-                TIndiceEcart{2, 4, El(1, 4), El(1, 3), true},
-                TIndiceOuBien{El(1, 5), El(2, 1), El(3, 1)},
-                TIndiceVraiFaux{El(3, 5), TRelation::PlusGrand, El(4, 3)},
-                TIndiceEcart{0, 4, El(2, 3), El(3, 4), false},
-                TIndiceVraiFaux{El(3, 4), TRelation::Vrai, El(2, 3)},
-                TIndiceVraiFaux{El(2, 5), TRelation::Vrai, El(3, 1)},
-                TIndiceVraiFaux{El(1, 3), TRelation::Faux, El(2, 5)},
-                TIndiceOuBien{El(3, 3), El(4, 2), El(2, 1)},
-            }};
+    return Tirer(7);
+}
+
+TEnigme EnigmeDifficile() {
+    return Tirer(33);
 }
 
 }  // namespace amarovelis::bench

@@ -16,7 +16,12 @@ struct TEnigme {
 // A blank grid with names and an ordered fourth category.
 TDocGrille GrilleBlanche();
 
-// A typical puzzle: eleven clues of every kind that leave one solution.
+// A typical puzzle: a dozen clues of every kind, drawn at random, that leave
+// one solution.
 TEnigme EnigmeTypique();
+
+// The hardest puzzle the tests draw: twelve clues, no superfluous one, and
+// hypotheses needed on the way.
+TEnigme EnigmeDifficile();
 
 }  // namespace amarovelis::bench

@@ -19,12 +19,22 @@
 #include "indices/Indice.hpp"
 #include "indices/Placement.hpp"
 #include "indices/Proposition.hpp"
+#include "solveur/Etapes.hpp"
+#include "solveur/Resolution.hpp"
 
 namespace amarovelis {
 
 class TMarqueur;
 struct TPaireMarquee;
 struct TRegles;
+
+// "Revenir avant l'erreur": the move since which the board contradicts the
+// clues, what was said, and the moves undone.
+struct TRetourAvantErreur {
+    std::optional<int> Coup;
+    std::string Message;
+    TResultatCommande Resultat;
+};
 
 class TPartie {
   public:
@@ -124,6 +134,19 @@ class TPartie {
     std::string PrendreAvisCarnet();
     // Why a move was made, when the notebook knows.
     const indices::TRaison* RaisonCoup(int coup) const { return carnet_.Raison(coup); }
+
+    // Solving. "Appliquer": the step's mark, as the "Oui" or "Non" command
+    // places it.
+    TResultatCommande Appliquer(const solveur::TEtape& etape, const TRegles& regles);
+    // "Résoudre pas à pas": the next steps one after the other until the grid
+    // is solved or no step is left, as one command; each mark is a move that
+    // undo takes back.
+    solveur::TResolution ResoudrePasAPas(const std::vector<indices::TIndiceGrille>& indices,
+                                         const TRegles& regles);
+    // Undoes back to the last move after which a solution still existed; the
+    // moves undone are kept for redo. Nothing when the board agrees with the
+    // clues or the clues alone admit no solution (Message says which).
+    TRetourAvantErreur RevenirAvantErreur(const std::vector<indices::TIndiceGrille>& indices);
 
   private:
     struct TEtat {

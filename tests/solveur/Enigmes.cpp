@@ -148,6 +148,18 @@ std::vector<TIndiceGrille> IndicesJusquAUne(std::mt19937_64& g, const solveur::T
     return liste;
 }
 
+std::vector<TIndiceGrille> Reduire(std::vector<TIndiceGrille> liste) {
+    const TDocGrille vide = GrilleNommee();
+    for (std::size_t k = liste.size(); k-- > 0;) {
+        std::vector<TIndiceGrille> essai = liste;
+        essai.erase(essai.begin() + static_cast<std::ptrdiff_t>(k));
+        if (solveur::CompterSolutions(vide, essai, 2).Nombre == 1) {
+            liste = std::move(essai);
+        }
+    }
+    return liste;
+}
+
 void Poser(TDocGrille& doc, const TCellule& cellule, TMarque marque) {
     doc.Entree(doc.IndexJournal) = EncoderCoup({doc.Case(cellule), marque, cellule});
     doc.Case(cellule) = marque;

@@ -31,6 +31,10 @@ indices::TIndiceGrille IndiceAleatoire(std::mt19937_64& g, const solveur::TSolut
 std::vector<indices::TIndiceGrille> IndicesJusquAUne(std::mt19937_64& g,
                                                      const solveur::TSolution& s, int nombreMax);
 
+// Leaves out, from the last on, every clue that the others do without: the
+// clues still leave one solution, none of them superfluous.
+std::vector<indices::TIndiceGrille> Reduire(std::vector<indices::TIndiceGrille> liste);
+
 // Writes the mark that s gives a cell, as a move without rules.
 void Poser(TDocGrille& doc, const TCellule& cellule, TMarque marque);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Enigmes.hpp"
@@ -37,11 +39,15 @@ bool PlateauEgal(const TDocGrille& doc, const TSolution& s) {
 TEST(Etapes, ResoudreAtteintLaSolutionEtChaqueEtapeY_Tient) {
     const std::vector<TRegles> reglages = {TRegles{}, TRegles{true, true, true}};
     int uniques = 0;
-    for (std::uint64_t graine = 1; graine <= 200; ++graine) {
+    for (std::uint64_t graine = 1; graine <= 150; ++graine) {
         std::mt19937_64 g(graine);
         const TSolution s = SolutionAleatoire(g);
-        const auto liste = IndicesJusquAUne(g, s, 60);
+        auto liste = IndicesJusquAUne(g, s, graine % 5 == 0 ? 8 : 60);
         const bool unique = solveur::CompterSolutions(GrilleNommee(), liste, 2).Nombre == 1;
+        // Without superfluous clues, the harder kinds of step are needed.
+        if (unique) {
+            liste = Reduire(liste);
+        }
         uniques += unique ? 1 : 0;
         TDocGrille doc = GrilleNommee();
         const auto resolution =
@@ -57,7 +63,7 @@ TEST(Etapes, ResoudreAtteintLaSolutionEtChaqueEtapeY_Tient) {
             EXPECT_EQ(resolution.Fin, TIssueEtape::Bloque) << "graine " << graine;
         }
     }
-    EXPECT_GT(uniques, 100);
+    EXPECT_GT(uniques, 90);
 }
 
 TEST(Etapes, UnOuiFauxNeDonneQueLaContradiction) {
@@ -143,6 +149,40 @@ TEST(Etapes, ChaqueGenreDEtape) {
         if (c.Explication != nullptr) {
             EXPECT_EQ(r.Etape->Proposition.Explication, c.Explication) << c.Nom;
         }
+    }
+}
+
+// Puzzles drawn once, without superfluous clues, whose solving needs two
+// clues together or a hypothesis: the hardest step of the resolution.
+TEST(Etapes, LesEnigmesDifficilesDemandentDeuxIndicesOuUneHypothese) {
+    struct TCas {
+        std::uint64_t Graine;
+        TGenreEtape Genre;
+    };
+    for (const TCas& c : {TCas{2, TGenreEtape::DeuxIndices}, TCas{33, TGenreEtape::Hypothese},
+                          TCas{90, TGenreEtape::Hypothese}}) {
+        std::mt19937_64 g(c.Graine);
+        const TSolution s = SolutionAleatoire(g);
+        const auto liste = Reduire(IndicesJusquAUne(g, s, 60));
+        TDocGrille doc = GrilleNommee();
+        const auto resolution = solveur::Resoudre(doc, liste, TRegles{true, true, true});
+        EXPECT_EQ(resolution.Fin, TIssueEtape::Resolu);
+        TGenreEtape pire = TGenreEtape::Regle;
+        for (const auto& etape : resolution.Etapes) {
+            pire = std::max(pire, etape.Genre);
+            const std::string& texte = etape.Proposition.Explication;
+            if (etape.Genre == TGenreEtape::Hypothese) {
+                EXPECT_EQ(texte.rfind("Si ", 0), 0u) << texte;
+                EXPECT_NE(texte.find(" : "), std::string::npos) << texte;
+                EXPECT_NE(texte.find("contradiction"), std::string::npos) << texte;
+                EXPECT_NE(texte.find(". Donc "), std::string::npos) << texte;
+            }
+            if (etape.Genre == TGenreEtape::DeuxIndices) {
+                EXPECT_EQ(etape.Indices.size(), 2u);
+                EXPECT_EQ(texte.rfind("Les indices ", 0), 0u) << texte;
+            }
+        }
+        EXPECT_EQ(pire, c.Genre) << "graine " << c.Graine;
     }
 }
 

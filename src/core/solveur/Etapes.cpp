@@ -82,7 +82,7 @@ class TChercheur {
         }
         for (const auto& paire : PairesDIndices(liste_)) {
             if (auto c =
-                    Premier(ConclureIndices(plateau_, plateau_.Cases, liste_, paire, kBudgetModele)
+                    Premier(ConclureIndices(plateau_, plateau_.Cases, liste_, paire, kBudgetPaire)
                                 .Conclusions)) {
                 return c;
             }
@@ -161,7 +161,8 @@ TResultatEtape EtapeSuivante(const TDocGrille& plateau,
     if (!plateau.GrilleOuverte()) {
         return Issue(TIssueEtape::Bloque, "Aucune grille n'est ouverte.");
     }
-    const TAccord accord = AccordDesSolutions(PermisDuPlateau(plateau), indices);
+    const TAccord accord =
+        AccordDesSolutions(PermisDesMarques(Renforcer(plateau, indices)), indices);
     if (accord.Nombre == 0) {
         return Issue(TIssueEtape::Contradiction, MessageContradiction(plateau, indices));
     }

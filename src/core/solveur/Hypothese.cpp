@@ -103,7 +103,7 @@ std::vector<std::vector<int>> PairesDIndices(const std::vector<indices::TIndiceG
 }
 
 TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
-                      const std::vector<indices::TIndiceGrille>& liste) {
+                      const std::vector<indices::TIndiceGrille>& liste, bool complete) {
     TPropagation p;
     p.Marques = depart;
     const auto paires = PairesDIndices(liste);
@@ -113,16 +113,24 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
         for (int i = 0; !encore && i < static_cast<int>(liste.size()); ++i) {
             encore = Passe(noms, ConclureIndices(noms, p.Marques, liste, {i}, kBudgetModele), p);
         }
+        if (!complete) {
+            continue;
+        }
         if (!encore) {
             encore = Appliquer(noms, ConclureDeductions(noms, p.Marques), p) ||
                      p.Contradiction.has_value();
         }
         for (std::size_t k = 0; !encore && k < paires.size(); ++k) {
             encore =
-                Passe(noms, ConclureIndices(noms, p.Marques, liste, paires[k], kBudgetModele), p);
+                Passe(noms, ConclureIndices(noms, p.Marques, liste, paires[k], kBudgetPaire), p);
         }
     }
     return p;
+}
+
+TMarques Renforcer(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& liste) {
+    const TPropagation p = Propager(plateau, plateau.Cases, liste, false);
+    return p.Contradiction ? plateau.Cases : p.Marques;
 }
 
 std::optional<TConclusion> Refuter(const TDocGrille& noms, const TMarques& marques,

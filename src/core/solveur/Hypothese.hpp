@@ -20,8 +20,15 @@ struct TPropagation {
     TMarques Marques{};
 };
 
+// Simple reasoning is the rules and single clues only; the full one adds the
+// deductions and pairs of clues.
 TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
-                      const std::vector<indices::TIndiceGrille>& liste);
+                      const std::vector<indices::TIndiceGrille>& liste, bool complete = true);
+
+// The board with what the rules and single clues conclude, so that the
+// solver's search starts from fewer candidates; the board itself when that
+// ends in a contradiction (the search then finds none either).
+TMarques Renforcer(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& liste);
 
 // Supposes marque on the cell and propagates; when that ends in a
 // contradiction, the step that marks the cell the other way, its chain of
@@ -35,5 +42,6 @@ std::optional<TConclusion> Refuter(const TDocGrille& noms, const TMarques& marqu
 std::vector<std::vector<int>> PairesDIndices(const std::vector<indices::TIndiceGrille>& liste);
 
 constexpr long kBudgetModele = 20000;
+constexpr long kBudgetPaire = 4000;
 
 }  // namespace amarovelis::solveur

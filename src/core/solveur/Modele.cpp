@@ -65,9 +65,7 @@ class TModele {
     TModele(const TMarques& marques, const std::vector<indices::TIndiceGrille>& liste,
             const std::vector<int>& choisis, long budget)
         : budget_(budget) {
-        TDocGrille plateau;
-        plateau.Cases = marques;
-        permis_ = PermisDuPlateau(plateau);
+        permis_ = PermisDesMarques(marques);
         for (const int i : choisis) {
             indices_.push_back(&liste[I(i)]);
             rubriques_ |= RubriquesLues(liste[I(i)]);

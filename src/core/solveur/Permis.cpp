@@ -36,12 +36,18 @@ TPermis PermisLibre() {
 }
 
 TPermis PermisDuPlateau(const TDocGrille& plateau) {
+    return PermisDesMarques(plateau.Cases);
+}
+
+TPermis PermisDesMarques(const decltype(TDocGrille::Cases)& marques) {
     TPermis permis = PermisLibre();
     for (int z = 1; z <= kNombreZones; ++z) {
         for (int l = 1; l <= kTailleZone; ++l) {
             for (int c = 1; c <= kTailleZone; ++c) {
                 const TCellule cellule{z, l, c};
-                const TMarque marque = plateau.Case(cellule);
+                const TMarque marque =
+                    marques[static_cast<std::size_t>(z)][static_cast<std::size_t>(l)]
+                           [static_cast<std::size_t>(c)];
                 if (marque != kOui && marque != kNon) {
                     continue;
                 }

@@ -51,5 +51,6 @@ TPermis PermisLibre();
 // each of its two elements only the other in that category. A board without
 // a grid, or blank, allows everything.
 TPermis PermisDuPlateau(const TDocGrille& plateau);
+TPermis PermisDesMarques(const decltype(TDocGrille::Cases)& marques);
 
 }  // namespace amarovelis::solveur

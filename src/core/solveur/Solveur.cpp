@@ -4,6 +4,7 @@
 
 #include "DocGrille.hpp"
 #include "solveur/Evaluation.hpp"
+#include "solveur/Hypothese.hpp"
 #include "solveur/Permis.hpp"
 #include "solveur/Recherche.hpp"
 
@@ -48,13 +49,16 @@ TComptage CompterSolutions(const TDocGrille& plateau,
     if (limite <= 0) {
         return comptage;
     }
-    ParcourirSolutions(PermisDuPlateau(plateau), indices, [&](const TSolution& s) {
-        ++comptage.Nombre;
-        if (comptage.Solutions.size() < kSolutionsGardees) {
-            comptage.Solutions.push_back(s);
-        }
-        return comptage.Nombre < limite;
-    });
+    // What the rules and single clues conclude holds in every solution: the
+    // search starts from it and finds the same solutions sooner.
+    ParcourirSolutions(PermisDesMarques(Renforcer(plateau, indices)), indices,
+                       [&](const TSolution& s) {
+                           ++comptage.Nombre;
+                           if (comptage.Solutions.size() < kSolutionsGardees) {
+                               comptage.Solutions.push_back(s);
+                           }
+                           return comptage.Nombre < limite;
+                       });
     return comptage;
 }
 
