@@ -19,8 +19,9 @@ struct TSignature {
     std::string_view Usage;
 };
 
-constexpr std::array<TSignature, 7> kSignatures = {{
+constexpr std::array<TSignature, 8> kSignatures = {{
     {"show", TAction::Show, 1, 1, "show FICHIER"},
+    {"indices", TAction::Indices, 1, 1, "indices FICHIER"},
     {"json", TAction::Json, 1, 1, "json FICHIER"},
     {"create", TAction::Create, 2, 2, "create ENTREE.json SORTIE"},
     {"render", TAction::Render, 2, 2, "render FICHIER SORTIE.png"},
@@ -135,7 +136,13 @@ Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
   show FICHIER
       Résumé lisible : titre, énoncé, force, rubriques (les rubriques ordonnées
       marquées), éléments, indices, nombre de coups et les six zones après rejeu
-      du journal (O oui, N non, . blanc).
+      du journal (O oui, N non, . blanc), puis les indices retenus dans le
+      carnet de la grille, s'il en a.
+  indices FICHIER
+      Le carnet d'indices de la grille (FICHIER.indices, à côté d'elle) : le
+      numéro et la phrase de chaque indice retenu, « (écarté) » devant ceux que
+      la réapplication laisse de côté, et chaque ligne illisible avec son
+      numéro de ligne, telle quelle.
   json FICHIER
       La grille en un seul objet JSON (UTF-8) sur la sortie standard.
   create ENTREE.json SORTIE
@@ -152,8 +159,10 @@ Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
       Exécute les commandes lues sur l'entrée standard comme la fenêtre
       principale, puis enregistre la grille dans SORTIE (ou dans FICHIER) comme
       « &Enregistrer ». Le nom reçoit le suffixe .GRD s'il ne l'a pas. Le
-      fichier reste verrouillé (flock) de la lecture à l'écriture : deux play
-      sur une même grille s'exécutent l'un après l'autre.
+      fichier reste verrouillé (flock) de la lecture à l'écriture, carnet
+      d'indices compris : deux play sur une même grille s'exécutent l'un après
+      l'autre. Le carnet d'indices est lu à côté de FICHIER et écrit à côté de
+      la grille enregistrée.
   generer [--force N] [--theme NOM] [--graine S] SORTIE.GRD
       Invente une grille : une seule solution, que le programme sait trouver
       pas à pas, de force N (1 à 7 ; 4 par défaut), sur le thème NOM (choisi
@@ -183,7 +192,15 @@ lignes vides et celles qui commencent par # sont ignorées :
   chrono K c.e ?|1|2 c.e ?|1|2 c.e          l'assistant chronologique sur la rubrique K :
                                             P, écart de P à M, M, écart de M à G, G ;
                                             affiche la liste des NON trouvés
+  oubien c.e c.e c.e                        X va avec A ou avec B, pas avec les deux :
+                                            affiche et place ce qui s'en déduit
+  reappliquer                               « Réappliquer les indices » : les indices
+                                            cochés du carnet et les déductions, placés
+                                            jusqu'à ce qu'un tour ne place plus rien ;
+                                            une ligne par marque avec sa raison
 Un élément c.e est le numéro de sa rubrique (1 à 4) et son numéro (1 à 5).
+Les lignes vraifaux, chrono, ecart et oubien ajoutent leur indice au carnet
+d'indices de la grille, s'il n'y est pas déjà.
 
 Clés JSON : "titre", "enonce", "force", "rubriques" (4 chaînes), "elements"
 (4 tableaux de 5 chaînes), "indices" (7 chaînes), "journal" (coups tels que

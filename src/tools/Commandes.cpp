@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <iostream>
@@ -27,6 +28,7 @@
 #include "JouerIndices.hpp"
 #include "JouerScript.hpp"
 #include "LectureScript.hpp"
+#include "ListeCarnet.hpp"
 #include "Resume.hpp"
 #include "ScriptPlateau.hpp"
 #include "VerrouFichier.hpp"
@@ -74,6 +76,17 @@ void SignalerErreurScript(const TErreurScript& erreur) {
     SignalerErreur(ligne + erreur.Message + " Rien n'a été joué ni écrit.");
 }
 
+// What opening found in the notebook, one warning a line.
+void SignalerAvisCarnet(TPartie& partie) {
+    const std::string avis = partie.PrendreAvisCarnet();
+    std::size_t debut = 0;
+    while (debut < avis.size()) {
+        const std::size_t fin = std::min(avis.find('\n', debut), avis.size());
+        SignalerAvertissement(avis.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+}
+
 void AnnoncerEnregistrement(const std::string& nom) {
     Afficher(QByteArray("Grille enregistrée dans « ") + QByteArray::fromStdString(nom) + " ».\n");
 }
@@ -108,7 +121,30 @@ TPartie OuvrirGrille(const std::string& fichier) {
 
 int ExecuterShow(const std::string& fichier) {
     try {
-        Afficher(FormerResume(OuvrirGrille(fichier).Document()).toUtf8());
+        TPartie partie = OuvrirGrille(fichier);
+        QByteArray texte = FormerResume(partie.Document()).toUtf8();
+        const std::string carnet = ListerCarnet(partie.Carnet(), partie.Document());
+        if (!carnet.empty()) {
+            texte += "Indices retenus :\n" + QByteArray::fromStdString(carnet);
+        }
+        Afficher(texte);
+        SignalerAvisCarnet(partie);
+        ConclureAvertissements();
+        return kReussite;
+    } catch (const ErreurFichier& erreur) {
+        SignalerErreur(erreur.what());
+        return kEchec;
+    }
+}
+
+int ExecuterIndices(const std::string& fichier) {
+    try {
+        TPartie partie = OuvrirGrille(fichier);
+        if (partie.Carnet().Etranger()) {
+            SignalerErreur(partie.PrendreAvisCarnet());
+            return kEchec;
+        }
+        Afficher(QByteArray::fromStdString(ListerCarnet(partie.Carnet(), partie.Document())));
         return kReussite;
     } catch (const ErreurFichier& erreur) {
         SignalerErreur(erreur.what());
@@ -213,19 +249,16 @@ int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TR
             SignalerErreurScript(*erreur);
             return kEchec;
         }
-        // Held until the grid is written back: another play on the same file
-        // waits, then reads this one's moves.
+        // Held until the grid and its notebook are written back: another play
+        // on the same file waits, then reads this one's moves and clues.
         const TVerrouFichier verrou(fichier);
         TPartie partie = OuvrirGrille(fichier);
         if (!partie.GrilleOuverte()) {
             SignalerErreur("« " + fichier + " » ne contient pas de grille (titre vide).");
             return kEchec;
         }
+        SignalerAvisCarnet(partie);
         const auto& instructions = std::get<std::vector<TInstruction>>(lecture);
-        if (const auto erreur = VerifierLignesPlateau(partie.Document(), instructions)) {
-            SignalerErreurScript(*erreur);
-            return kEchec;
-        }
         if (const auto erreur = VerifierIndices(partie.Document(), instructions)) {
             SignalerErreurScript(*erreur);
             return kEchec;

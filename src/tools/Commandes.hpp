@@ -23,6 +23,8 @@ constexpr int kUsage = 2;
 TPartie OuvrirGrille(const std::string& fichier);
 
 int ExecuterShow(const std::string& fichier);
+// The grid's clue notebook, a line a clue.
+int ExecuterIndices(const std::string& fichier);
 int ExecuterJson(const std::string& fichier);
 int ExecuterCreate(const std::string& entree, const std::string& sortie);
 // Needs a QGuiApplication, for the fonts.

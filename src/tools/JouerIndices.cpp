@@ -1,126 +1,94 @@
 #include "JouerIndices.hpp"
 
-#include <algorithm>
 #include <string>
+#include <utility>
+#include <variant>
 
+#include "Chronologie.hpp"
 #include "Cp1252.hpp"
 #include "DocGrille.hpp"
-#include "IndicesScript.hpp"
-#include "LectureScript.hpp"
-#include "Paires.hpp"
+#include "Ecarts.hpp"
 #include "Partie.hpp"
+#include "Trouvaille.hpp"
+#include "indices/LigneJeu.hpp"
+#include "indices/Placement.hpp"
+#include "indices/Propositions.hpp"
+#include "indices/Saisies.hpp"
 
 namespace amarovelis::outil {
 
 namespace {
 
-std::string Nom(const TDocGrille& doc, int rubrique) {
-    return doc.Rubrique(rubrique).str();
+std::string Ligne(const TInstruction& instruction) {
+    return "ligne " + std::to_string(instruction.NumeroLigne) + " : ";
 }
 
-std::string Element(const TDocGrille& doc, const TElementScript& e) {
-    return doc.Element(e.Rubrique, e.Element).str();
-}
-
-std::string Rubrique(const TDocGrille& doc, int rubrique) {
-    return "la rubrique " + std::to_string(rubrique) + " « " + Cp1252VersUtf8(Nom(doc, rubrique)) +
-           " »";
-}
-
-std::optional<std::string> VerifierVraiFaux(const TDocGrille& doc, const TLigneVraiFaux& ligne) {
-    const int r1 = ligne.Premier.Rubrique;
-    const int r2 = ligne.Second.Rubrique;
-    const std::vector<std::string> secondes = RubriquesSecondes(doc, Nom(doc, r1), ligne.Relation);
-    if (std::ranges::find(secondes, Nom(doc, r2)) == secondes.end()) {
-        if (r1 == r2) {
-            return Rubrique(doc, r1) + " deux fois : vraifaux associe deux rubriques.";
-        }
-        if (Nom(doc, r1) == Nom(doc, r2)) {
-            return "les rubriques " + std::to_string(r1) + " et " + std::to_string(r2) +
-                   " portent le même nom : le dialogue ne les distingue pas.";
-        }
-        return Rubrique(doc, r2) +
-               " n'est pas ordonnée : < et > demandent une rubrique dont le nom finit par « > ».";
-    }
-    const TSaisieOuiNon saisie = SaisieVraiFaux(doc, ligne);
-    if (saisie.ElementPetit.empty() || saisie.ElementMoyen().empty()) {
-        const TElementScript& e = saisie.ElementPetit.empty() ? ligne.Premier : ligne.Second;
-        return "l'élément " + std::to_string(e.Rubrique) + "." + std::to_string(e.Element) +
-               " n'a pas de nom.";
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> VerifierChrono(const TDocGrille& doc, const TLigneChrono& ligne) {
-    if (!EstOrdonnee(doc, ligne.Chrono)) {
-        return Rubrique(doc, ligne.Chrono) +
-               " n'est pas ordonnée : la chronologie demande une rubrique dont le nom finit par "
-               "« > ».";
-    }
-    for (const TElementScript& e : {ligne.P, ligne.M, ligne.G}) {
-        if (Element(doc, e).empty()) {
-            return "l'élément " + std::to_string(e.Rubrique) + "." + std::to_string(e.Element) +
-                   " n'a pas de nom.";
-        }
-    }
-    return std::nullopt;
-}
-
-std::vector<TPaireMarquee> ChercherChrono(const TDocGrille& doc, const TInstruction& instruction,
-                                          std::ostream& sortie, std::ostream& erreurs) {
+TResultatCommande JouerChrono(TPartie& partie, const TRegles& regles,
+                              const TInstruction& instruction, const indices::TIndiceChrono& i,
+                              std::ostream& sortie, std::ostream& erreurs) {
     const TRechercheChrono recherche =
-        RechercherIndices(doc, SaisieChrono(doc, instruction.Chrono));
-    const std::string ligne = "ligne " + std::to_string(instruction.NumeroLigne) + " : ";
+        RechercherIndices(partie.Document(), indices::SaisieChrono(partie.Document(), i));
     if (recherche.Issue != TIssueChrono::Trouve) {
-        erreurs << "amarovelis-grd : avertissement : " << ligne
+        erreurs << "amarovelis-grd : avertissement : " << Ligne(instruction)
                 << "Erreur 2 fois le même élément saisi\n";
     }
-    sortie << ligne << "Nombre de NON découvert : " << recherche.Non.size() << '\n';
+    sortie << Ligne(instruction) << "Nombre de NON découvert : " << recherche.Non.size() << '\n';
     for (const TNonChrono& non : recherche.Non) {
         sortie << Cp1252VersUtf8(non.Item) << '\n';
     }
     sortie.flush();
-    return PairesChrono(recherche.Non);
+    if (recherche.Issue != TIssueChrono::Trouve) {
+        return {};
+    }
+    return partie.PlacerIndice(instruction.Indice, regles).Commande;
+}
+
+TResultatCommande JouerEcart(TPartie& partie, const TRegles& regles,
+                             const TInstruction& instruction, const indices::TIndiceEcart& i,
+                             std::ostream& sortie) {
+    // One working state for the line: the search after placing reads what
+    // the first one left, as the dialog's does.
+    TEtatEcart etat;
+    const TQuestionEcart question = indices::QuestionEcart(i);
+    std::vector<TTrouvaille> liste;
+    ChercherEcart(partie.Document(), question, etat, liste);
+    sortie << Ligne(instruction) << liste.size() << '\n';
+    for (const TTrouvaille& t : liste) {
+        sortie << Cp1252VersUtf8(t.Item) << '\n';
+    }
+    if (liste.empty()) {
+        partie.RetenirIndice(instruction.Indice);
+        return {};
+    }
+    const indices::TResultatPlacement placement =
+        partie.PlacerPropositions(indices::PropositionsDe(partie.Document(), liste), regles,
+                                  instruction.Indice, indices::SuiteEcart(question, etat));
+    if (placement.Attention) {
+        sortie << *placement.Attention << '\n';
+    }
+    return placement.Commande;
+}
+
+TResultatCommande JouerOuBien(TPartie& partie, const TRegles& regles,
+                              const TInstruction& instruction, std::ostream& sortie) {
+    const auto propositions = indices::Propositions(instruction.Indice, partie.Document());
+    sortie << Ligne(instruction) << propositions.size() << '\n';
+    for (const indices::TProposition& p : propositions) {
+        sortie << p.Explication << '\n';
+    }
+    return partie.PlacerPropositions(propositions, regles, instruction.Indice).Commande;
 }
 
 }  // namespace
 
-TSaisieOuiNon SaisieVraiFaux(const TDocGrille& doc, const TLigneVraiFaux& ligne) {
-    TSaisieOuiNon s;
-    s.RubriquePetit = Nom(doc, ligne.Premier.Rubrique);
-    s.ElementPetit = Element(doc, ligne.Premier);
-    s.Relation = ligne.Relation;
-    s.RubriqueMoyen = Nom(doc, ligne.Second.Rubrique);
-    s.ElementsMoyen = ElementsRubrique(doc, RubriqueNommee(doc, s.RubriqueMoyen));
-    s.ChoixMoyen = ligne.Second.Element - 1;
-    return s;
-}
-
-TSaisieChrono SaisieChrono(const TDocGrille& doc, const TLigneChrono& ligne) {
-    TSaisieChrono s;
-    s.Chrono = Nom(doc, ligne.Chrono);
-    s.RubriqueP = Nom(doc, ligne.P.Rubrique);
-    s.ElementP = Element(doc, ligne.P);
-    s.RubriqueM = Nom(doc, ligne.M.Rubrique);
-    s.ElementM = Element(doc, ligne.M);
-    s.RubriqueG = Nom(doc, ligne.G.Rubrique);
-    s.ElementG = Element(doc, ligne.G);
-    s.Moins = ligne.Moins;
-    s.Plus = ligne.Plus;
-    return s;
-}
-
 std::optional<TErreurScript> VerifierIndices(const TDocGrille& doc,
                                              const std::vector<TInstruction>& instructions) {
     for (const TInstruction& instruction : instructions) {
-        std::optional<std::string> message;
-        if (instruction.Ordre == TOrdre::VraiFaux) {
-            message = VerifierVraiFaux(doc, instruction.VraiFaux);
-        } else if (instruction.Ordre == TOrdre::Chrono) {
-            message = VerifierChrono(doc, instruction.Chrono);
+        if (instruction.Ordre != TOrdre::Indice) {
+            continue;
         }
-        if (message) {
-            return TErreurScript{instruction.NumeroLigne, *message};
+        if (auto message = indices::VerifierIndice(instruction.Indice, doc)) {
+            return TErreurScript{instruction.NumeroLigne, std::move(*message)};
         }
     }
     return std::nullopt;
@@ -129,11 +97,17 @@ std::optional<TErreurScript> VerifierIndices(const TDocGrille& doc,
 TResultatCommande JouerIndice(TPartie& partie, const TRegles& regles,
                               const TInstruction& instruction, std::ostream& sortie,
                               std::ostream& erreurs) {
-    const TDocGrille& doc = partie.Document();
-    if (instruction.Ordre == TOrdre::VraiFaux) {
-        return partie.PlacerPaires(PairesOuiNon(SaisieVraiFaux(doc, instruction.VraiFaux)), regles);
+    const indices::TIndiceGrille& indice = instruction.Indice;
+    if (const auto* chrono = std::get_if<indices::TIndiceChrono>(&indice)) {
+        return JouerChrono(partie, regles, instruction, *chrono, sortie, erreurs);
     }
-    return partie.PlacerPaires(ChercherChrono(doc, instruction, sortie, erreurs), regles);
+    if (const auto* ecart = std::get_if<indices::TIndiceEcart>(&indice)) {
+        return JouerEcart(partie, regles, instruction, *ecart, sortie);
+    }
+    if (std::holds_alternative<indices::TIndiceOuBien>(indice)) {
+        return JouerOuBien(partie, regles, instruction, sortie);
+    }
+    return partie.PlacerIndice(indice, regles).Commande;
 }
 
 }  // namespace amarovelis::outil

@@ -1,14 +1,13 @@
-// Running the "vraifaux" and "chrono" lines of a play script exactly as the
-// two assistant dialogs would run the same choices.
+// Running the clue lines of a play script ("vraifaux", "chrono", "ecart",
+// "oubien") exactly as their assistant dialogs would run the same choices;
+// each clue joins the grid's notebook.
 #pragma once
 
 #include <optional>
 #include <ostream>
 #include <vector>
 
-#include "AssistantOuiNon.hpp"
 #include "AvisPartie.hpp"
-#include "Chronologie.hpp"
 #include "LectureScript.hpp"
 
 namespace amarovelis {
@@ -19,21 +18,18 @@ struct TRegles;
 
 namespace amarovelis::outil {
 
-// The dialogs' choices for a line, the second category of "vraifaux" taken by
-// its name as the dialog's list takes it.
-TSaisieOuiNon SaisieVraiFaux(const TDocGrille& doc, const TLigneVraiFaux& ligne);
-TSaisieChrono SaisieChrono(const TDocGrille& doc, const TLigneChrono& ligne);
-
-// The first assistant line that its dialog could not express on this grid:
-// a category that is not ordered where one must be, one category twice, an
-// element without a name.
+// The first clue line that this grid cannot express: a category that is not
+// ordered where one must be, one category twice, an element without a name.
 std::optional<TErreurScript> VerifierIndices(const TDocGrille& doc,
                                              const std::vector<TInstruction>& instructions);
 
 // Places what the line's dialog would place, as one command of the session.
 // A chrono line prints its line number and count, then its list, on sortie;
 // a warning of the dialog goes to erreurs with the line number, and the line
-// places nothing.
+// places nothing. An ecart line prints its line number, count and list, and
+// after placing, the warning of the search that follows when it lists
+// anything. An oubien line prints its line number, count, and each proposal's
+// reason.
 TResultatCommande JouerIndice(TPartie& partie, const TRegles& regles,
                               const TInstruction& instruction, std::ostream& sortie,
                               std::ostream& erreurs);

@@ -29,11 +29,11 @@ TResultatCommande Jouer(TPartie& partie, const TRegles& regles, const TInstructi
         case TOrdre::Paire:
             return partie.PlacerParNoms(instruction.Nom1, instruction.Nom2, instruction.Marque,
                                         regles);
-        case TOrdre::Ecart:
         case TOrdre::Deductions:
-            return JouerLignePlateau(partie, regles, instruction, sortie);
-        case TOrdre::VraiFaux:
-        case TOrdre::Chrono:
+            return JouerDeductions(partie, regles, instruction, sortie);
+        case TOrdre::Reappliquer:
+            return JouerReapplication(partie, regles, instruction, sortie);
+        case TOrdre::Indice:
             return JouerIndice(partie, regles, instruction, sortie, std::cerr);
     }
     return {};

@@ -2,14 +2,14 @@
 
 #include <QByteArrayView>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <utility>
 
 #include "Bornes.hpp"
 #include "Cp1252.hpp"
-#include "LectureIndices.hpp"
-#include "ScriptPlateau.hpp"
 #include "Zones.hpp"
+#include "indices/LigneJeu.hpp"
 
 namespace amarovelis::outil {
 
@@ -77,39 +77,64 @@ TResultatLigne LirePaire(const std::vector<std::string_view>& champs) {
     return instruction;
 }
 
+template <TOrdre ordre>
+TResultatLigne LireCaseDe(const std::vector<std::string_view>& champs) {
+    return LireCase(ordre, champs);
+}
+
+template <TOrdre ordre>
+TResultatLigne LireSansChamp(const std::vector<std::string_view>& champs) {
+    if (champs.size() != 1) {
+        return std::string(champs[0]) + " ne prend aucun champ.";
+    }
+    TInstruction instruction;
+    instruction.Ordre = ordre;
+    return instruction;
+}
+
+TResultatLigne LireIndiceLigne(const std::vector<std::string_view>& champs) {
+    indices::TLectureIndice lu = indices::LireChampsIndice(champs);
+    if (auto* message = std::get_if<std::string>(&lu)) {
+        return std::move(*message);
+    }
+    TInstruction instruction;
+    instruction.Ordre = TOrdre::Indice;
+    instruction.Indice = std::get<indices::TIndiceGrille>(lu);
+    return instruction;
+}
+
+// Every kind of line of play, in the order the help lists them.
+struct TGenreLigne {
+    std::string_view Nom;
+    TResultatLigne (*Lire)(const std::vector<std::string_view>& champs);
+};
+constexpr TGenreLigne kGenres[] = {
+    {"oui", LireCaseDe<TOrdre::Oui>},
+    {"non", LireCaseDe<TOrdre::Non>},
+    {"blanc", LireCaseDe<TOrdre::Blanc>},
+    {"annuler", LireSansChamp<TOrdre::Annuler>},
+    {"effacer", LireSansChamp<TOrdre::Effacer>},
+    {"paire", LirePaire},
+    {"vraifaux", LireIndiceLigne},
+    {"chrono", LireIndiceLigne},
+    {"ecart", LireIndiceLigne},
+    {"oubien", LireIndiceLigne},
+    {"deductions", LireSansChamp<TOrdre::Deductions>},
+    {"reappliquer", LireSansChamp<TOrdre::Reappliquer>},
+};
+
 TResultatLigne LireLigne(std::string_view ligne) {
     const std::vector<std::string_view> champs = Decouper(ligne, '\t');
-    const std::string_view commande = champs[0];
-    if (commande == "oui") {
-        return LireCase(TOrdre::Oui, champs);
-    }
-    if (commande == "non") {
-        return LireCase(TOrdre::Non, champs);
-    }
-    if (commande == "blanc") {
-        return LireCase(TOrdre::Blanc, champs);
-    }
-    if (commande == "annuler" || commande == "effacer") {
-        if (champs.size() != 1) {
-            return std::string(commande) + " ne prend aucun champ.";
+    std::string noms;
+    for (std::size_t k = 0; k < std::size(kGenres); ++k) {
+        if (kGenres[k].Nom == champs[0]) {
+            return kGenres[k].Lire(champs);
         }
-        TInstruction instruction;
-        instruction.Ordre = commande == "annuler" ? TOrdre::Annuler : TOrdre::Effacer;
-        return instruction;
+        noms += k == 0 ? "" : k + 1 == std::size(kGenres) ? " ou " : ", ";
+        noms += kGenres[k].Nom;
     }
-    if (commande == "paire") {
-        return LirePaire(champs);
-    }
-    if (commande == "vraifaux" || commande == "chrono") {
-        return LireIndice(champs);
-    }
-    if (auto lue = LireLignePlateau(champs)) {
-        return std::move(*lue);
-    }
-    return "commande inconnue « " + Extrait(commande) +
-           " » (oui, non, blanc, annuler, effacer, paire, vraifaux, chrono, ecart ou deductions, "
-           "suivie de ses champs séparés par une "
-           "tabulation).";
+    return "commande inconnue « " + Extrait(champs[0]) + " » (" + noms +
+           ", suivie de ses champs séparés par une tabulation).";
 }
 
 }  // namespace

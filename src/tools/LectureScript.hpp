@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "DocGrille.hpp"
-#include "Ecarts.hpp"
-#include "IndicesScript.hpp"
 #include "Zones.hpp"
+#include "indices/Indice.hpp"
 
 namespace amarovelis::outil {
 
-enum class TOrdre { Oui, Non, Blanc, Annuler, Effacer, Paire, VraiFaux, Chrono, Ecart, Deductions };
+// Indice: the "vraifaux", "chrono", "ecart" and "oubien" lines.
+enum class TOrdre { Oui, Non, Blanc, Annuler, Effacer, Paire, Indice, Deductions, Reappliquer };
 
 struct TInstruction {
     TOrdre Ordre = TOrdre::Annuler;
@@ -22,10 +22,8 @@ struct TInstruction {
     TCellule Cellule;     // oui, non, blanc
     std::string Nom1;     // paire: the names in Windows-1252, exactly as written
     std::string Nom2;
-    TMarque Marque = kNon;  // paire
-    TQuestionEcart Ecart;   // ecart: the sentence of the gap dialog
-    TLigneVraiFaux VraiFaux;
-    TLigneChrono Chrono;
+    TMarque Marque = kNon;          // paire
+    indices::TIndiceGrille Indice;  // the clue of its assistant
 };
 
 struct TErreurScript {

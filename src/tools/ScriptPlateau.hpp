@@ -1,41 +1,30 @@
-// The "ecart" and "deductions" lines of play: the gap and deductions
-// assistants, composed, searched and placed as their dialogs do.
+// The "deductions" and "reappliquer" lines of play: the board's own search,
+// and the notebook's clues, placed as the window places them.
 #pragma once
 
-#include <optional>
 #include <ostream>
-#include <string>
-#include <string_view>
-#include <variant>
-#include <vector>
 
 #include "AvisPartie.hpp"
 #include "LectureScript.hpp"
 
 namespace amarovelis {
 class TPartie;
-struct TDocGrille;
 struct TRegles;
 }  // namespace amarovelis
 
 namespace amarovelis::outil {
 
-// The instruction of an "ecart" or "deductions" line, or the message of its
-// error; nothing when the line is another command.
-std::optional<std::variant<TInstruction, std::string>> LireLignePlateau(
-    const std::vector<std::string_view>& champs);
-
-// The first line that the gap dialog could not express on this grid: an
-// ordered category that is not ordered, an element without a name.
-std::optional<TErreurScript> VerifierLignesPlateau(const TDocGrille& doc,
-                                                   const std::vector<TInstruction>& instructions);
-
-// Runs one such line: the search, its list on the output after a line with
-// the script's line number and the count, then, if it listed anything, one
+// The deductions search, its list on the output after a line with the
+// script's line number and the count, then, if it listed anything, one
 // placement and the search that follows it, whose warning is printed when it
 // lists something. Its new items are not placed.
-// The placement is one command of the session, as the dialog's button gives.
-TResultatCommande JouerLignePlateau(TPartie& partie, const TRegles& regles,
-                                    const TInstruction& instruction, std::ostream& sortie);
+TResultatCommande JouerDeductions(TPartie& partie, const TRegles& regles,
+                                  const TInstruction& instruction, std::ostream& sortie);
+
+// "Réappliquer les indices": a line with the script's line number, how many
+// marks and from how many clues, then one line per mark: its move number, its
+// cell and mark, and why it was placed.
+TResultatCommande JouerReapplication(TPartie& partie, const TRegles& regles,
+                                     const TInstruction& instruction, std::ostream& sortie);
 
 }  // namespace amarovelis::outil

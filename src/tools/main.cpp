@@ -20,6 +20,8 @@ int Executer(const TCommande& commande) {
     switch (commande.Action) {
         case TAction::Show:
             return ExecuterShow(f[0]);
+        case TAction::Indices:
+            return ExecuterIndices(f[0]);
         case TAction::Json:
             return ExecuterJson(f[0]);
         case TAction::Create:
