@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "generateur/Consequences.hpp"
+#include "solveur/Permis.hpp"
+#include "solveur/Recherche.hpp"
 
 namespace amarovelis::generateur {
 
@@ -14,8 +16,17 @@ namespace {
 
 using TIndices = std::vector<indices::TIndiceGrille>;
 
+// Up to two solutions, by the solver's own search from the clues' marks.
+// CompterSolutions would first run the rules and each clue to a fixed point:
+// worth it for one count, not for the hundreds a puzzle's draw makes.
 solveur::TComptage Compter(const TDocGrille& plateau, const TIndices& indices) {
-    return solveur::CompterSolutions(PlateauDesIndices(plateau, indices), indices, 2);
+    solveur::TComptage comptage;
+    solveur::ParcourirSolutions(solveur::PermisDuPlateau(PlateauDesIndices(plateau, indices)),
+                                indices, [&comptage](const solveur::TSolution& s) {
+                                    comptage.Solutions.push_back(s);
+                                    return ++comptage.Nombre < 2;
+                                });
+    return comptage;
 }
 
 bool SatisfaitTous(const TIndices& indices, const solveur::TSolution& solution) {

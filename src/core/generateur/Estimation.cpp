@@ -63,7 +63,7 @@ std::optional<TConclusion> Conclure(const TDocGrille& doc, const TIndices& indic
     }
     for (const std::vector<int>& paire : solveur::PairesDIndices(indices)) {
         if (auto c = premiere(
-                solveur::ConclureIndices(doc, doc.Cases, indices, paire, solveur::kBudgetModele)
+                solveur::ConclureIndices(doc, doc.Cases, indices, paire, solveur::kBudgetPaire)
                     .Conclusions,
                 TGenreEtape::DeuxIndices)) {
             return c;
@@ -94,7 +94,7 @@ std::vector<TConclusion> ConclureTout(const TDocGrille& doc, const TIndices& ind
     if (c.empty()) {
         for (const std::vector<int>& paire : solveur::PairesDIndices(indices)) {
             Ajouter(c,
-                    solveur::ConclureIndices(doc, doc.Cases, indices, paire, solveur::kBudgetModele)
+                    solveur::ConclureIndices(doc, doc.Cases, indices, paire, solveur::kBudgetPaire)
                         .Conclusions);
         }
     }
