@@ -1,5 +1,7 @@
 #include "Arguments.hpp"
 
+#include "ArgumentsGenerer.hpp"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -17,7 +19,7 @@ struct TSignature {
     std::string_view Usage;
 };
 
-constexpr std::array<TSignature, 7> kSignatures = {{
+constexpr std::array<TSignature, 8> kSignatures = {{
     {"show", TAction::Show, 1, 1, "show FICHIER"},
     {"indices", TAction::Indices, 1, 1, "indices FICHIER"},
     {"json", TAction::Json, 1, 1, "json FICHIER"},
@@ -25,6 +27,8 @@ constexpr std::array<TSignature, 7> kSignatures = {{
     {"render", TAction::Render, 2, 2, "render FICHIER SORTIE.png"},
     {"pdf", TAction::Pdf, 2, 2, "pdf FICHIER SORTIE.pdf"},
     {"play", TAction::Play, 1, 2, "play [--rules ABC] FICHIER [SORTIE]"},
+    {"generer", TAction::Generer, 0, 1,
+     "generer [--force N] [--theme NOM] [--graine S] SORTIE.GRD | generer --liste-themes"},
 }};
 
 const TSignature* TrouverSignature(std::string_view nom) {
@@ -104,9 +108,17 @@ std::variant<TCommande, TErreurUsage> AnalyserArguments(const std::vector<std::s
                                              " » : seules les lettres A, B et C sont admises.");
             }
             commande.Regles = *regles;
+        } else if (signature->Action == TAction::Generer) {
+            if (auto erreur = LireOptionGenerer(arguments, k, commande.Generer)) {
+                return Usage(*signature, *erreur);
+            }
         } else {
             return Usage(*signature, "option inconnue « " + argument + " ».");
         }
+    }
+    if (commande.Action == TAction::Generer && commande.Fichiers.empty() &&
+        !commande.Generer.ListeThemes) {
+        return Usage(*signature, "fichier manquant.");
     }
     if (commande.Fichiers.size() < signature->Minimum) {
         return Usage(*signature, "fichier manquant.");
@@ -151,6 +163,15 @@ Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
       d'indices compris : deux play sur une même grille s'exécutent l'un après
       l'autre. Le carnet d'indices est lu à côté de FICHIER et écrit à côté de
       la grille enregistrée.
+  generer [--force N] [--theme NOM] [--graine S] SORTIE.GRD
+      Invente une grille : une seule solution, que le programme sait trouver
+      pas à pas, de force N (1 à 7 ; 4 par défaut), sur le thème NOM (choisi
+      par la graine s'il manque). Les indices sont écrits en phrases dans la
+      grille et dans son carnet SORTIE.GRD.indices. Une même graine S (entier
+      de 0 à 18446744073709551615, tirée au hasard et affichée si elle manque)
+      donne la même grille, octet pour octet.
+  generer --liste-themes
+      Les thèmes, un par ligne : son nom, puis ses quatre rubriques.
 
 Règles automatiques (--rules), dans n'importe quel ordre :
   A  Mettre le 'O' si 4 'N' découverts

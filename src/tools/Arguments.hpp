@@ -2,6 +2,7 @@
 // which rules.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,13 +13,22 @@
 
 namespace amarovelis::outil {
 
-enum class TAction { Aide, Show, Indices, Json, Create, Render, Pdf, Play };
+enum class TAction { Aide, Show, Indices, Json, Create, Render, Pdf, Play, Generer };
+
+// The options of "generer"; what is not given is drawn.
+struct TOptionsGenerer {
+    std::optional<int> Force;
+    std::string Theme;
+    std::optional<std::uint64_t> Graine;
+    bool ListeThemes = false;
+};
 
 struct TCommande {
     TAction Action = TAction::Aide;
     // The file operands in their order, as bytes from the command line.
     std::vector<std::string> Fichiers;
     TRegles Regles;
+    TOptionsGenerer Generer;
 };
 
 // A command line that names no valid command; the text says what is wrong.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Arguments.hpp"
 #include "Partie.hpp"
 
 namespace amarovelis {
@@ -35,6 +36,10 @@ int ExecuterPdf(const std::string& fichier, const std::string& sortie);
 // The script is the text read from standard input.
 int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TRegles& regles,
                  std::string_view script);
+
+// "generer" (CommandeGenerer.cpp).
+int ExecuterListeThemes();
+int ExecuterGenerer(const TOptionsGenerer& options, const std::string& sortie);
 
 void SignalerErreur(std::string_view message);
 

@@ -67,6 +67,9 @@ int Executer(const TCommande& commande) {
             const std::string script = LireFluxBorne(std::cin, kTailleScriptMaximum);
             return ExecuterPlay(f[0], f.size() > 1 ? f[1] : f[0], commande.Regles, script);
         }
+        case TAction::Generer:
+            return commande.Generer.ListeThemes ? ExecuterListeThemes()
+                                                : ExecuterGenerer(commande.Generer, f[0]);
         case TAction::Aide:
             break;
     }

@@ -1,0 +1,148 @@
+#include "generateur/Estimation.hpp"
+
+#include <optional>
+
+#include "Deductions.hpp"
+#include "Marquage.hpp"
+#include "Trouvaille.hpp"
+#include "solveur/Hypothese.hpp"
+#include "solveur/Raisonnement.hpp"
+
+namespace amarovelis::generateur {
+
+namespace {
+
+using solveur::TConclusion;
+using solveur::TGenreEtape;
+using TIndices = std::vector<indices::TIndiceGrille>;
+
+bool Complet(const TDocGrille& doc) {
+    for (int z = 1; z <= kNombreZones; ++z) {
+        for (int l = 1; l <= kTailleZone; ++l) {
+            for (int c = 1; c <= kTailleZone; ++c) {
+                if (doc.Case({z, l, c}) == kBlanc) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The first conclusion of the simplest kind that has one, as the step finder
+// takes it; nothing when the four kinds have none.
+std::optional<TConclusion> Conclure(const TDocGrille& doc, const TIndices& indices) {
+    const auto premiere = [](const std::vector<TConclusion>& c, TGenreEtape genre) {
+        std::optional<TConclusion> p;
+        if (!c.empty()) {
+            p = c.front();
+            p->Genre = genre;
+        }
+        return p;
+    };
+    if (auto c =
+            premiere(solveur::ConclureRegles(doc, doc.Cases).Conclusions, TGenreEtape::Regle)) {
+        return c;
+    }
+    for (int i = 0; i < static_cast<int>(indices.size()); ++i) {
+        if (auto c = premiere(
+                solveur::ConclureIndices(doc, doc.Cases, indices, {i}, solveur::kBudgetModele)
+                    .Conclusions,
+                TGenreEtape::UnIndice)) {
+            return c;
+        }
+    }
+    for (const TTrouvaille& t : ChercherDeductions(doc)) {
+        if (doc.Case(t.Cellule) == kBlanc) {
+            TConclusion c;
+            c.Cellule = t.Cellule;
+            c.Marque = kNon;
+            c.Genre = TGenreEtape::Deduction;
+            return c;
+        }
+    }
+    for (const std::vector<int>& paire : solveur::PairesDIndices(indices)) {
+        if (auto c = premiere(
+                solveur::ConclureIndices(doc, doc.Cases, indices, paire, solveur::kBudgetPaire)
+                    .Conclusions,
+                TGenreEtape::DeuxIndices)) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+void Ajouter(std::vector<TConclusion>& vers, const std::vector<TConclusion>& de) {
+    vers.insert(vers.end(), de.begin(), de.end());
+}
+
+// Every conclusion of the simplest kind that has any.
+std::vector<TConclusion> ConclureTout(const TDocGrille& doc, const TIndices& indices) {
+    std::vector<TConclusion> c = solveur::ConclureRegles(doc, doc.Cases).Conclusions;
+    for (int i = 0; c.empty() && i < static_cast<int>(indices.size()); ++i) {
+        Ajouter(c, solveur::ConclureIndices(doc, doc.Cases, indices, {i}, solveur::kBudgetModele)
+                       .Conclusions);
+    }
+    if (c.empty()) {
+        for (const TTrouvaille& t : ChercherDeductions(doc)) {
+            TConclusion conclusion;
+            conclusion.Cellule = t.Cellule;
+            conclusion.Marque = kNon;
+            c.push_back(conclusion);
+        }
+    }
+    if (c.empty()) {
+        for (const std::vector<int>& paire : solveur::PairesDIndices(indices)) {
+            Ajouter(c,
+                    solveur::ConclureIndices(doc, doc.Cases, indices, paire, solveur::kBudgetPaire)
+                        .Conclusions);
+        }
+    }
+    return c;
+}
+
+}  // namespace
+
+bool BloqueSansHypothese(const TDocGrille& plateau, const TIndices& indices) {
+    TDocGrille doc = plateau;
+    TRegles regles;
+    regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
+    TMarqueur marqueur(doc, regles);
+    while (!Complet(doc)) {
+        const std::vector<TConclusion> conclusions = ConclureTout(doc, indices);
+        if (conclusions.empty()) {
+            return true;
+        }
+        for (const TConclusion& c : conclusions) {
+            if (doc.Case(c.Cellule) == kBlanc) {
+                c.Marque == kOui ? marqueur.Oui(c.Cellule) : marqueur.Non(c.Cellule);
+            }
+        }
+    }
+    return false;
+}
+
+TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, TGenreEtape plafond) {
+    TDocGrille doc = plateau;
+    TRegles regles;
+    regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
+    TMarqueur marqueur(doc, regles);
+    TNote note;
+    while (!Complet(doc)) {
+        const std::optional<TConclusion> c = Conclure(doc, indices);
+        const TGenreEtape genre = c ? c->Genre : TGenreEtape::Hypothese;
+        if (genre > note.Genre) {
+            note.Genre = genre;
+            note.Nombre = 0;
+        }
+        if (!c || genre > plafond) {
+            return note;
+        }
+        note.Nombre += genre == note.Genre ? 1 : 0;
+        ++note.Etapes;
+        c->Marque == kOui ? marqueur.Oui(c->Cellule) : marqueur.Non(c->Cellule);
+    }
+    return note;
+}
+
+}  // namespace amarovelis::generateur

@@ -1,0 +1,31 @@
+// A quick grade, to spare the step finder the puzzles that cannot have the
+// Force asked: the step finder's own reasoning, in its order, one mark at a
+// time, without its check of each step against every solution (each
+// conclusion here follows from sound marks and the clues). It nearly always
+// gives the step finder's grade; the step finder's grade alone decides.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "DocGrille.hpp"
+#include "generateur/Note.hpp"
+#include "indices/Indice.hpp"
+#include "solveur/Etapes.hpp"
+
+namespace amarovelis::generateur {
+
+// The steps from plateau to a full board, graded; Hypothese with no count
+// when rules, single clues, deductions and pairs of clues leave it unfinished.
+// Stops early, with what it has, once a step harder than plafond is needed.
+TNote EstimerNote(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& indices,
+                  solveur::TGenreEtape plafond = solveur::TGenreEtape::Profonde);
+
+// Whether rules, single clues, deductions and pairs of clues leave the board
+// unfinished. Every conclusion of a round is applied at once: the reasoning
+// only adds sound marks, so the board where it stops does not depend on the
+// order, and the rounds are far fewer than the marks.
+bool BloqueSansHypothese(const TDocGrille& plateau,
+                         const std::vector<indices::TIndiceGrille>& indices);
+
+}  // namespace amarovelis::generateur

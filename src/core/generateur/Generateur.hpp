@@ -1,0 +1,49 @@
+// The puzzle generator: from a seed, a Force and a theme, a grid whose clues
+// fix exactly one solution, that the step finder solves to the end, and whose
+// hardest step gives the Force asked (see Note.hpp).
+//
+// Method: a random solution; clues true in it, drawn from every kind, added
+// until the solver finds no other solution; every clue the others make
+// unnecessary taken out; the steps that solve it graded; a new draw until
+// the grade is the Force asked. The same seed gives the same bytes on every
+// machine: one random source (Hasard.hpp), no floating point, no unordered
+// container.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "DocGrille.hpp"
+#include "generateur/Note.hpp"
+#include "generateur/Themes.hpp"
+#include "generateur/Tirage.hpp"
+#include "indices/Indice.hpp"
+#include "solveur/Solveur.hpp"
+
+namespace amarovelis::generateur {
+
+constexpr int kForceMinimum = 1;
+constexpr int kForceMaximum = 7;
+
+struct TGrilleGeneree {
+    // Title with the seed, statement, categories, elements, the Force's
+    // digit, the clues' sentences in the memos; blank board, no move.
+    TDocGrille Document;
+    // The clues, in the memos' order: the notebook's content.
+    std::vector<indices::TIndiceGrille> Indices;
+    solveur::TSolution Solution;
+    TNote Note;
+    // Puzzles drawn until one had the Force asked.
+    int Essais = 0;
+};
+
+// force within kForceMinimum..kForceMaximum.
+TGrilleGeneree Generer(const TTheme& theme, int force, std::uint64_t graine);
+
+// How often each kind of clue is drawn for a Force.
+TPoidsGenres PoidsDeForce(int force);
+
+// The clues' sentences in the memos, numbered; false when they do not fit.
+bool EcrireMemos(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices);
+
+}  // namespace amarovelis::generateur

@@ -1,0 +1,145 @@
+#include "Verifications.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "Cp1252.hpp"
+#include "Marquage.hpp"
+#include "generateur/DocumentTheme.hpp"
+#include "generateur/Note.hpp"
+#include "indices/Phrase.hpp"
+#include "solveur/Resolution.hpp"
+#include "solveur/Solveur.hpp"
+
+namespace amarovelis::generateur::essais {
+
+namespace {
+
+using indices::TElementIndice;
+using TIndices = std::vector<indices::TIndiceGrille>;
+
+std::set<TElementIndice> ElementsDe(const indices::TIndiceGrille& indice) {
+    return std::visit(
+        [](const auto& i) -> std::set<TElementIndice> {
+            using T = std::decay_t<decltype(i)>;
+            if constexpr (std::is_same_v<T, indices::TIndiceVraiFaux>) {
+                return {i.Premier, i.Second};
+            } else if constexpr (std::is_same_v<T, indices::TIndiceChrono>) {
+                return {i.P, i.M, i.G};
+            } else if constexpr (std::is_same_v<T, indices::TIndiceEcart>) {
+                return {i.Un, i.Deux};
+            } else {
+                return {i.X, i.A, i.B};
+            }
+        },
+        indice);
+}
+
+// UTF-8 bytes of letters and digits: a name is whole when neither side
+// continues it.
+bool Lettre(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool NommeDans(std::string_view phrase, std::string_view nom) {
+    for (std::size_t p = phrase.find(nom); p != std::string_view::npos;
+         p = phrase.find(nom, p + 1)) {
+        const bool avant = p > 0 && Lettre(phrase[p - 1]);
+        const bool apres = p + nom.size() < phrase.size() && Lettre(phrase[p + nom.size()]);
+        if (!avant && !apres) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void VerifierPhrases(const TGrilleGeneree& grille) {
+    const TDocGrille& doc = grille.Document;
+    std::string attendu;
+    for (std::size_t k = 0; k < grille.Indices.size(); ++k) {
+        const std::string phrase = indices::Phrase(grille.Indices[k], doc);
+        const std::set<TElementIndice> siens = ElementsDe(grille.Indices[k]);
+        for (int r = 1; r <= kNombreRubriques; ++r) {
+            for (int e = 1; e <= kNombreElements; ++e) {
+                const std::string nom = indices::NomElement(doc, {r, e});
+                EXPECT_EQ(NommeDans(phrase, nom), siens.count({r, e}) == 1)
+                    << nom << " dans « " << phrase << " »";
+            }
+        }
+        attendu += (k == 0 ? "" : "\r\n") + std::to_string(k + 1) + ". " + phrase;
+    }
+    // Every sentence is in a memo, whole: a memo cut at its 255 bytes would
+    // lose the end of one.
+    std::string memos;
+    for (int i = 1; i <= kNombreIndices; ++i) {
+        EXPECT_LE(doc.Indice(i).size(), TIndice::capacite);
+        if (!doc.Indice(i).empty()) {
+            memos += (memos.empty() ? "" : "\r\n") + Cp1252VersUtf8(doc.Indice(i));
+        }
+    }
+    EXPECT_EQ(memos, attendu);
+}
+
+// No clue can go: a clue that repeated another or followed from a single
+// other one could, since the others would still fix the solution.
+void VerifierMinimal(const TDocGrille& plateau, const TIndices& indices) {
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        TIndices sans = indices;
+        sans.erase(sans.begin() + static_cast<std::ptrdiff_t>(k));
+        EXPECT_EQ(solveur::CompterSolutions(plateau, sans, 2).Nombre, 2) << "indice " << k + 1;
+    }
+}
+
+}  // namespace
+
+void VerifierIndices(const TGrilleGeneree& grille, const TTheme& theme, std::uint64_t graine) {
+    const TDocGrille& doc = grille.Document;
+    EXPECT_EQ(Cp1252VersUtf8(doc.Titre), TitreGenere(theme, graine));
+    EXPECT_EQ(doc.NombreCoups(), 0);
+    ASSERT_FALSE(grille.Indices.empty());
+    for (const indices::TIndiceGrille& indice : grille.Indices) {
+        EXPECT_TRUE(solveur::Satisfait(indice, grille.Solution));
+    }
+    // The blank board, without the generator's own marks: the solver alone.
+    const solveur::TComptage comptage = solveur::CompterSolutions(doc, grille.Indices, 2);
+    ASSERT_EQ(comptage.Nombre, 1);
+    EXPECT_EQ(comptage.Solutions[0], grille.Solution);
+    VerifierMinimal(doc, grille.Indices);
+    VerifierPhrases(grille);
+}
+
+void VerifierResolution(const TGrilleGeneree& grille, std::optional<int> force) {
+    TDocGrille plateau = grille.Document;
+    TRegles regles;
+    regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
+    const solveur::TResolution resolution = solveur::Resoudre(plateau, grille.Indices, regles);
+    ASSERT_EQ(resolution.Fin, solveur::TIssueEtape::Resolu) << resolution.Message;
+    for (int z = 1; z <= kNombreZones; ++z) {
+        for (int l = 1; l <= kTailleZone; ++l) {
+            for (int c = 1; c <= kTailleZone; ++c) {
+                const TCellule cellule{z, l, c};
+                EXPECT_EQ(plateau.Case(cellule), solveur::MarqueDans(grille.Solution, cellule));
+            }
+        }
+    }
+    if (force) {
+        EXPECT_EQ(ForceDeNote(NoterEtapes(resolution.Etapes)), *force);
+    }
+}
+
+void VerifierGrille(const TGrilleGeneree& grille, const TTheme& theme, int force,
+                    std::uint64_t graine) {
+    EXPECT_EQ(grille.Document.Force, std::string(1, static_cast<char>('0' + force)));
+    VerifierIndices(grille, theme, graine);
+    VerifierResolution(grille, force);
+}
+
+}  // namespace amarovelis::generateur::essais

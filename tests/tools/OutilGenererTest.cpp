@@ -1,0 +1,139 @@
+// "generer": the grid and its notebook, the same bytes for the same seed, the
+// seed shown when drawn, the themes listed, bad options refused.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QRegularExpression>
+#include <QRegularExpressionMatch>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "Outil.hpp"
+
+namespace {
+
+// Runs "generer" with these options into the folder; the grid's path.
+QString Generer(const QTemporaryDir& dossier, const QString& nom, const QStringList& options,
+                TExecution* execution = nullptr) {
+    const QString sortie = dossier.filePath(nom);
+    const TExecution e =
+        Lancer(QStringList{QStringLiteral("generer")} + options + QStringList{sortie});
+    EXPECT_EQ(e.Code, 0) << e.Erreur.toStdString();
+    if (execution != nullptr) {
+        *execution = e;
+    }
+    return sortie;
+}
+
+TEST(OutilGenerer, GrilleEtCarnetMemesOctetsPourLaMemeGraine) {
+    QTemporaryDir dossier;
+    const QStringList options = {QStringLiteral("--force"),  QStringLiteral("3"),
+                                 QStringLiteral("--theme"),  QStringLiteral("zoo"),
+                                 QStringLiteral("--graine"), QStringLiteral("42")};
+    TExecution execution;
+    const QString a = Generer(dossier, QStringLiteral("a.GRD"), options, &execution);
+    const QString b = Generer(dossier, QStringLiteral("b.GRD"), options);
+    EXPECT_TRUE(execution.Sortie.contains("Grille enregistrée dans"))
+        << execution.Sortie.toStdString();
+    EXPECT_FALSE(execution.Sortie.contains("hasard"));
+    ASSERT_EQ(LireOctets(a).size(), 6243);
+    EXPECT_EQ(LireOctets(a), LireOctets(b));
+
+    const QJsonObject json = JsonDe(a);
+    EXPECT_EQ(json[QStringLiteral("titre")].toString(), QStringLiteral("Au zoo n° 42"));
+    EXPECT_EQ(json[QStringLiteral("force")].toString(), QStringLiteral("3"));
+    EXPECT_EQ(json[QStringLiteral("rubriques")].toArray().last().toString(),
+              QStringLiteral("Âge >"));
+    EXPECT_TRUE(json[QStringLiteral("journal")].toArray().isEmpty());
+    const QStringList memos = Chaines(json[QStringLiteral("indices")].toArray());
+    ASSERT_EQ(memos.size(), 7);
+    EXPECT_TRUE(memos.first().startsWith(QStringLiteral("1. "))) << memos.first().toStdString();
+
+    // The notebook beside the grid holds one line a clue, the same each time.
+    const QByteArray carnet = LireOctets(a + QStringLiteral(".indices"));
+    EXPECT_FALSE(carnet.isEmpty());
+    QByteArray carnetB = LireOctets(b + QStringLiteral(".indices"));
+    EXPECT_EQ(carnet, carnetB);
+}
+
+TEST(OutilGenerer, GraineTireeAfficheeRetrouveLaGrille) {
+    QTemporaryDir dossier;
+    TExecution execution;
+    const QString a = Generer(dossier, QStringLiteral("a.GRD"),
+                              {QStringLiteral("--force"), QStringLiteral("2")}, &execution);
+    const QRegularExpressionMatch graine =
+        QRegularExpression(QStringLiteral("Graine tirée au hasard : (\\d+)\n"))
+            .match(QString::fromUtf8(execution.Sortie));
+    ASSERT_TRUE(graine.hasMatch()) << execution.Sortie.toStdString();
+    // Without --theme the seed chooses it, so the seed alone is enough.
+    const QString b = Generer(dossier, QStringLiteral("b.GRD"),
+                              {QStringLiteral("--force"), QStringLiteral("2"),
+                               QStringLiteral("--graine"), graine.captured(1)});
+    EXPECT_EQ(LireOctets(a), LireOctets(b));
+    EXPECT_TRUE(JsonDe(b)[QStringLiteral("titre")].toString().endsWith(QStringLiteral(" n° ") +
+                                                                       graine.captured(1)));
+}
+
+TEST(OutilGenerer, ListeDesThemesUtilisables) {
+    const TExecution liste = Lancer({QStringLiteral("generer"), QStringLiteral("--liste-themes")});
+    ASSERT_EQ(liste.Code, 0) << liste.Erreur.toStdString();
+    const QStringList lignes =
+        QString::fromUtf8(liste.Sortie).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_GE(lignes.size(), 6);
+    EXPECT_TRUE(
+        lignes.first().startsWith(QStringLiteral("zoo : Au zoo (Prénom, Animal, Bonnet, Âge >)")))
+        << lignes.first().toStdString();
+    QTemporaryDir dossier;
+    for (const QString& ligne : lignes) {
+        const QString theme = ligne.section(QLatin1Char(' '), 0, 0);
+        const QString grille =
+            Generer(dossier, theme + QStringLiteral(".GRD"),
+                    {QStringLiteral("--theme"), theme, QStringLiteral("--graine"),
+                     QStringLiteral("7"), QStringLiteral("--force"), QStringLiteral("1")});
+        EXPECT_EQ(LireOctets(grille).size(), 6243) << theme.toStdString();
+    }
+}
+
+TEST(OutilGenerer, OptionsRefusees) {
+    struct TCas {
+        QStringList Arguments;
+        QString Message;
+    };
+    const QList<TCas> cas = {
+        {{QStringLiteral("--force"), QStringLiteral("8"), QStringLiteral("@/x.GRD")},
+         QStringLiteral("la force va de 1 à 7")},
+        {{QStringLiteral("--force=0"), QStringLiteral("@/x.GRD")},
+         QStringLiteral("la force va de 1 à 7")},
+        {{QStringLiteral("--force"), QStringLiteral("3a"), QStringLiteral("@/x.GRD")},
+         QStringLiteral("la force va de 1 à 7")},
+        {{QStringLiteral("--theme"), QStringLiteral("Zoo"), QStringLiteral("@/x.GRD")},
+         QStringLiteral("thème inconnu ; les thèmes sont zoo, voyages")},
+        {{QStringLiteral("--graine"), QStringLiteral("-1"), QStringLiteral("@/x.GRD")},
+         QStringLiteral("un entier de 0 à 18446744073709551615")},
+        {{QStringLiteral("--graine"), QStringLiteral("18446744073709551616"),
+          QStringLiteral("@/x.GRD")},
+         QStringLiteral("un entier de 0 à 18446744073709551615")},
+        {{QStringLiteral("--graine")}, QStringLiteral("--graine attend une valeur")},
+        {{QStringLiteral("--force"), QStringLiteral("3")}, QStringLiteral("fichier manquant")},
+        {{QStringLiteral("--rules"), QStringLiteral("A"), QStringLiteral("@/x.GRD")},
+         QStringLiteral("option inconnue « --rules »")},
+        {{QStringLiteral("@/a.GRD"), QStringLiteral("@/b.GRD")},
+         QStringLiteral("trop d'arguments")},
+    };
+    QTemporaryDir dossier;
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Arguments.join(QLatin1Char(' ')).toStdString());
+        const TExecution e =
+            Lancer(DansDossier(QStringList{QStringLiteral("generer")} + c.Arguments, dossier));
+        EXPECT_EQ(e.Code, 2);
+        EXPECT_TRUE(QString::fromUtf8(e.Erreur).contains(c.Message)) << e.Erreur.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("@/x.GRD"))));
+}
+
+}  // namespace
