@@ -12,7 +12,7 @@
 
 namespace amarovelis::outil {
 
-enum class TAction { Aide, Show, Indices, Json, Create, Render, Pdf, Play };
+enum class TAction { Aide, Show, Indices, Json, Create, Render, Pdf, Play, Verifier, Indice };
 
 struct TCommande {
     TAction Action = TAction::Aide;

@@ -121,6 +121,7 @@ constexpr TGenreLigne kGenres[] = {
     {"oubien", LireIndiceLigne},
     {"deductions", LireSansChamp<TOrdre::Deductions>},
     {"reappliquer", LireSansChamp<TOrdre::Reappliquer>},
+    {"resoudre", LireSansChamp<TOrdre::Resoudre>},
 };
 
 TResultatLigne LireLigne(std::string_view ligne) {

@@ -14,7 +14,18 @@
 namespace amarovelis::outil {
 
 // Indice: the "vraifaux", "chrono", "ecart" and "oubien" lines.
-enum class TOrdre { Oui, Non, Blanc, Annuler, Effacer, Paire, Indice, Deductions, Reappliquer };
+enum class TOrdre {
+    Oui,
+    Non,
+    Blanc,
+    Annuler,
+    Effacer,
+    Paire,
+    Indice,
+    Deductions,
+    Reappliquer,
+    Resoudre
+};
 
 struct TInstruction {
     TOrdre Ordre = TOrdre::Annuler;
