@@ -21,6 +21,9 @@ class TFormAssistant;
 class TFormAssistOuiNon;
 class TFormAssistDeduc;
 class TFormAssistEcart;
+class TFormAssistOuBien;
+class TFormIndiceSuivant;
+class TFormResolution;
 
 struct TControlesForm1 {
     QFrame* Panel1 = nullptr;
@@ -36,6 +39,7 @@ struct TControlesForm1 {
     QPushButton* BtAssistant2 = nullptr;
     QPushButton* BtAssistant3 = nullptr;
     QPushButton* BtAssistant4 = nullptr;
+    QPushButton* BtAssistantOuBien = nullptr;
     QPushButton* BtBack = nullptr;
     QPushButton* BtEfface = nullptr;
     QPlainTextEdit* Memoindice = nullptr;
@@ -53,6 +57,11 @@ struct TControlesForm1 {
     QAction* Assistant2 = nullptr;
     QAction* Assistant3 = nullptr;
     QAction* Assistant4 = nullptr;
+    QAction* AssistantOuBien1 = nullptr;
+    QAction* VerifierGrille1 = nullptr;
+    QAction* IndiceSuivant1 = nullptr;
+    QAction* ResoudrePasAPas1 = nullptr;
+    QAction* RevenirAvantErreur1 = nullptr;
     QAction* Annulerindice1 = nullptr;
     QAction* Modifier1 = nullptr;
     QAction* Effacer1 = nullptr;
@@ -77,6 +86,9 @@ struct TControlesForm1 {
     TFormAssistOuiNon* FormAssistOuiNon = nullptr;
     TFormAssistDeduc* FormAssistDeduc = nullptr;
     TFormAssistEcart* FormAssistEcart = nullptr;
+    TFormAssistOuBien* FormAssistOuBien = nullptr;
+    TFormIndiceSuivant* FormIndiceSuivant = nullptr;
+    TFormResolution* FormResolution = nullptr;
 };
 
 }  // namespace amarovelis
