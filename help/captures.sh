@@ -2,8 +2,11 @@
 # Takes the pictures of the help pages from the real program under Xvfb:
 # the splash, the main window with the zoo grid, its rule illustrations and
 # assistants, the four assistant dialogs at work on that grid with the board's
-# outlines, the About window and the design dialog. Run it after a change of
-# the windows, then look at the pictures before committing them.
+# outlines, the About window and the design dialog; then the "Ou bien"
+# assistant and the solving windows on a copy of the zoo whose notebook
+# amarovelis-grd (beside the program's build folder) fills. Run it after a
+# change of the windows, then look at the pictures before committing them.
+# CAPTURES_RESOLUTION_SEULE=1 takes only the last part's pictures.
 #
 # Usage: help/captures.sh BUILD/src/app/amarovelis tests/fixtures/zoo.GRD help/images
 set -euo pipefail
@@ -147,6 +150,19 @@ FermerAssistant() {
     Disparue "$DIALOGUE"
 }
 
+# Starts the program on the grid $1 and waits for its main window; sets PRINCIPALE.
+Demarrer() {
+    "$APP" "$@" >"$TRAVAIL/amarovelis.log" 2>&1 &
+    PID_APP=$!
+    Attendre "A propos d'Amarovelis"
+    Disparue "$FENETRE"
+    Attendre "$TITRE_ZOO"
+    PRINCIPALE=$FENETRE
+    sleep 0.5
+}
+TITRE_ZOO="Amarovelis - Le zoo - Force : 3"
+
+if [[ -z ${CAPTURES_RESOLUTION_SEULE-} ]]; then
 "$APP" >"$TRAVAIL/amarovelis.log" 2>&1 &
 PID_APP=$!
 Attendre "A propos d'Amarovelis"
@@ -259,4 +275,53 @@ OuvrirMenu 123
 X mousemove --sync $((MX + ML / 2)) $((MY + 12)) click 1
 Attendre "Aide Amarovelis"
 Capturer "$FENETRE" fenetre-aide.png
+kill "$PID_APP"
+PID_APP=""
+fi
+
+# Solving to the end, on the zoo with ten clues that fix its solution, entered
+# by amarovelis-grd so that the window finds them in the grid's notebook.
+GRD=$(dirname "$APP")/../tools/amarovelis-grd
+RESOLUTION="$HOME/Documents/amarovelis/zoo-indices.GRD"
+cp "$GRILLE" "$RESOLUTION"
+chmod u+w "$RESOLUTION"
+printf '%s\n' effacer $'vraifaux\t1.1\tO\t2.2' $'vraifaux\t3.2\tO\t4.3' \
+    $'ecart\t?\t4\t1.2\t2.3\tpetit' $'vraifaux\t1.3\tN\t3.1' $'vraifaux\t1.3\tN\t3.5' \
+    $'oubien\t1.2\t2.5\t3.2' $'chrono\t4\t1.4\t1\t2.4\t?\t3.4' $'ecart\t2\t4\t1.5\t3.1\tpetit' \
+    $'vraifaux\t2.1\tO\t3.5' $'vraifaux\t1.1\t>\t4.3' effacer | "$GRD" play "$RESOLUTION" >/dev/null
+Demarrer "$RESOLUTION"
+# The assistants' group box, five buttons since "Ou bien".
+Capturer "$PRINCIPALE" fenetre-resolution.png
+mv "$SORTIE/fenetre-resolution.png" "$TRAVAIL/"
+MENU=$(( $(identify -format '%h' "$TRAVAIL/fenetre-resolution.png") - 745 - 22 ))
+Rogner "$TRAVAIL/fenetre-resolution.png" "175x165+789+$((MENU + 118))" assistants.png
+
+# "Ou bien", filled from the keyboard: each list takes the typed initial.
+OuvrirAssistant o "Ou bien"
+for touche in P Tab B Tab A Tab Z Tab C Tab V; do
+    if [[ $touche == Tab ]]; then X key Tab; else X type --delay 30 "$touche"; fi
+    sleep 0.3
+done
+Capturer "$DIALOGUE" assistant-ou-bien.png
+FermerAssistant
+
+# "&Indice suivant" (Ctrl+I): the step's sentence beside its outline.
+X windowfocus --sync "$PRINCIPALE"
+X key ctrl+i
+Attendre "Indice suivant"
+DIALOGUE=$FENETRE
+Capturer "$DIALOGUE" indice-suivant.png
+FermerAssistant
+
+# "Résoudre pas à pas", second from the bottom of "&Grille", then a step of
+# the list chosen to show its outline.
+X windowfocus --sync "$PRINCIPALE"
+X key alt+g
+sleep 0.5
+X key Up Up Return
+Attendre "Résoudre pas à pas"
+DIALOGUE=$FENETRE
+X key Down Down Down
+Capturer "$DIALOGUE" resoudre-pas-a-pas.png
+FermerAssistant
 echo "Pictures in $SORTIE"

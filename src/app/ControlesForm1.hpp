@@ -23,6 +23,9 @@ class TFormAssistant;
 class TFormAssistOuiNon;
 class TFormAssistDeduc;
 class TFormAssistEcart;
+class TFormAssistOuBien;
+class TFormIndiceSuivant;
+class TFormResolution;
 
 struct TControlesForm1 {
     QFrame* Panel1 = nullptr;
@@ -38,6 +41,7 @@ struct TControlesForm1 {
     QPushButton* BtAssistant2 = nullptr;
     QPushButton* BtAssistant3 = nullptr;
     QPushButton* BtAssistant4 = nullptr;
+    QPushButton* BtAssistantOuBien = nullptr;
     QPushButton* BtBack = nullptr;
     QPushButton* BtEfface = nullptr;
     QPlainTextEdit* Memoindice = nullptr;
@@ -55,6 +59,11 @@ struct TControlesForm1 {
     QAction* Assistant2 = nullptr;
     QAction* Assistant3 = nullptr;
     QAction* Assistant4 = nullptr;
+    QAction* AssistantOuBien1 = nullptr;
+    QAction* VerifierGrille1 = nullptr;
+    QAction* IndiceSuivant1 = nullptr;
+    QAction* ResoudrePasAPas1 = nullptr;
+    QAction* RevenirAvantErreur1 = nullptr;
     QAction* Annulerindice1 = nullptr;
     QAction* Modifier1 = nullptr;
     QAction* Effacer1 = nullptr;
@@ -83,6 +92,9 @@ struct TControlesForm1 {
     TFenetreDifferee<TFormAssistOuiNon> FormAssistOuiNon;
     TFenetreDifferee<TFormAssistDeduc> FormAssistDeduc;
     TFenetreDifferee<TFormAssistEcart> FormAssistEcart;
+    TFenetreDifferee<TFormAssistOuBien> FormAssistOuBien;
+    TFenetreDifferee<TFormIndiceSuivant> FormIndiceSuivant;
+    TFenetreDifferee<TFormResolution> FormResolution;
 };
 
 }  // namespace amarovelis

@@ -55,6 +55,7 @@ TForm1::TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialog
     ConstruireLecture();
     ConstruireGrillesRecentes();
     ConstruireFenetresSecondaires();
+    ConstruireSolveur();
     adjustSize();
     setFixedSize(sizeHint());
 }
@@ -155,6 +156,7 @@ void TForm1::ActiverCommandesGrille(bool actives) {
     for (QPushButton* b : {BtAssistant1, BtAssistant2, BtAssistant3, BtAssistant4}) {
         b->setEnabled(actives);
     }
+    ActiverSolveur(actives);
 }
 
 void TForm1::ActiverAnnulation() {

@@ -20,6 +20,7 @@
 #include "Marquage.hpp"
 #include "Paires.hpp"
 #include "Partie.hpp"
+#include "PlaceurIndices.hpp"
 #include "ReglagesAffichage.hpp"
 
 namespace amarovelis {
@@ -28,6 +29,7 @@ namespace amarovelis {
 // answer to the session's notices; tests read them through the accessors.
 class TForm1 : public QMainWindow,
                public IContexteAssistant,
+               public IPlaceurIndices,
                private IEcouteurPartie,
                private TControlesForm1,
                private TEtatForm1 {
@@ -99,6 +101,17 @@ class TForm1 : public QMainWindow,
     void BtAssistant2Click();
     void BtAssistant3Click();
     void BtAssistant4Click();
+    // Solving (Form1Solveur.cpp), on the notebook's ticked clues.
+    void BtAssistantOuBienClick();
+    void PlacerIndice(const indices::TIndiceGrille& indice) override;
+    // The count of solutions in an "Information" box; the cells on which two
+    // differ outlined while it is open.
+    void VerifierGrille1Click();
+    // The next step outlined and said; placed only on "Appliquer".
+    void IndiceSuivant1Click();
+    // The steps as moves, until solved or stuck; their list shown after.
+    void ResoudrePasAPas1Click();
+    void RevenirAvantErreur1Click();
     void AideAmarovelis1Click();
     void AProposdAmarovelis1Click();
 
@@ -150,6 +163,8 @@ class TForm1 : public QMainWindow,
     void ConstruireRetablir();
     void ConstruireHypotheses();
     void MontrerHypotheses();
+    void ConstruireSolveur();
+    void ActiverSolveur(bool actives);
     void ConstruireLecture();
     void MontrerCelluleLue();
     void ConstruireGrillesRecentes();

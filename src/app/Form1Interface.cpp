@@ -97,14 +97,17 @@ void TForm1::ConstruireControles() {
     GroupBox1 = new QGroupBox(QStringLiteral("Assistants"), client);
     GroupBox1->setGeometry(792, 120, 169, 161);
     GroupBox1->setFont(PoliceControles());
+    // Five buttons 27 pixels apart fill the group's fixed height.
     BtAssistant1 = Bouton(GroupBox1, QStringLiteral("&Vrai-Faux- < et >"),
-                          QStyle::SP_DialogIgnoreButton, {24, 24, 129, 25});
+                          QStyle::SP_DialogIgnoreButton, {24, 20, 129, 25});
     BtAssistant2 = Bouton(GroupBox1, QStringLiteral("&Chronologique"),
-                          QStyle::SP_DialogIgnoreButton, {24, 56, 129, 25});
+                          QStyle::SP_DialogIgnoreButton, {24, 47, 129, 25});
     BtAssistant4 = Bouton(GroupBox1, QStringLiteral("&Ecarts"), QStyle::SP_DialogIgnoreButton,
-                          {24, 88, 129, 25});
+                          {24, 74, 129, 25});
     BtAssistant3 = Bouton(GroupBox1, QStringLiteral("&Déductions"), QStyle::SP_DialogIgnoreButton,
-                          {24, 119, 129, 25});
+                          {24, 101, 129, 25});
+    BtAssistantOuBien = Bouton(GroupBox1, QStringLiteral("&Ou bien"), QStyle::SP_DialogIgnoreButton,
+                               {24, 128, 129, 25});
 
     BtBack =
         Bouton(client, QStringLiteral("&annuler"), QStyle::SP_BrowserReload, {584, 230, 82, 37});

@@ -19,7 +19,7 @@ struct TSignature {
     std::string_view Usage;
 };
 
-constexpr std::array<TSignature, 8> kSignatures = {{
+constexpr std::array<TSignature, 10> kSignatures = {{
     {"show", TAction::Show, 1, 1, "show FICHIER"},
     {"indices", TAction::Indices, 1, 1, "indices FICHIER"},
     {"json", TAction::Json, 1, 1, "json FICHIER"},
@@ -29,6 +29,8 @@ constexpr std::array<TSignature, 8> kSignatures = {{
     {"play", TAction::Play, 1, 2, "play [--rules ABC] FICHIER [SORTIE]"},
     {"generer", TAction::Generer, 0, 1,
      "generer [--force N] [--theme NOM] [--graine S] SORTIE.GRD | generer --liste-themes"},
+    {"verifier", TAction::Verifier, 1, 1, "verifier FICHIER"},
+    {"indice", TAction::Indice, 1, 1, "indice FICHIER"},
 }};
 
 const TSignature* TrouverSignature(std::string_view nom) {
@@ -172,6 +174,20 @@ Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
       donne la même grille, octet pour octet.
   generer --liste-themes
       Les thèmes, un par ligne : son nom, puis ses quatre rubriques.
+  verifier FICHIER
+      « Vérifier la grille » : le nombre de solutions que les indices cochés du
+      carnet admettent (0, 1 ou leur nombre) sur la première ligne, puis le
+      message de la fenêtre ; sans solution, les indices en conflit (un plus
+      petit ensemble d'indices qui se contredisent) ; avec plusieurs, les cases
+      sur lesquelles deux d'entre elles diffèrent ; enfin, avec les marques du
+      plateau, le nombre de solutions ou le coup depuis lequel le plateau
+      contredit les indices.
+  indice FICHIER
+      « Indice suivant » : la prochaine étape (zone, ligne, colonne, marque,
+      puis son explication) sans la placer ; sinon, pourquoi il n'y en a pas
+      (grille résolue, plus d'étape, plateau qui contredit les indices).
+      verifier et indice sortent avec le code 0 dès que la réponse est donnée,
+      quelle qu'elle soit.
 
 Règles automatiques (--rules), dans n'importe quel ordre :
   A  Mettre le 'O' si 4 'N' découverts
@@ -201,6 +217,10 @@ lignes vides et celles qui commencent par # sont ignorées :
                                             cochés du carnet et les déductions, placés
                                             jusqu'à ce qu'un tour ne place plus rien ;
                                             une ligne par marque avec sa raison
+  resoudre                                  « Résoudre pas à pas » : les étapes suivantes,
+                                            chacune placée comme un coup, jusqu'à la
+                                            grille résolue ou sans étape ; une ligne par
+                                            étape avec sa phrase, puis la fin
 Un élément c.e est le numéro de sa rubrique (1 à 4) et son numéro (1 à 5).
 Les lignes vraifaux, chrono, ecart et oubien ajoutent leur indice au carnet
 d'indices de la grille, s'il n'y est pas déjà.

@@ -13,7 +13,19 @@
 
 namespace amarovelis::outil {
 
-enum class TAction { Aide, Show, Indices, Json, Create, Render, Pdf, Play, Generer };
+enum class TAction {
+    Aide,
+    Show,
+    Indices,
+    Json,
+    Create,
+    Render,
+    Pdf,
+    Play,
+    Generer,
+    Verifier,
+    Indice
+};
 
 // The options of "generer"; what is not given is drawn.
 struct TOptionsGenerer {

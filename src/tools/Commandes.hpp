@@ -33,6 +33,10 @@ int ExecuterCreate(const std::string& entree, const std::string& sortie);
 int ExecuterRender(const std::string& fichier, const std::string& sortie);
 // The printout's two pages as a PDF file. Needs a QGuiApplication.
 int ExecuterPdf(const std::string& fichier, const std::string& sortie);
+// "Vérifier la grille" and "Indice suivant" on the notebook's ticked clues
+// (CommandesSolveur.cpp): 0 whenever the answer was given, whatever it is.
+int ExecuterVerifier(const std::string& fichier);
+int ExecuterIndice(const std::string& fichier);
 // The script is the text read from standard input.
 int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TRegles& regles,
                  std::string_view script);

@@ -8,6 +8,7 @@
 #include "LectureScript.hpp"
 #include "Partie.hpp"
 #include "ScriptPlateau.hpp"
+#include "ScriptResolution.hpp"
 
 namespace amarovelis::outil {
 
@@ -39,6 +40,8 @@ TResultatCommande Jouer(TPartie& partie, const TRegles& regles, const TInstructi
             return JouerDeductions(partie, regles, instruction, sortie);
         case TOrdre::Reappliquer:
             return JouerReapplication(partie, regles, instruction, sortie);
+        case TOrdre::Resoudre:
+            return JouerResolution(partie, regles, instruction, sortie);
         case TOrdre::Indice:
             return JouerIndice(partie, regles, instruction, sortie, std::cerr);
     }

@@ -124,6 +124,7 @@ constexpr TGenreLigne kGenres[] = {
     {"hypothese", LireSansChamp<TOrdre::Hypothese>},
     {"abandonner", LireSansChamp<TOrdre::Abandonner>},
     {"garder", LireSansChamp<TOrdre::Garder>},
+    {"resoudre", LireSansChamp<TOrdre::Resoudre>},
 };
 
 TResultatLigne LireLigne(std::string_view ligne) {

@@ -26,7 +26,8 @@ enum class TOrdre {
     Reappliquer,
     Hypothese,
     Abandonner,
-    Garder
+    Garder,
+    Resoudre
 };
 
 struct TInstruction {

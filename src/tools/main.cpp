@@ -63,6 +63,10 @@ int Executer(const TCommande& commande) {
             return ExecuterRender(f[0], f[1]);
         case TAction::Pdf:
             return ExecuterPdf(f[0], f[1]);
+        case TAction::Verifier:
+            return ExecuterVerifier(f[0]);
+        case TAction::Indice:
+            return ExecuterIndice(f[0]);
         case TAction::Play: {
             const std::string script = LireFluxBorne(std::cin, kTailleScriptMaximum);
             return ExecuterPlay(f[0], f.size() > 1 ? f[1] : f[0], commande.Regles, script);

@@ -19,6 +19,14 @@ class TestAssistOuiNon : public QObject {
     void parLaFenetrePrincipale();
 };
 
+class TestAssistOuBien : public QObject {
+    Q_OBJECT
+  private slots:
+    void listesEtPhrase();
+    void propositionsApercuEtPlacement();
+    void parLaFenetrePrincipale();
+};
+
 class TestAssistant : public QObject {
     Q_OBJECT
   private slots:

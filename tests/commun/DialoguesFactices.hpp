@@ -21,6 +21,8 @@ class TDialoguesFactices : public IDialogues {
     std::deque<QString> FichiersAEnregistrer;
     // Fills or inspects a dialog before it "closes" with the returned result.
     std::function<int(QDialog&)> ReponseDialogue = [](QDialog&) { return QDialog::Rejected; };
+    // Looks at the window while an "Information" box is up.
+    std::function<void(const QString&)> SurInformation;
     QString FichierPdf;  // print dialog: prints to this PDF, or is cancelled when empty
 
     QStringList Confirmations;
@@ -41,7 +43,12 @@ class TDialoguesFactices : public IDialogues {
     }
     void Erreur(const QString& texte) override { Erreurs << texte; }
     void Avertir(const QString& texte) override { Avertissements << texte; }
-    void Informer(const QString& texte) override { Informations << texte; }
+    void Informer(const QString& texte) override {
+        Informations << texte;
+        if (SurInformation) {
+            SurInformation(texte);
+        }
+    }
     void Bip() override { ++Bips; }
     QString ChoisirFichierAOuvrir(const QString& dossier) override {
         DossiersOuverture << dossier;

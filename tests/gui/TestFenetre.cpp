@@ -49,7 +49,7 @@ void EcrireIni(const QString& chemin, const QByteArray& contenu) {
 
 QList<QWidget*> CommandesGrille(TForm1& f) {
     return {f.Controles().BtAssistant1, f.Controles().BtAssistant2, f.Controles().BtAssistant3,
-            f.Controles().BtAssistant4};
+            f.Controles().BtAssistant4, f.Controles().BtAssistantOuBien};
 }
 
 }  // namespace
@@ -96,10 +96,11 @@ void TestFenetre::disposition_data() {
     ligne("Image2", {792, 40, 170, 70}, {});
     ligne("Image4", {584, 144, 200, 70}, {});
     ligne("GroupBox1", {792, 120, 169, 161}, QStringLiteral("Assistants"));
-    ligne("BtAssistant1", {24, 24, 129, 25}, QStringLiteral("&Vrai-Faux- < et >"));
-    ligne("BtAssistant2", {24, 56, 129, 25}, QStringLiteral("&Chronologique"));
-    ligne("BtAssistant4", {24, 88, 129, 25}, QStringLiteral("&Ecarts"));
-    ligne("BtAssistant3", {24, 119, 129, 25}, QStringLiteral("&Déductions"));
+    ligne("BtAssistant1", {24, 20, 129, 25}, QStringLiteral("&Vrai-Faux- < et >"));
+    ligne("BtAssistant2", {24, 47, 129, 25}, QStringLiteral("&Chronologique"));
+    ligne("BtAssistant4", {24, 74, 129, 25}, QStringLiteral("&Ecarts"));
+    ligne("BtAssistant3", {24, 101, 129, 25}, QStringLiteral("&Déductions"));
+    ligne("BtAssistantOuBien", {24, 128, 129, 25}, QStringLiteral("&Ou bien"));
     ligne("BtBack", {584, 230, 82, 37}, QStringLiteral("&annuler"));
     ligne("BtEfface", {672, 230, 114, 37}, QStringLiteral("Effacer Grille"));
     ligne("Memoindice", {584, 288, 385, 408}, {});
@@ -113,16 +114,16 @@ void TestFenetre::disposition() {
     TBanc banc;
     TForm1& f = *banc.fenetre;
     const QList<QWidget*> liste = {
-        f.Controles().Panel1,       f.Controles().CheckBox1,    f.Controles().CheckBox2,
-        f.Controles().CheckBox3,    f.Controles().Image2,       f.Controles().Image3,
-        f.Controles().Image4,       f.Controles().GroupBox1,    f.Controles().BtAssistant1,
-        f.Controles().BtAssistant2, f.Controles().BtAssistant3, f.Controles().BtAssistant4,
-        f.Controles().BtBack,       f.Controles().BtEfface,     f.Controles().Memoindice,
-        f.Controles().Image1};
-    const QStringList noms = {"Panel1",       "CheckBox1",    "CheckBox2",    "CheckBox3",
-                              "Image2",       "Image3",       "Image4",       "GroupBox1",
-                              "BtAssistant1", "BtAssistant2", "BtAssistant3", "BtAssistant4",
-                              "BtBack",       "BtEfface",     "Memoindice",   "Image1"};
+        f.Controles().Panel1,       f.Controles().CheckBox1,        f.Controles().CheckBox2,
+        f.Controles().CheckBox3,    f.Controles().Image2,           f.Controles().Image3,
+        f.Controles().Image4,       f.Controles().GroupBox1,        f.Controles().BtAssistant1,
+        f.Controles().BtAssistant2, f.Controles().BtAssistant3,     f.Controles().BtAssistant4,
+        f.Controles().BtBack,       f.Controles().BtEfface,         f.Controles().Memoindice,
+        f.Controles().Image1,       f.Controles().BtAssistantOuBien};
+    const QStringList noms = {
+        "Panel1", "CheckBox1", "CheckBox2",    "CheckBox3",    "Image2",           "Image3",
+        "Image4", "GroupBox1", "BtAssistant1", "BtAssistant2", "BtAssistant3",     "BtAssistant4",
+        "BtBack", "BtEfface",  "Memoindice",   "Image1",       "BtAssistantOuBien"};
     QMap<QString, QWidget*> controles;
     for (int i = 0; i < noms.size(); ++i) {
         controles.insert(noms[i], liste[i]);
@@ -153,12 +154,29 @@ void TestFenetre::menus() {
                           "En&registrer sous...", "-", "&Imprimer", "-", "&Quitter", "-",
                           "&Grilles récentes"}));
     QCOMPARE(f.Controles().Grille1->title(), QStringLiteral("&Grille"));
-    QCOMPARE(textes(f.Controles().Grille1),
-             (QStringList{"Assistant &Vrai-Faux- < et > ", "Assistant &Chronologique",
-                          "Assistant &Déductions", "Assistant &Ecarts", "-", "Annuler indice",
-                          "&Modifier grille", "&Effacer la grille", "-", "&Rétablir", "-",
-                          "&Hypothèse", "&Abandonner l'hypothèse", "&Garder l'hypothèse", "-",
-                          "&Afficher les contradictions"}));
+    QCOMPARE(textes(f.Controles().Grille1), (QStringList{"Assistant &Vrai-Faux- < et > ",
+                                                         "Assistant &Chronologique",
+                                                         "Assistant &Déductions",
+                                                         "Assistant &Ecarts",
+                                                         "Assistant &Ou bien",
+                                                         "-",
+                                                         "Annuler indice",
+                                                         "&Modifier grille",
+                                                         "&Effacer la grille",
+                                                         "-",
+                                                         "&Rétablir",
+                                                         "-",
+                                                         "&Hypothèse",
+                                                         "&Abandonner l'hypothèse",
+                                                         "&Garder l'hypothèse",
+                                                         "-",
+                                                         "&Afficher les contradictions",
+                                                         "-",
+                                                         "&Vérifier la grille",
+                                                         "&Indice suivant",
+                                                         "Résoudre pas à pas",
+                                                         "Revenir avant l'erreur"}));
+    QCOMPARE(f.Controles().IndiceSuivant1->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
     QCOMPARE(textes(f.Controles().Aide1),
              (QStringList{"Aide Amarovelis", "-", "A Propos d'Amarovelis"}));
     QCOMPARE(textes(f.Controles().PopupMenu1), (QStringList{"Non", "Oui", "Blanc"}));

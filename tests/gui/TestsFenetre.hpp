@@ -55,6 +55,15 @@ class TestMarquage : public QObject {
     void hypotheseColoreEtAbandonne();
 };
 
+class TestSolveur : public QObject {
+    Q_OBJECT
+  private slots:
+    void verifierLaGrille();
+    void indiceSuivant();
+    void resoudrePasAPas();
+    void revenirAvantLErreur();
+};
+
 class TestConception : public QObject {
     Q_OBJECT
   private slots:

@@ -1,0 +1,28 @@
+#include "ScriptResolution.hpp"
+
+#include "Partie.hpp"
+#include "indices/Retenus.hpp"
+#include "solveur/Rapport.hpp"
+#include "solveur/Resolution.hpp"
+
+namespace amarovelis::outil {
+
+TResultatCommande JouerResolution(TPartie& partie, const TRegles& regles,
+                                  const TInstruction& instruction, std::ostream& sortie) {
+    const int avant = partie.Document().IndexJournal;
+    const solveur::TResolution r =
+        partie.ResoudrePasAPas(indices::IndicesRetenus(partie.Carnet()).Indices, regles);
+    sortie << "ligne " << instruction.NumeroLigne << " : " << r.Etapes.size() << " étape(s)\n";
+    for (const solveur::TEtape& etape : r.Etapes) {
+        sortie << solveur::NomMarque(etape.Proposition.Cellule, etape.Proposition.Marque) << " : "
+               << etape.Proposition.Explication << '\n';
+    }
+    sortie << r.Message << '\n';
+    TResultatCommande resultat;
+    resultat.JournalPlein = r.JournalPlein;
+    resultat.CoupsEcrits = partie.Document().IndexJournal - avant;
+    resultat.Change = resultat.CoupsEcrits > 0;
+    return resultat;
+}
+
+}  // namespace amarovelis::outil
