@@ -18,6 +18,7 @@
 #include "VuePlateau.hpp"
 #include "indices/Retenus.hpp"
 #include "solveur/Etapes.hpp"
+#include "solveur/Phrases.hpp"
 #include "solveur/Rapport.hpp"
 #include "solveur/Verification.hpp"
 
@@ -70,6 +71,7 @@ void TForm1::BtAssistantOuBienClick() {
 
 void TForm1::VerifierGrille1Click() {
     const indices::TIndicesRetenus retenus = indices::IndicesRetenus(partie_.Carnet());
+    const solveur::TNumerotationIndices numeros(retenus.Numeros);
     const solveur::TVerification v = solveur::VerifierGrille(Document(), retenus.Indices);
     // The cells on which two solutions differ stay outlined while the box is read.
     TApercu apercu;
@@ -81,8 +83,9 @@ void TForm1::VerifierGrille1Click() {
 }
 
 void TForm1::IndiceSuivant1Click() {
-    const solveur::TResultatEtape r =
-        solveur::EtapeSuivante(Document(), indices::IndicesRetenus(partie_.Carnet()).Indices);
+    const indices::TIndicesRetenus retenus = indices::IndicesRetenus(partie_.Carnet());
+    const solveur::TNumerotationIndices numeros(retenus.Numeros);
+    const solveur::TResultatEtape r = solveur::EtapeSuivante(Document(), retenus.Indices);
     if (r.Issue != solveur::TIssueEtape::Etape || !r.Etape) {
         dialogues_->Informer(QString::fromStdString(r.Message));
         return;
@@ -97,8 +100,9 @@ void TForm1::IndiceSuivant1Click() {
 }
 
 void TForm1::ResoudrePasAPas1Click() {
-    const solveur::TResolution resolution =
-        partie_.ResoudrePasAPas(indices::IndicesRetenus(partie_.Carnet()).Indices, Regles());
+    const indices::TIndicesRetenus retenus = indices::IndicesRetenus(partie_.Carnet());
+    const solveur::TNumerotationIndices numeros(retenus.Numeros);
+    const solveur::TResolution resolution = partie_.ResoudrePasAPas(retenus.Indices, Regles());
     TResultatCommande commande;
     commande.JournalPlein = resolution.JournalPlein;
     SignalerJournalPlein(commande);
@@ -108,8 +112,9 @@ void TForm1::ResoudrePasAPas1Click() {
 }
 
 void TForm1::RevenirAvantErreur1Click() {
-    const TRetourAvantErreur retour =
-        partie_.RevenirAvantErreur(indices::IndicesRetenus(partie_.Carnet()).Indices);
+    const indices::TIndicesRetenus retenus = indices::IndicesRetenus(partie_.Carnet());
+    const solveur::TNumerotationIndices numeros(retenus.Numeros);
+    const TRetourAvantErreur retour = partie_.RevenirAvantErreur(retenus.Indices);
     QString texte = QString::fromStdString(retour.Message);
     if (const int n = retour.Resultat.CoupsAnnules; n > 0) {
         texte += QStringLiteral("\n%1 coup(s) annulé(s) : « Rétablir » les remet.").arg(n);

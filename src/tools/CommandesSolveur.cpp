@@ -10,6 +10,7 @@
 #include "Partie.hpp"
 #include "indices/Retenus.hpp"
 #include "solveur/Etapes.hpp"
+#include "solveur/Phrases.hpp"
 #include "solveur/Rapport.hpp"
 #include "solveur/Verification.hpp"
 
@@ -35,7 +36,9 @@ int SurGrille(const std::string& fichier, TReponse reponse) {
             SignalerErreur(partie.PrendreAvisCarnet());
             return kEchec;
         }
-        Afficher(reponse(partie.Document(), indices::IndicesRetenus(partie.Carnet())));
+        const indices::TIndicesRetenus retenus = indices::IndicesRetenus(partie.Carnet());
+        const solveur::TNumerotationIndices numeros(retenus.Numeros);
+        Afficher(reponse(partie.Document(), retenus));
         return kReussite;
     } catch (const ErreurFichier& erreur) {
         SignalerErreur(erreur.what());

@@ -2,6 +2,7 @@
 
 #include "Partie.hpp"
 #include "indices/Retenus.hpp"
+#include "solveur/Phrases.hpp"
 #include "solveur/Rapport.hpp"
 #include "solveur/Resolution.hpp"
 
@@ -10,8 +11,9 @@ namespace amarovelis::outil {
 TResultatCommande JouerResolution(TPartie& partie, const TRegles& regles,
                                   const TInstruction& instruction, std::ostream& sortie) {
     const int avant = partie.Document().IndexJournal;
-    const solveur::TResolution r =
-        partie.ResoudrePasAPas(indices::IndicesRetenus(partie.Carnet()).Indices, regles);
+    const indices::TIndicesRetenus retenus = indices::IndicesRetenus(partie.Carnet());
+    const solveur::TNumerotationIndices numeros(retenus.Numeros);
+    const solveur::TResolution r = partie.ResoudrePasAPas(retenus.Indices, regles);
     sortie << "ligne " << instruction.NumeroLigne << " : " << r.Etapes.size() << " étape(s)\n";
     for (const solveur::TEtape& etape : r.Etapes) {
         sortie << solveur::NomMarque(etape.Proposition.Cellule, etape.Proposition.Marque) << " : "

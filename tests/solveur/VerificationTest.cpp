@@ -72,6 +72,17 @@ TEST(Verification, UneSolutionPlusieursOuAucune) {
     EXPECT_EQ(v.Conflit, (std::vector<int>{0, 2, 3}));
     EXPECT_EQ(v.Message,
               "Les indices n'admettent aucune solution : les indices 1, 3 et 4 se contredisent.");
+
+    // The same clues as the ticked ones of a notebook where they are 2, 3, 5
+    // and 8: the sentence names them by the notebook's numbers.
+    const std::vector<int> numeros = {2, 3, 5, 8};
+    {
+        const solveur::TNumerotationIndices numerotation(numeros);
+        v = solveur::VerifierGrille(doc, conflit);
+    }
+    EXPECT_EQ(v.Message,
+              "Les indices n'admettent aucune solution : les indices 2, 5 et 8 se contredisent.");
+    EXPECT_EQ(solveur::NomIndice(0), "l'indice 1");
 }
 
 TEST(Verification, LePremierCoupFautifEstNomme) {

@@ -29,8 +29,31 @@ std::string NomCoup(const TDocGrille& doc, const TCellule& cellule, TMarque marq
            std::string(1, marque);
 }
 
+namespace {
+
+thread_local const std::vector<int>* numerotation = nullptr;
+
+int Numero(int index) {
+    if (numerotation != nullptr && index >= 0 &&
+        static_cast<std::size_t>(index) < numerotation->size()) {
+        return (*numerotation)[static_cast<std::size_t>(index)];
+    }
+    return index + 1;
+}
+
+}  // namespace
+
+TNumerotationIndices::TNumerotationIndices(const std::vector<int>& numeros)
+    : precedente_(numerotation) {
+    numerotation = &numeros;
+}
+
+TNumerotationIndices::~TNumerotationIndices() {
+    numerotation = precedente_;
+}
+
 std::string NomIndice(int index) {
-    return "l'indice " + std::to_string(index + 1);
+    return "l'indice " + std::to_string(Numero(index));
 }
 
 std::string NomIndices(const std::vector<int>& index) {
@@ -39,7 +62,7 @@ std::string NomIndices(const std::vector<int>& index) {
     }
     std::vector<std::string> numeros;
     for (const int i : index) {
-        numeros.push_back(std::to_string(i + 1));
+        numeros.push_back(std::to_string(Numero(i)));
     }
     return "les indices " + Enumerer(numeros);
 }

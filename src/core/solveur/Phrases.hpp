@@ -22,7 +22,23 @@ std::string PhraseSupposee(const TDocGrille& doc, const TCellule& cellule, TMarq
 // "Bruno ‡ Zèbre = O", as a move is named.
 std::string NomCoup(const TDocGrille& doc, const TCellule& cellule, TMarque marque);
 
-// "l'indice 3" for index 2 (counted from 0 in the list, from 1 for people).
+// While it lives, clues are named by the numbers given (numeros[k] for the
+// clue at index k) rather than by their rank in the list: the notebook's own
+// numbers when the list holds only its ticked clues. One per thread at a
+// time; nested scopes restore the outer one.
+class TNumerotationIndices {
+  public:
+    explicit TNumerotationIndices(const std::vector<int>& numeros);
+    ~TNumerotationIndices();
+    TNumerotationIndices(const TNumerotationIndices&) = delete;
+    TNumerotationIndices& operator=(const TNumerotationIndices&) = delete;
+
+  private:
+    const std::vector<int>* precedente_;
+};
+
+// "l'indice 3" for index 2 (counted from 0 in the list, from 1 for people),
+// or the number a TNumerotationIndices gives it.
 std::string NomIndice(int index);
 // "l'indice 2", "les indices 2 et 5", "les indices 1, 2 et 4".
 std::string NomIndices(const std::vector<int>& index);
