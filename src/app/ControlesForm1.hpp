@@ -5,6 +5,7 @@
 
 class QAction;
 class QCheckBox;
+class QDockWidget;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -21,6 +22,7 @@ class TFormAssistant;
 class TFormAssistOuiNon;
 class TFormAssistDeduc;
 class TFormAssistEcart;
+class TPanneauCarnet;
 
 struct TControlesForm1 {
     QFrame* Panel1 = nullptr;
@@ -66,6 +68,10 @@ struct TControlesForm1 {
     QAction* Retablir1 = nullptr;
     QAction* AfficherContradictions1 = nullptr;
     QMenu* GrillesRecentes1 = nullptr;
+    QAction* Reappliquer1 = nullptr;
+    // "Indices retenus", docked right of the board.
+    QDockWidget* DockCarnet = nullptr;
+    TPanneauCarnet* PanneauCarnet = nullptr;
     // The status line: what is wrong on the board, and the cell being read.
     QLabel* LabelContradictions = nullptr;
     QLabel* LabelCase = nullptr;

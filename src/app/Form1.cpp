@@ -53,6 +53,7 @@ TForm1::TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialog
     ConstruireRetablir();
     ConstruireLecture();
     ConstruireGrillesRecentes();
+    ConstruireCarnet();
     ConstruireFenetresSecondaires();
     adjustSize();
     setFixedSize(sizeHint());

@@ -17,6 +17,7 @@
 #include "Form1.hpp"
 #include "MemoImprime.hpp"
 #include "Paires.hpp"
+#include "PanneauCarnet.hpp"
 #include "PanneauIndices.hpp"
 #include "Textes.hpp"
 #include "VuePlateau.hpp"
@@ -31,6 +32,10 @@ void TForm1::PartieChangee(const TAvisPartie& avis) {
         AfficherGrille();
     } else if (avis.Plateau) {
         RafraichirPlateau();
+    }
+    MontrerCarnet();
+    if (avis.Grille && !avis.Fermeture) {
+        DireAvisCarnet();
     }
 }
 
@@ -124,6 +129,22 @@ void TForm1::MarquerAuClavier(char marque) {
     ExecuterMarque(marque);
 }
 
+indices::TResultatPlacement TForm1::PlacerPropositions(
+    const std::vector<indices::TProposition>& propositions,
+    const std::optional<indices::TIndiceGrille>& indice, const indices::TSuitePlacement& suite) {
+    indices::TResultatPlacement resultat =
+        partie_.PlacerPropositions(propositions, Regles(), indice, suite);
+    if (resultat.Commande.DerniereCase) {
+        DefinirCelluleCourante(*resultat.Commande.DerniereCase);
+    }
+    SignalerJournalPlein(resultat.Commande);
+    return resultat;
+}
+
+void TForm1::RetenirIndice(const indices::TIndiceGrille& indice) {
+    partie_.RetenirIndice(indice);
+}
+
 void TForm1::PlacerPaires(const std::vector<TPaireMarquee>& paires) {
     const TResultatCommande resultat = partie_.PlacerPaires(paires, Regles());
     if (resultat.DerniereCase) {
@@ -142,6 +163,11 @@ void TForm1::PlacerCase(const TCellule& cellule, TMarque marque) {
 }
 
 void TForm1::MontrerApercu(const TApercu& apercu) {
+    if (!apercu.Vide()) {
+        // An assistant's result replaces the panel's preview.
+        PanneauCarnet->Deselectionner();
+        apercuCarnet_ = false;
+    }
     Image1->DefinirApercu(apercu);
 }
 

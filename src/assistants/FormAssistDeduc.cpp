@@ -6,20 +6,21 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <optional>
+#include <utility>
 
 #include "BoutonImage.hpp"
 #include "ContexteAssistant.hpp"
 #include "Deductions.hpp"
-#include "Dialogues.hpp"
 #include "ListeTrouvailles.hpp"
-#include "PositionAssistant.hpp"
+#include "indices/Placement.hpp"
+#include "indices/Propositions.hpp"
 
 namespace amarovelis {
 
 TFormAssistDeduc::TFormAssistDeduc(IContexteAssistant& contexte, QWidget* parent)
-    : QDialog(parent), contexte_(contexte) {
+    : TDialogueAssistant(contexte, TOuverture::ACote, parent) {
     setWindowTitle(QStringLiteral("Assistant Déductions"));
-    setModal(true);
     LBDeduc = new QListWidget(this);
     LBDeduc->setGeometry(10, 10, 240, 230);
     LabelExplication = new QLabel(this);
@@ -49,17 +50,6 @@ TFormAssistDeduc::TFormAssistDeduc(IContexteAssistant& contexte, QWidget* parent
     BtPlacer->setEnabled(false);
 }
 
-void TFormAssistDeduc::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    PlacerACoteDuPlateau(*this);
-    FormShow();
-}
-
-void TFormAssistDeduc::hideEvent(QHideEvent* event) {
-    trouvailles_->EffacerApercu();
-    QDialog::hideEvent(event);
-}
-
 void TFormAssistDeduc::FormShow() {
     trouvailles_->Vider();
     BtPlacer->setEnabled(false);
@@ -71,13 +61,12 @@ void TFormAssistDeduc::BTrechercheClick() {
 }
 
 void TFormAssistDeduc::BtPlacerClick() {
-    contexte_.PlacerPaires(trouvailles_->Paires());
-    trouvailles_->Vider();
-    BTrechercheClick();
-    if (!trouvailles_->Trouvailles().empty()) {
-        contexte_.Dialogues().Informer(
-            QStringLiteral("Attention, de nouvelles déductions ont été découvertes."));
-    }
+    indices::TResultatPlacement resultat =
+        Placer(indices::PropositionsDe(contexte_.Document(), trouvailles_->Trouvailles()),
+               std::nullopt, indices::SuiteDeductions());
+    trouvailles_->Remplacer(std::move(resultat.Suite));
+    BtPlacer->setEnabled(!trouvailles_->Trouvailles().empty());
+    DireAttention(resultat);
 }
 
 }  // namespace amarovelis

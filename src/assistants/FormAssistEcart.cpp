@@ -10,16 +10,17 @@
 #include <QStyle>
 #include <QToolButton>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "BoutonImage.hpp"
 #include "ContexteAssistant.hpp"
-#include "Dialogues.hpp"
 #include "DocGrille.hpp"
 #include "ListeTrouvailles.hpp"
-#include "PositionAssistant.hpp"
 #include "Textes.hpp"
 #include "Trouvaille.hpp"
+#include "indices/Placement.hpp"
+#include "indices/Propositions.hpp"
 
 namespace amarovelis {
 
@@ -45,9 +46,8 @@ bool ChoixNonVide(const QComboBox* liste) {
 }  // namespace
 
 TFormAssistEcart::TFormAssistEcart(IContexteAssistant& contexte, QWidget* parent)
-    : QDialog(parent), contexte_(contexte) {
+    : TDialogueAssistant(contexte, TOuverture::ACote, parent) {
     setWindowTitle(QStringLiteral("Assistant Ecarts"));
-    setModal(true);
     ConstruireControles();
     trouvailles_ = new TListeTrouvailles(contexte_, LBdesNON, LabeldesNON, LabelExplication);
     connect(CBPetit, &QComboBox::currentIndexChanged, this, &TFormAssistEcart::CBPetitChange);
@@ -92,20 +92,10 @@ void TFormAssistEcart::ConstruireControles() {
                               QStyle::SP_FileDialogContentsView, {284, 172, 164, 56});
     BtPlacer = BoutonImage(this, QStringLiteral("Placer les Indices"), QStyle::SP_DialogApplyButton,
                            {284, 236, 164, 56});
+    CreerBoutonRetenir(this)->setGeometry(284, 298, 164, 26);
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("&Fermer"), this);
     BitBtn1->setGeometry(368, 384, 80, 28);
-}
-
-void TFormAssistEcart::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    PlacerACoteDuPlateau(*this);
-    FormShow();
-}
-
-void TFormAssistEcart::hideEvent(QHideEvent* event) {
-    trouvailles_->EffacerApercu();
-    QDialog::hideEvent(event);
 }
 
 void TFormAssistEcart::FormShow() {
@@ -113,7 +103,7 @@ void TFormAssistEcart::FormShow() {
         const QSignalBlocker bloqueur(liste);
         liste->clear();
     }
-    BtRecherche->setEnabled(false);
+    ActiverSaisie(false);
     BtPlacer->setEnabled(false);
     for (QComboBox* liste : {CbEcart, CbRapport}) {
         const QSignalBlocker bloqueur(liste);
@@ -150,7 +140,7 @@ void TFormAssistEcart::RemplirElements(QComboBox* rubriques, QComboBox* elements
         }
         elements->setCurrentIndex(-1);
     }
-    BtRecherche->setEnabled(EcranComplet());
+    ActiverSaisie(EcranComplet());
 }
 
 void TFormAssistEcart::CBPetitChange() {
@@ -162,7 +152,12 @@ void TFormAssistEcart::CbMoyenChange() {
 }
 
 void TFormAssistEcart::SelectionChange() {
-    BtRecherche->setEnabled(EcranComplet());
+    ActiverSaisie(EcranComplet());
+}
+
+void TFormAssistEcart::ActiverSaisie(bool complete) {
+    BtRecherche->setEnabled(complete);
+    BtRetenir->setEnabled(complete);
 }
 
 bool TFormAssistEcart::EcranComplet() {
@@ -185,6 +180,15 @@ TQuestionEcart TFormAssistEcart::Question() const {
     return q;
 }
 
+std::optional<indices::TIndiceGrille> TFormAssistEcart::Indice() const {
+    if (!BtRecherche->isEnabled()) {
+        return std::nullopt;
+    }
+    const TQuestionEcart q = Question();
+    return indices::TIndiceEcart{
+        q.Ecart, q.Chrono, {q.Rubrique1, q.Element1}, {q.Rubrique2, q.Element2}, q.SensConnu};
+}
+
 void TFormAssistEcart::BtRechercheClick() {
     if (!BtRecherche->isEnabled()) {
         return;
@@ -197,13 +201,15 @@ void TFormAssistEcart::BtRechercheClick() {
 }
 
 void TFormAssistEcart::BtPlacerClick() {
-    contexte_.PlacerPaires(trouvailles_->Paires());
-    trouvailles_->Vider();
-    BtRechercheClick();
-    if (!trouvailles_->Trouvailles().empty()) {
-        contexte_.Dialogues().Informer(QStringLiteral(
-            "Attention, de nouvelles informations sur l'écart ont été découvertes."));
-    }
+    // The follow-up search starts from an empty list, with the working fields
+    // of the searches before, as "Rechercher les Indices" would.
+    const TQuestionEcart question = Question();
+    indices::TResultatPlacement resultat =
+        Placer(indices::PropositionsDe(contexte_.Document(), trouvailles_->Trouvailles()), Indice(),
+               indices::SuiteEcart(question, etat_));
+    trouvailles_->Remplacer(std::move(resultat.Suite));
+    BtPlacer->setEnabled(!trouvailles_->Trouvailles().empty());
+    DireAttention(resultat);
 }
 
 }  // namespace amarovelis

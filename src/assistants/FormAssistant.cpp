@@ -27,8 +27,8 @@
 #include "Dialogues.hpp"
 #include "DocGrille.hpp"
 #include "ListesAssistant.hpp"
-#include "PositionAssistant.hpp"
 #include "Textes.hpp"
+#include "indices/Propositions.hpp"
 
 namespace amarovelis {
 
@@ -68,9 +68,8 @@ QPushButton* Bouton(QWidget* parent, QStyle::StandardPixmap image, const QString
 }  // namespace
 
 TFormAssistant::TFormAssistant(IContexteAssistant& contexte, QWidget* parent)
-    : QDialog(parent), contexte_(contexte) {
+    : TDialogueAssistant(contexte, TOuverture::Loin, parent) {
     setWindowTitle(QStringLiteral("Assistant pour indices chronologiques"));
-    setModal(true);
     ConstruireControles();
 
     connect(CBChrono, &QComboBox::activated, this, &TFormAssistant::CBChronoChange);
@@ -109,6 +108,7 @@ void TFormAssistant::ConstruireControles() {
     BtRecherche =
         Bouton(this, QStyle::SP_FileDialogContentsView, QStringLiteral("Rechercher les Indices"));
     BtPlacer = Bouton(this, QStyle::SP_DialogApplyButton, QStringLiteral("Placer les Indices"));
+    CreerBoutonRetenir(this);
     BitBtn1 = Bouton(this, QStyle::SP_DialogCloseButton, QStringLiteral("&Fermer"));
     DisposerControles();
 }
@@ -127,6 +127,7 @@ void TFormAssistant::DisposerControles() {
     auto* boutons = new QVBoxLayout;
     boutons->addWidget(BtRecherche);
     boutons->addWidget(BtPlacer);
+    boutons->addWidget(BtRetenir);
     boutons->addStretch();
     boutons->addWidget(BitBtn1);
 
@@ -171,23 +172,12 @@ TSaisieChrono TFormAssistant::Saisie() const {
     return s;
 }
 
-void TFormAssistant::showEvent(QShowEvent* event) {
-    FormShow();
-    QDialog::showEvent(event);
-    PlacerLoinDuPlateau(*this);
-}
-
-void TFormAssistant::hideEvent(QHideEvent* event) {
-    contexte_.MontrerApercu({});
-    QDialog::hideEvent(event);
-}
-
 void TFormAssistant::FormShow() {
     for (QComboBox* liste :
          {CBChrono, CBPetit, CBlistePetit, CbMoyen, CbListeMoyen, CbGrand, CbListeGrand}) {
         liste->clear();
     }
-    BtRecherche->setEnabled(false);
+    ActiverSaisie(false);
     SaisieComplete();
     DefinirDistances(TDistance::Inconnue, TDistance::Inconnue);
     const TDocGrille& doc = contexte_.Document();
@@ -216,7 +206,7 @@ bool TFormAssistant::SaisieComplete() {
 
 void TFormAssistant::ChoisirRubrique(const QComboBox& rubrique, QComboBox& elements) {
     RemplirListe(elements, ElementsRubrique(contexte_.Document(), rubrique.currentIndex() + 1));
-    BtRecherche->setEnabled(SaisieComplete());
+    ActiverSaisie(SaisieComplete());
 }
 
 void TFormAssistant::CBPetitChange() {
@@ -232,15 +222,15 @@ void TFormAssistant::CbGrandChange() {
 }
 
 void TFormAssistant::CBChronoChange() {
-    BtRecherche->setEnabled(SaisieComplete());
+    ActiverSaisie(SaisieComplete());
 }
 
 void TFormAssistant::CBlistePetitChange() {
-    BtRecherche->setEnabled(SaisieComplete());
+    ActiverSaisie(SaisieComplete());
 }
 
 void TFormAssistant::RGMoinsClick() {
-    BtRecherche->setEnabled(SaisieComplete());
+    ActiverSaisie(SaisieComplete());
 }
 
 void TFormAssistant::BtRechercheClick() {
@@ -265,8 +255,33 @@ void TFormAssistant::BtRechercheClick() {
     MontrerApercu();
 }
 
+void TFormAssistant::ActiverSaisie(bool complete) {
+    BtRecherche->setEnabled(complete);
+    BtRetenir->setEnabled(complete);
+}
+
+std::optional<indices::TIndiceGrille> TFormAssistant::Indice() const {
+    const TSaisieChrono saisie = Saisie();
+    if (!amarovelis::SaisieComplete(saisie) ||
+        RechercherIndices(contexte_.Document(), saisie).Issue != TIssueChrono::Trouve) {
+        return std::nullopt;
+    }
+    const TDocGrille& doc = contexte_.Document();
+    indices::TIndiceChrono indice;
+    indice.Chrono = RubriqueNommee(doc, saisie.Chrono);
+    indice.P = {CBPetit->currentIndex() + 1, CBlistePetit->currentIndex() + 1};
+    indice.Moins = saisie.Moins;
+    indice.M = {CbMoyen->currentIndex() + 1, CbListeMoyen->currentIndex() + 1};
+    indice.Plus = saisie.Plus;
+    indice.G = {CbGrand->currentIndex() + 1, CbListeGrand->currentIndex() + 1};
+    return indice;
+}
+
 void TFormAssistant::BtPlacerClick() {
-    contexte_.PlacerPaires(PairesChrono(resultat_));
+    const auto indice = Indice();
+    if (indice) {
+        Placer(indices::Propositions(*indice, contexte_.Document()), indice);
+    }
 }
 
 void TFormAssistant::MontrerApercu() {

@@ -157,7 +157,7 @@ void TestFenetre::menus() {
              (QStringList{"Assistant &Vrai-Faux- < et > ", "Assistant &Chronologique",
                           "Assistant &Déductions", "Assistant &Ecarts", "-", "Annuler indice",
                           "&Modifier grille", "&Effacer la grille", "-", "&Rétablir", "-",
-                          "&Afficher les contradictions"}));
+                          "&Afficher les contradictions", "-", "&Réappliquer les indices"}));
     QCOMPARE(textes(f.Controles().Aide1),
              (QStringList{"Aide Amarovelis", "-", "A Propos d'Amarovelis"}));
     QCOMPARE(textes(f.Controles().PopupMenu1), (QStringList{"Non", "Oui", "Blanc"}));
