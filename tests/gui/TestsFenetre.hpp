@@ -88,4 +88,13 @@ class TestLecture : public QObject {
     void retablir();
 };
 
+class TestCarnet : public QObject {
+    Q_OBJECT
+  private slots:
+    void panneauSuitLesAssistants();
+    void cocherSupprimerEtReappliquer();
+    void selectionMontreLApercu();
+    void avisALOuverture();
+};
+
 }  // namespace amarovelis

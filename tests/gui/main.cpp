@@ -7,5 +7,5 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     using namespace amarovelis;
     return ExecuterClasses<TestFenetre, TestFichiers, TestMarquage, TestConception, TestImpression,
-                           TestLecture>(argc, argv);
+                           TestLecture, TestCarnet>(argc, argv);
 }
