@@ -48,7 +48,8 @@ void TForm1::ConstruireCarnet() {
     // Fixed in place: the window keeps one size, the board never covered.
     DockCarnet->setFeatures(QDockWidget::NoDockWidgetFeatures);
     DockCarnet->setWidget(PanneauCarnet);
-    PanneauCarnet->setFixedWidth(260);
+    // Narrow enough that the window still fits a screen 1280 pixels wide.
+    PanneauCarnet->setFixedWidth(240);
     addDockWidget(Qt::RightDockWidgetArea, DockCarnet);
 
     Grille1->addSeparator();
