@@ -2,11 +2,11 @@
 # Takes the pictures of the help pages from the real program under Xvfb:
 # the splash, the main window with the zoo grid, its rule illustrations and
 # assistants, the four assistant dialogs at work on that grid with the board's
-# outlines, the About window and the design dialog; then the "Ou bien"
-# assistant and the solving windows on a copy of the zoo whose notebook
-# amarovelis-grd (beside the program's build folder) fills. Run it after a
-# change of the windows, then look at the pictures before committing them.
-# CAPTURES_RESOLUTION_SEULE=1 takes only the last part's pictures.
+# outlines, the clue notebook, the About window and the design dialog; then
+# the "Ou bien" assistant and the solving windows on a copy of the zoo whose
+# notebook amarovelis-grd (beside the program's build folder) fills. Run it
+# after a change of the windows, then look at the pictures before committing
+# them. CAPTURES_RESOLUTION_SEULE=1 takes only the last part's pictures.
 #
 # Usage: help/captures.sh BUILD/src/app/amarovelis tests/fixtures/zoo.GRD help/images
 set -euo pipefail
@@ -258,6 +258,8 @@ Cliquer 366 200
 # The second item, to show its explanation.
 Cliquer 100 194
 Capturer "$DIALOGUE" assistant-ecarts.png
+# "Retenir": the gap clue joins the notebook without a mark.
+Cliquer 366 311
 FermerAssistant
 
 OuvrirAssistant d "Assistant Déductions"
@@ -269,6 +271,16 @@ Capturer "$PRINCIPALE" fenetre-principale-assistant.png
 mv "$SORTIE/fenetre-principale-assistant.png" "$TRAVAIL/"
 Rogner "$TRAVAIL/fenetre-principale-assistant.png" "522x522+28+$((MENU + 28))" apercu-deductions.png
 FermerAssistant
+
+# The clue notebook right of the board: the two clues the assistants placed
+# above and the gap clue kept, the last one selected so that the board
+# outlines what it would mark now, with the reasons under the list. The panel
+# starts right of the client area.
+eval "$(X getwindowgeometry --shell "$PRINCIPALE" | grep -E '^(X|Y)=' | sed 's/^X=/PX=/; s/^Y=/PY=/')"
+X mousemove --sync $((PX + 1027 + 100)) $((PY + MENU + 36)) click 1
+X key Down Down
+sleep 0.5
+Capturer "$PRINCIPALE" indices-retenus.png
 
 # "&Aide", then its first item "Aide Amarovelis".
 OuvrirMenu 123

@@ -7,6 +7,7 @@
 
 class QAction;
 class QCheckBox;
+class QDockWidget;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -26,6 +27,7 @@ class TFormAssistEcart;
 class TFormAssistOuBien;
 class TFormIndiceSuivant;
 class TFormResolution;
+class TPanneauCarnet;
 
 struct TControlesForm1 {
     QFrame* Panel1 = nullptr;
@@ -80,6 +82,10 @@ struct TControlesForm1 {
     QAction* Garderhypothese1 = nullptr;
     QAction* AfficherContradictions1 = nullptr;
     QMenu* GrillesRecentes1 = nullptr;
+    QAction* Reappliquer1 = nullptr;
+    // "Indices retenus", docked right of the board.
+    QDockWidget* DockCarnet = nullptr;
+    TPanneauCarnet* PanneauCarnet = nullptr;
     // The status line: what is wrong on the board, and the cell being read.
     QLabel* LabelContradictions = nullptr;
     QLabel* LabelCase = nullptr;

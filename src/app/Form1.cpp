@@ -54,6 +54,7 @@ TForm1::TForm1(const QString& dossierDonnees, std::unique_ptr<IDialogues> dialog
     ConstruireHypotheses();
     ConstruireLecture();
     ConstruireGrillesRecentes();
+    ConstruireCarnet();
     ConstruireFenetresSecondaires();
     ConstruireSolveur();
     adjustSize();

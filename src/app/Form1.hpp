@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
-
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +22,9 @@
 #include "Partie.hpp"
 #include "PlaceurIndices.hpp"
 #include "ReglagesAffichage.hpp"
+#include "indices/Indice.hpp"
+#include "indices/Placement.hpp"
+#include "indices/Proposition.hpp"
 
 namespace amarovelis {
 
@@ -84,18 +87,27 @@ class TForm1 : public QMainWindow,
     void Hypothese1Click();
     void Abandonnerhypothese1Click();
     void Garderhypothese1Click();
-    // The assistants' way to the board: the session's "Oui" and "Non" commands
-    // with the ticked rules, one redraw and at most one full-journal warning per
-    // call; the current cell is left on the last cell addressed.
-    void PlacerPaires(const std::vector<TPaireMarquee>& paires) override;
-    void PlacerIndice(const std::vector<TPaireMarquee>& paires,
-                      const indices::TIndiceGrille& indice) override;
-    indices::TResultatPlacement PlacerListe(
-        const std::vector<TTrouvaille>& liste, const indices::TSuitePlacement& suite,
-        const std::optional<indices::TIndiceGrille>& indice) override;
+    // The assistants' way to the board: the session's clue command with the
+    // ticked rules, one redraw and at most one full-journal warning per call;
+    // the current cell is left on the last cell addressed.
+    indices::TResultatPlacement PlacerPropositions(
+        const std::vector<indices::TProposition>& propositions,
+        const std::optional<indices::TIndiceGrille>& indice,
+        const indices::TSuitePlacement& suite) override;
+    void RetenirIndice(const indices::TIndiceGrille& indice) override;
+    // Pairs of names placed as the companion's play lines place them.
+    void PlacerPaires(const std::vector<TPaireMarquee>& paires);
     void PlacerParNoms(const std::string& a, const std::string& b, TMarque marque);
     void PlacerCase(const TCellule& cellule, TMarque marque);
     void MontrerApercu(const TApercu& apercu) override;
+
+    // "&Réappliquer les indices" (F5): the ticked clues of the notebook and
+    // the deductions, placed until nothing more comes; the count goes to the
+    // status line.
+    void Reappliquer1Click();
+    // Why the cell holds its mark: the reason of the last move on it, when
+    // the notebook knows one; empty otherwise.
+    QString RaisonCase(const TCellule& cellule) const;
 
     void BtAssistant1Click();
     void BtAssistant2Click();
@@ -168,12 +180,19 @@ class TForm1 : public QMainWindow,
     void ConstruireLecture();
     void MontrerCelluleLue();
     void ConstruireGrillesRecentes();
+    void ConstruireCarnet();
+    void MontrerCarnet();
+    void MontrerIndiceChoisi(int numero);
+    // What opening found in the notebook, told once.
+    void DireAvisCarnet();
     void RemplirGrillesRecentes();
     void NoterGrille(const QString& chemin);
 
     std::unique_ptr<IDialogues> dialogues_;
     TPartie partie_;
     bool premierAffichage_ = true;
+    // The board shows the preview of the panel's selected clue.
+    bool apercuCarnet_ = false;
     TReglagesAffichage affichage_;
 };
 

@@ -58,8 +58,12 @@ void TForm1::ConstruireLecture() {
     statusBar()->addWidget(LabelContradictions, 1);
     statusBar()->addPermanentWidget(LabelCase);
 
-    Image1->DefinirTexteCellule(
-        [this](const TCellule& cellule) { return TexteCellule(Document(), cellule); });
+    // The tooltip adds why the mark was placed, when a clue or a rule did.
+    Image1->DefinirTexteCellule([this](const TCellule& cellule) {
+        const QString raison = RaisonCase(cellule);
+        const QString texte = TexteCellule(Document(), cellule);
+        return raison.isEmpty() ? texte : texte + QChar('\n') + raison;
+    });
     connect(Image1, &TVuePlateau::CelluleLueChangee, this, &TForm1::MontrerCelluleLue);
 }
 

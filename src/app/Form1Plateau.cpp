@@ -17,6 +17,7 @@
 #include "Form1.hpp"
 #include "MemoImprime.hpp"
 #include "Paires.hpp"
+#include "PanneauCarnet.hpp"
 #include "PanneauIndices.hpp"
 #include "Textes.hpp"
 #include "VuePlateau.hpp"
@@ -35,6 +36,10 @@ void TForm1::PartieChangee(const TAvisPartie& avis) {
         RafraichirPlateau();
     } else if (avis.Hypotheses) {
         MontrerHypotheses();
+    }
+    MontrerCarnet();
+    if (avis.Grille && !avis.Fermeture) {
+        DireAvisCarnet();
     }
 }
 
@@ -130,35 +135,28 @@ void TForm1::MarquerAuClavier(char marque) {
     ExecuterMarque(marque);
 }
 
+indices::TResultatPlacement TForm1::PlacerPropositions(
+    const std::vector<indices::TProposition>& propositions,
+    const std::optional<indices::TIndiceGrille>& indice, const indices::TSuitePlacement& suite) {
+    indices::TResultatPlacement resultat =
+        partie_.PlacerPropositions(propositions, Regles(), indice, suite);
+    if (resultat.Commande.DerniereCase) {
+        DefinirCelluleCourante(*resultat.Commande.DerniereCase);
+    }
+    SignalerJournalPlein(resultat.Commande);
+    return resultat;
+}
+
+void TForm1::RetenirIndice(const indices::TIndiceGrille& indice) {
+    partie_.RetenirIndice(indice);
+}
+
 void TForm1::PlacerPaires(const std::vector<TPaireMarquee>& paires) {
     const TResultatCommande resultat = partie_.PlacerPaires(paires, Regles());
     if (resultat.DerniereCase) {
         DefinirCelluleCourante(*resultat.DerniereCase);
     }
     SignalerJournalPlein(resultat);
-}
-
-void TForm1::PlacerIndice(const std::vector<TPaireMarquee>& paires,
-                          const indices::TIndiceGrille& indice) {
-    const TDocGrille& doc = partie_.Document();
-    const indices::TResultatPlacement placement = partie_.PlacerPropositions(
-        indices::PropositionsPaires(doc, paires, indices::Phrase(indice, doc)), Regles(), indice);
-    if (placement.Commande.DerniereCase) {
-        DefinirCelluleCourante(*placement.Commande.DerniereCase);
-    }
-    SignalerJournalPlein(placement.Commande);
-}
-
-indices::TResultatPlacement TForm1::PlacerListe(
-    const std::vector<TTrouvaille>& liste, const indices::TSuitePlacement& suite,
-    const std::optional<indices::TIndiceGrille>& indice) {
-    indices::TResultatPlacement placement = partie_.PlacerPropositions(
-        indices::PropositionsDe(partie_.Document(), liste), Regles(), indice, suite);
-    if (placement.Commande.DerniereCase) {
-        DefinirCelluleCourante(*placement.Commande.DerniereCase);
-    }
-    SignalerJournalPlein(placement.Commande);
-    return placement;
 }
 
 void TForm1::PlacerParNoms(const std::string& a, const std::string& b, TMarque marque) {
@@ -171,6 +169,11 @@ void TForm1::PlacerCase(const TCellule& cellule, TMarque marque) {
 }
 
 void TForm1::MontrerApercu(const TApercu& apercu) {
+    if (!apercu.Vide()) {
+        // An assistant's result replaces the panel's preview.
+        PanneauCarnet->Deselectionner();
+        apercuCarnet_ = false;
+    }
     Image1->DefinirApercu(apercu);
 }
 

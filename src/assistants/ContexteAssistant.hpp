@@ -1,6 +1,7 @@
-// What an assistant dialog needs of the main window: the grid to read, a way
-// to place its findings as the user's own "Oui" and "Non" would, the board
-// preview and the message boxes. The main window implements it; tests fake it.
+// What an assistant dialog needs of the main window: the grid to read, the
+// session's clue commands (placing proposals as the user's own "Oui" and "Non"
+// would, keeping a clue in the notebook), the board preview and the message
+// boxes. The main window implements it; tests fake it.
 #pragma once
 
 #include <optional>
@@ -8,10 +9,9 @@
 
 #include "Apercu.hpp"
 #include "DocGrille.hpp"
-#include "Paires.hpp"
-#include "Trouvaille.hpp"
 #include "indices/Indice.hpp"
 #include "indices/Placement.hpp"
+#include "indices/Proposition.hpp"
 
 namespace amarovelis {
 
@@ -23,23 +23,18 @@ class IContexteAssistant {
 
     virtual const TDocGrille& Document() const = 0;
 
-    // Places the pairs in order through the main window's "Oui" and "Non"
-    // commands with the ticked rules; each pair sees the marks of the earlier
-    // ones. A full journal is reported once per call.
-    virtual void PlacerPaires(const std::vector<TPaireMarquee>& paires) = 0;
+    // Places the proposals in order through the session's "Oui" and "Non"
+    // commands with the ticked rules, as one command; each sees the marks of
+    // the earlier ones. With a clue, the clue joins the notebook and the
+    // moves record it as their reason. A full journal is reported once per
+    // call. Gives back what the follow-up search lists on the new board.
+    virtual indices::TResultatPlacement PlacerPropositions(
+        const std::vector<indices::TProposition>& propositions,
+        const std::optional<indices::TIndiceGrille>& indice,
+        const indices::TSuitePlacement& suite) = 0;
 
-    // The same, and the clue that the pairs come from joins the grid's
-    // notebook, each move recording it as its reason.
-    virtual void PlacerIndice(const std::vector<TPaireMarquee>& paires,
-                              const indices::TIndiceGrille& indice) = 0;
-
-    // Places an assistant's list as one command of the session, as its pairs
-    // would be placed, then runs the follow-up search on the new board and
-    // gives back its list and, when it lists anything, the warning to show.
-    // With a clue, the clue joins the grid's notebook.
-    virtual indices::TResultatPlacement PlacerListe(
-        const std::vector<TTrouvaille>& liste, const indices::TSuitePlacement& suite,
-        const std::optional<indices::TIndiceGrille>& indice) = 0;
+    // "Retenir": the clue joins the notebook, nothing is placed.
+    virtual void RetenirIndice(const indices::TIndiceGrille& indice) = 0;
 
     // Outlines cells over the board view; an empty preview removes it.
     virtual void MontrerApercu(const TApercu& apercu) = 0;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <optional>
+#include <utility>
 
 #include "BoutonImage.hpp"
 #include "ContexteAssistant.hpp"
@@ -15,13 +17,13 @@
 #include "ListeTrouvailles.hpp"
 #include "PositionAssistant.hpp"
 #include "indices/Placement.hpp"
+#include "indices/Propositions.hpp"
 
 namespace amarovelis {
 
 TFormAssistDeduc::TFormAssistDeduc(IContexteAssistant& contexte, QWidget* parent)
-    : QDialog(parent), contexte_(contexte) {
+    : TDialogueAssistant(contexte, TOuverture::ACote, parent) {
     setWindowTitle(QStringLiteral("Assistant Déductions"));
-    setModal(true);
     LBDeduc = new QListWidget(this);
     LBDeduc->setGeometry(10, 10, 240, 230);
     LBDeduc->setAccessibleName(QStringLiteral("Déductions découvertes"));
@@ -54,18 +56,6 @@ TFormAssistDeduc::TFormAssistDeduc(IContexteAssistant& contexte, QWidget* parent
     BtPlacer->setEnabled(false);
 }
 
-void TFormAssistDeduc::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    AjusterEtiquettes(*this);
-    PlacerACoteDuPlateau(*this);
-    FormShow();
-}
-
-void TFormAssistDeduc::hideEvent(QHideEvent* event) {
-    trouvailles_->EffacerApercu();
-    QDialog::hideEvent(event);
-}
-
 void TFormAssistDeduc::FormShow() {
     trouvailles_->Vider();
     BtPlacer->setEnabled(false);
@@ -77,14 +67,17 @@ void TFormAssistDeduc::BTrechercheClick() {
 }
 
 void TFormAssistDeduc::BtPlacerClick() {
-    const indices::TResultatPlacement placement =
-        contexte_.PlacerListe(trouvailles_->Trouvailles(), indices::SuiteDeductions(), {});
-    trouvailles_->Vider();
-    trouvailles_->Remplacer(placement.Suite);
+    indices::TResultatPlacement resultat =
+        Placer(indices::PropositionsDe(contexte_.Document(), trouvailles_->Trouvailles()),
+               std::nullopt, indices::SuiteDeductions());
+    trouvailles_->Remplacer(std::move(resultat.Suite));
     BtPlacer->setEnabled(!trouvailles_->Trouvailles().empty());
-    if (placement.Attention) {
-        contexte_.Dialogues().Informer(QString::fromStdString(*placement.Attention));
-    }
+    DireAttention(resultat);
+}
+
+// Labels grow to their text: the board's font is wider than the layout assumed.
+void TFormAssistDeduc::AjusterDisposition() {
+    AjusterEtiquettes(*this);
 }
 
 }  // namespace amarovelis

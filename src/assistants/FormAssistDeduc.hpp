@@ -2,9 +2,8 @@
 // "N", says why for each one, and places them all.
 #pragma once
 
-#include <QDialog>
-
 #include "ContexteAssistant.hpp"
+#include "DialogueAssistant.hpp"
 
 class QLabel;
 class QListWidget;
@@ -15,7 +14,7 @@ namespace amarovelis {
 
 class TListeTrouvailles;
 
-class TFormAssistDeduc : public QDialog {
+class TFormAssistDeduc : public TDialogueAssistant {
     Q_OBJECT
   public:
     TFormAssistDeduc(IContexteAssistant& contexte, QWidget* parent);
@@ -28,16 +27,14 @@ class TFormAssistDeduc : public QDialog {
     QLabel* LabelExplication = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void BTrechercheClick();
     void BtPlacerClick();
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void AjusterDisposition() override;
 
   private:
-    IContexteAssistant& contexte_;
     TListeTrouvailles* trouvailles_ = nullptr;
 };
 

@@ -11,19 +11,19 @@
 #include <QStyle>
 #include <QToolButton>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "BoutonImage.hpp"
 #include "ContexteAssistant.hpp"
-#include "Dialogues.hpp"
 #include "DocGrille.hpp"
 #include "EtiquettesAuTexte.hpp"
 #include "ListeTrouvailles.hpp"
-#include "PositionAssistant.hpp"
 #include "Textes.hpp"
 #include "Trouvaille.hpp"
 #include "indices/Indice.hpp"
 #include "indices/Placement.hpp"
+#include "indices/Propositions.hpp"
 
 namespace amarovelis {
 
@@ -49,9 +49,8 @@ bool ChoixNonVide(const QComboBox* liste) {
 }  // namespace
 
 TFormAssistEcart::TFormAssistEcart(IContexteAssistant& contexte, QWidget* parent)
-    : QDialog(parent), contexte_(contexte) {
+    : TDialogueAssistant(contexte, TOuverture::ACote, parent) {
     setWindowTitle(QStringLiteral("Assistant Ecarts"));
-    setModal(true);
     ConstruireControles();
     // The lists sit beside labels that a screen reader cannot tie to them.
     CbEcart->setAccessibleName(QStringLiteral("Ecart"));
@@ -105,18 +104,12 @@ void TFormAssistEcart::ConstruireControles() {
                               QStyle::SP_FileDialogContentsView, {284, 172, 164, 56});
     BtPlacer = BoutonImage(this, QStringLiteral("Placer les Indices"), QStyle::SP_DialogApplyButton,
                            {284, 236, 164, 56});
+    CreerBoutonRetenir(this)->setGeometry(284, 298, 164, 26);
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("&Fermer"), this);
     // Return must never close the dialog and lose the clue being composed.
     BitBtn1->setAutoDefault(false);
     BitBtn1->setGeometry(368, 384, 80, 28);
-}
-
-void TFormAssistEcart::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    AjusterEtiquettes(*this);
-    PlacerACoteDuPlateau(*this);
-    FormShow();
 }
 
 // Return acts on the clue, never on the dialog: it runs the search once the
@@ -130,17 +123,12 @@ void TFormAssistEcart::keyPressEvent(QKeyEvent* event) {
     BtRechercheClick();
 }
 
-void TFormAssistEcart::hideEvent(QHideEvent* event) {
-    trouvailles_->EffacerApercu();
-    QDialog::hideEvent(event);
-}
-
 void TFormAssistEcart::FormShow() {
     for (QComboBox* liste : {CBChrono, CBPetit, CbMoyen, CBlistePetit, CbListeMoyen}) {
         const QSignalBlocker bloqueur(liste);
         liste->clear();
     }
-    BtRecherche->setEnabled(false);
+    ActiverSaisie(false);
     BtPlacer->setEnabled(false);
     for (QComboBox* liste : {CbEcart, CbRapport}) {
         const QSignalBlocker bloqueur(liste);
@@ -177,7 +165,7 @@ void TFormAssistEcart::RemplirElements(QComboBox* rubriques, QComboBox* elements
         }
         elements->setCurrentIndex(-1);
     }
-    BtRecherche->setEnabled(EcranComplet());
+    ActiverSaisie(EcranComplet());
 }
 
 void TFormAssistEcart::CBPetitChange() {
@@ -189,7 +177,12 @@ void TFormAssistEcart::CbMoyenChange() {
 }
 
 void TFormAssistEcart::SelectionChange() {
-    BtRecherche->setEnabled(EcranComplet());
+    ActiverSaisie(EcranComplet());
+}
+
+void TFormAssistEcart::ActiverSaisie(bool complete) {
+    BtRecherche->setEnabled(complete);
+    BtRetenir->setEnabled(complete);
 }
 
 bool TFormAssistEcart::EcranComplet() {
@@ -212,6 +205,15 @@ TQuestionEcart TFormAssistEcart::Question() const {
     return q;
 }
 
+std::optional<indices::TIndiceGrille> TFormAssistEcart::Indice() const {
+    if (!BtRecherche->isEnabled()) {
+        return std::nullopt;
+    }
+    const TQuestionEcart q = Question();
+    return indices::TIndiceEcart{
+        q.Ecart, q.Chrono, {q.Rubrique1, q.Element1}, {q.Rubrique2, q.Element2}, q.SensConnu};
+}
+
 void TFormAssistEcart::BtRechercheClick() {
     if (!BtRecherche->isEnabled()) {
         return;
@@ -224,20 +226,20 @@ void TFormAssistEcart::BtRechercheClick() {
 }
 
 void TFormAssistEcart::BtPlacerClick() {
-    const TQuestionEcart q = Question();
-    const indices::TIndiceEcart indice{
-        q.Ecart, q.Chrono, {q.Rubrique1, q.Element1}, {q.Rubrique2, q.Element2}, q.SensConnu};
-    // The search that follows reads the working fields this one left.
-    const indices::TResultatPlacement placement =
-        contexte_.PlacerListe(trouvailles_->Trouvailles(), indices::SuiteEcart(q, etat_), indice);
-    trouvailles_->Vider();
-    if (BtRecherche->isEnabled()) {
-        trouvailles_->Remplacer(placement.Suite);
-        BtPlacer->setEnabled(!trouvailles_->Trouvailles().empty());
-    }
-    if (placement.Attention) {
-        contexte_.Dialogues().Informer(QString::fromStdString(*placement.Attention));
-    }
+    // The follow-up search starts from an empty list, with the working fields
+    // of the searches before, as "Rechercher les Indices" would.
+    const TQuestionEcart question = Question();
+    indices::TResultatPlacement resultat =
+        Placer(indices::PropositionsDe(contexte_.Document(), trouvailles_->Trouvailles()), Indice(),
+               indices::SuiteEcart(question, etat_));
+    trouvailles_->Remplacer(std::move(resultat.Suite));
+    BtPlacer->setEnabled(!trouvailles_->Trouvailles().empty());
+    DireAttention(resultat);
+}
+
+// Labels grow to their text: the board's font is wider than the layout assumed.
+void TFormAssistEcart::AjusterDisposition() {
+    AjusterEtiquettes(*this);
 }
 
 }  // namespace amarovelis

@@ -2,11 +2,13 @@
 // category, built as a sentence of drop-down lists, becomes "N" marks.
 #pragma once
 
-#include <QDialog>
+#include <optional>
 #include <vector>
 
 #include "ContexteAssistant.hpp"
+#include "DialogueAssistant.hpp"
 #include "Ecarts.hpp"
+#include "indices/Indice.hpp"
 
 class QComboBox;
 class QLabel;
@@ -18,7 +20,7 @@ namespace amarovelis {
 
 class TListeTrouvailles;
 
-class TFormAssistEcart : public QDialog {
+class TFormAssistEcart : public TDialogueAssistant {
     Q_OBJECT
   public:
     TFormAssistEcart(IContexteAssistant& contexte, QWidget* parent);
@@ -43,7 +45,7 @@ class TFormAssistEcart : public QDialog {
     QToolButton* BtPlacer = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void CBPetitChange();
     void CbMoyenChange();
     void SelectionChange();
@@ -52,16 +54,17 @@ class TFormAssistEcart : public QDialog {
     void BtPlacerClick();
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void AjusterDisposition() override;
     void keyPressEvent(QKeyEvent* event) override;
+    std::optional<indices::TIndiceGrille> Indice() const override;
 
   private:
     void ConstruireControles();
     void RemplirElements(QComboBox* rubriques, QComboBox* elements);
+    // Search and "Retenir" follow a sentence complete.
+    void ActiverSaisie(bool complete);
     TQuestionEcart Question() const;
 
-    IContexteAssistant& contexte_;
     TListeTrouvailles* trouvailles_ = nullptr;
     // The category index of each item of CBChrono.
     std::vector<int> rubriquesChrono_;

@@ -17,12 +17,13 @@
 #include <vector>
 
 #include "ApercuPaires.hpp"
+#include "AssistantOuiNon.hpp"
 #include "ContexteAssistant.hpp"
 #include "DocGrille.hpp"
 #include "ListesAssistant.hpp"
-#include "PositionAssistant.hpp"
 #include "Textes.hpp"
 #include "indices/Indice.hpp"
+#include "indices/Propositions.hpp"
 
 namespace amarovelis {
 
@@ -48,9 +49,8 @@ QVBoxLayout* Colonne(QWidget* parent, QComboBox*& rubrique, QComboBox*& elements
 }  // namespace
 
 TFormAssistOuiNon::TFormAssistOuiNon(IContexteAssistant& contexte, QWidget* parent)
-    : QDialog(parent), contexte_(contexte) {
+    : TDialogueAssistant(contexte, TOuverture::Loin, parent) {
     setWindowTitle(QStringLiteral("Assistant Vrai - Faux - Plus petit - Plus Grand"));
-    setModal(true);
     ConstruireControles();
     // The lists sit under labels that a screen reader cannot tie to them.
     CBPetit->setAccessibleName(QStringLiteral("Rubrique (1)"));
@@ -100,6 +100,8 @@ void TFormAssistOuiNon::ConstruireControles() {
     grille->addWidget(RBrelation, 0, 1, Qt::AlignTop);
     grille->addLayout(Colonne(this, CbMoyen, CbListeMoyen), 0, 2);
     grille->addWidget(GroupBox1, 1, 0, 1, 3);
+    // "Retenir" on the bottom row, so that the sentence's box keeps its size.
+    grille->addWidget(CreerBoutonRetenir(this), 2, 0, Qt::AlignLeft);
     grille->addWidget(BitBtn1, 2, 2, Qt::AlignRight);
     grille->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -132,23 +134,13 @@ TSaisieOuiNon TFormAssistOuiNon::Saisie() const {
     return s;
 }
 
-void TFormAssistOuiNon::showEvent(QShowEvent* event) {
-    FormShow();
-    QDialog::showEvent(event);
-    PlacerLoinDuPlateau(*this);
-}
-
-void TFormAssistOuiNon::hideEvent(QHideEvent* event) {
-    contexte_.MontrerApercu({});
-    QDialog::hideEvent(event);
-}
-
 void TFormAssistOuiNon::FormShow() {
     for (QComboBox* liste : {CBPetit, CBlistePetit, CbMoyen, CbListeMoyen}) {
         liste->clear();
     }
     DefinirRelation(TRelation::Aucune);
     BtPlacer->setEnabled(false);
+    BtRetenir->setEnabled(false);
     LbResult->clear();
     contexte_.MontrerApercu({});
     const TDocGrille& doc = contexte_.Document();
@@ -196,19 +188,29 @@ void TFormAssistOuiNon::ConstruirePhrase() {
     const TSaisieOuiNon saisie = Saisie();
     const auto phrase = amarovelis::ConstruirePhrase(saisie);
     BtPlacer->setEnabled(phrase.has_value());
+    BtRetenir->setEnabled(phrase.has_value());
     LbResult->setText(phrase ? VersQString(*phrase) : QString());
     contexte_.MontrerApercu(ApercuPaires(contexte_.Document(), PairesOuiNon(saisie)));
 }
 
-void TFormAssistOuiNon::BtPlacerClick() {
+std::optional<indices::TIndiceGrille> TFormAssistOuiNon::Indice() const {
     const TSaisieOuiNon saisie = Saisie();
-    // The first category's list holds every category in order; the second
-    // is taken by its name, as the pairs are.
-    const indices::TIndiceVraiFaux indice{
-        {CBPetit->currentIndex() + 1, CBlistePetit->currentIndex() + 1},
-        saisie.Relation,
-        {RubriqueNommee(contexte_.Document(), saisie.RubriqueMoyen), saisie.ChoixMoyen + 1}};
-    contexte_.PlacerIndice(PairesOuiNon(saisie), indice);
+    if (!amarovelis::ConstruirePhrase(saisie)) {
+        return std::nullopt;
+    }
+    const TDocGrille& doc = contexte_.Document();
+    indices::TIndiceVraiFaux indice;
+    indice.Premier = {CBPetit->currentIndex() + 1, CBlistePetit->currentIndex() + 1};
+    indice.Relation = saisie.Relation;
+    indice.Second = {RubriqueNommee(doc, saisie.RubriqueMoyen), saisie.ChoixMoyen + 1};
+    return indice;
+}
+
+void TFormAssistOuiNon::BtPlacerClick() {
+    const auto indice = Indice();
+    if (indice) {
+        Placer(indices::Propositions(*indice, contexte_.Document()), indice);
+    }
 }
 
 }  // namespace amarovelis

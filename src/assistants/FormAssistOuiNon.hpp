@@ -2,10 +2,12 @@
 // simplest kinds, read back as a sentence and placed on the board.
 #pragma once
 
-#include <QDialog>
+#include <optional>
 
 #include "AssistantOuiNon.hpp"
 #include "ContexteAssistant.hpp"
+#include "DialogueAssistant.hpp"
+#include "indices/Indice.hpp"
 
 class QButtonGroup;
 class QComboBox;
@@ -15,7 +17,7 @@ class QPushButton;
 
 namespace amarovelis {
 
-class TFormAssistOuiNon : public QDialog {
+class TFormAssistOuiNon : public TDialogueAssistant {
     Q_OBJECT
   public:
     explicit TFormAssistOuiNon(IContexteAssistant& contexte, QWidget* parent = nullptr);
@@ -36,7 +38,7 @@ class TFormAssistOuiNon : public QDialog {
     // The choices as the lists show them.
     TSaisieOuiNon Saisie() const;
 
-    void FormShow();
+    void FormShow() override;
     void CBPetitChange();
     void CBlistePetitChange();
     void RBrelationClick();
@@ -46,13 +48,12 @@ class TFormAssistOuiNon : public QDialog {
     void BtPlacerClick();
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    // The clue the sentence says, once it is complete.
+    std::optional<indices::TIndiceGrille> Indice() const override;
 
   private:
     void ConstruireControles();
 
-    IContexteAssistant& contexte_;
     QButtonGroup* relations_ = nullptr;
 };
 

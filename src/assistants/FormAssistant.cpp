@@ -27,9 +27,9 @@
 #include "Dialogues.hpp"
 #include "DocGrille.hpp"
 #include "ListesAssistant.hpp"
-#include "PositionAssistant.hpp"
 #include "Textes.hpp"
 #include "indices/Indice.hpp"
+#include "indices/Propositions.hpp"
 
 namespace amarovelis {
 
@@ -69,9 +69,8 @@ QPushButton* Bouton(QWidget* parent, QStyle::StandardPixmap image, const QString
 }  // namespace
 
 TFormAssistant::TFormAssistant(IContexteAssistant& contexte, QWidget* parent)
-    : QDialog(parent), contexte_(contexte) {
+    : TDialogueAssistant(contexte, TOuverture::Loin, parent) {
     setWindowTitle(QStringLiteral("Assistant pour indices chronologiques"));
-    setModal(true);
     ConstruireControles();
     // The lists have no label of their own that a screen reader could read.
     CBChrono->setAccessibleName(QStringLiteral("Chronologie sur"));
@@ -119,6 +118,7 @@ void TFormAssistant::ConstruireControles() {
     BtRecherche =
         Bouton(this, QStyle::SP_FileDialogContentsView, QStringLiteral("Rechercher les Indices"));
     BtPlacer = Bouton(this, QStyle::SP_DialogApplyButton, QStringLiteral("Placer les Indices"));
+    CreerBoutonRetenir(this);
     BitBtn1 = Bouton(this, QStyle::SP_DialogCloseButton, QStringLiteral("&Fermer"));
     DisposerControles();
 }
@@ -137,6 +137,7 @@ void TFormAssistant::DisposerControles() {
     auto* boutons = new QVBoxLayout;
     boutons->addWidget(BtRecherche);
     boutons->addWidget(BtPlacer);
+    boutons->addWidget(BtRetenir);
     boutons->addStretch();
     boutons->addWidget(BitBtn1);
 
@@ -181,23 +182,12 @@ TSaisieChrono TFormAssistant::Saisie() const {
     return s;
 }
 
-void TFormAssistant::showEvent(QShowEvent* event) {
-    FormShow();
-    QDialog::showEvent(event);
-    PlacerLoinDuPlateau(*this);
-}
-
-void TFormAssistant::hideEvent(QHideEvent* event) {
-    contexte_.MontrerApercu({});
-    QDialog::hideEvent(event);
-}
-
 void TFormAssistant::FormShow() {
     for (QComboBox* liste :
          {CBChrono, CBPetit, CBlistePetit, CbMoyen, CbListeMoyen, CbGrand, CbListeGrand}) {
         liste->clear();
     }
-    BtRecherche->setEnabled(false);
+    ActiverSaisie(false);
     SaisieComplete();
     DefinirDistances(TDistance::Inconnue, TDistance::Inconnue);
     const TDocGrille& doc = contexte_.Document();
@@ -226,7 +216,7 @@ bool TFormAssistant::SaisieComplete() {
 
 void TFormAssistant::ChoisirRubrique(const QComboBox& rubrique, QComboBox& elements) {
     RemplirListe(elements, ElementsRubrique(contexte_.Document(), rubrique.currentIndex() + 1));
-    BtRecherche->setEnabled(SaisieComplete());
+    ActiverSaisie(SaisieComplete());
 }
 
 void TFormAssistant::CBPetitChange() {
@@ -242,15 +232,15 @@ void TFormAssistant::CbGrandChange() {
 }
 
 void TFormAssistant::CBChronoChange() {
-    BtRecherche->setEnabled(SaisieComplete());
+    ActiverSaisie(SaisieComplete());
 }
 
 void TFormAssistant::CBlistePetitChange() {
-    BtRecherche->setEnabled(SaisieComplete());
+    ActiverSaisie(SaisieComplete());
 }
 
 void TFormAssistant::RGMoinsClick() {
-    BtRecherche->setEnabled(SaisieComplete());
+    ActiverSaisie(SaisieComplete());
 }
 
 void TFormAssistant::BtRechercheClick() {
@@ -275,20 +265,33 @@ void TFormAssistant::BtRechercheClick() {
     MontrerApercu();
 }
 
-void TFormAssistant::BtPlacerClick() {
-    // The chronology's list holds the ordered categories only, in order.
-    int chrono = 0;
-    for (int r = 1, rang = -1; r <= kNombreRubriques && rang < CBChrono->currentIndex(); ++r) {
-        if (EstOrdonnee(contexte_.Document(), r)) {
-            ++rang;
-            chrono = r;
-        }
+void TFormAssistant::ActiverSaisie(bool complete) {
+    BtRecherche->setEnabled(complete);
+    BtRetenir->setEnabled(complete);
+}
+
+std::optional<indices::TIndiceGrille> TFormAssistant::Indice() const {
+    const TSaisieChrono saisie = Saisie();
+    if (!amarovelis::SaisieComplete(saisie) ||
+        RechercherIndices(contexte_.Document(), saisie).Issue != TIssueChrono::Trouve) {
+        return std::nullopt;
     }
-    const indices::TIndiceChrono indice{
-        chrono,  {CBPetit->currentIndex() + 1, CBlistePetit->currentIndex() + 1},
-        Moins(), {CbMoyen->currentIndex() + 1, CbListeMoyen->currentIndex() + 1},
-        Plus(),  {CbGrand->currentIndex() + 1, CbListeGrand->currentIndex() + 1}};
-    contexte_.PlacerIndice(PairesChrono(resultat_), indice);
+    const TDocGrille& doc = contexte_.Document();
+    indices::TIndiceChrono indice;
+    indice.Chrono = RubriqueNommee(doc, saisie.Chrono);
+    indice.P = {CBPetit->currentIndex() + 1, CBlistePetit->currentIndex() + 1};
+    indice.Moins = saisie.Moins;
+    indice.M = {CbMoyen->currentIndex() + 1, CbListeMoyen->currentIndex() + 1};
+    indice.Plus = saisie.Plus;
+    indice.G = {CbGrand->currentIndex() + 1, CbListeGrand->currentIndex() + 1};
+    return indice;
+}
+
+void TFormAssistant::BtPlacerClick() {
+    const auto indice = Indice();
+    if (indice) {
+        Placer(indices::Propositions(*indice, contexte_.Document()), indice);
+    }
 }
 
 void TFormAssistant::MontrerApercu() {

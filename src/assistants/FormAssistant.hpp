@@ -3,11 +3,13 @@
 // out, listed, counted, outlined on the board and placed as N marks.
 #pragma once
 
-#include <QDialog>
+#include <optional>
 #include <vector>
 
 #include "Chronologie.hpp"
 #include "ContexteAssistant.hpp"
+#include "DialogueAssistant.hpp"
+#include "indices/Indice.hpp"
 
 class QButtonGroup;
 class QComboBox;
@@ -18,7 +20,7 @@ class QPushButton;
 
 namespace amarovelis {
 
-class TFormAssistant : public QDialog {
+class TFormAssistant : public TDialogueAssistant {
     Q_OBJECT
   public:
     explicit TFormAssistant(IContexteAssistant& contexte, QWidget* parent = nullptr);
@@ -47,7 +49,7 @@ class TFormAssistant : public QDialog {
     // The choices as the lists and radio groups show them.
     TSaisieChrono Saisie() const;
 
-    void FormShow();
+    void FormShow() override;
     void CBChronoChange();
     void CBPetitChange();
     void CbMoyenChange();
@@ -60,16 +62,17 @@ class TFormAssistant : public QDialog {
     bool SaisieComplete();
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    // The clue of the choices, once complete and of three elements.
+    std::optional<indices::TIndiceGrille> Indice() const override;
 
   private:
     void ConstruireControles();
     void DisposerControles();
     void ChoisirRubrique(const QComboBox& rubrique, QComboBox& elements);
     void MontrerApercu();
+    // Search and "Retenir" follow the choices complete.
+    void ActiverSaisie(bool complete);
 
-    IContexteAssistant& contexte_;
     QButtonGroup* moins_ = nullptr;
     QButtonGroup* plus_ = nullptr;
     // The items of LBdesNON with the row that found each, since the last search.

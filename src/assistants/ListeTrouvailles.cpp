@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "ContexteAssistant.hpp"
-#include "Paires.hpp"
 #include "Textes.hpp"
 
 namespace amarovelis {
@@ -32,14 +31,6 @@ void TListeTrouvailles::Remplacer(std::vector<TTrouvaille> trouvailles) {
     liste_->setCurrentRow(-1);
     compteur_->setText(QString::number(trouvailles_.size()));
     SelectionChangee();
-}
-
-std::vector<TPaireMarquee> TListeTrouvailles::Paires() const {
-    return PairesDe(trouvailles_);
-}
-
-void TListeTrouvailles::EffacerApercu() {
-    contexte_.MontrerApercu({});
 }
 
 void TListeTrouvailles::SelectionChangee() {

@@ -23,10 +23,6 @@ class TListeTrouvailles : public QObject {
     // Shows a new list, its count and its preview; no item is selected.
     void Remplacer(std::vector<TTrouvaille> trouvailles);
     void Vider() { Remplacer({}); }
-    // The pairs that placing the list hands to the main window, in order.
-    std::vector<TPaireMarquee> Paires() const;
-    // Removes the preview from the board, as when the dialog closes.
-    void EffacerApercu();
 
   private:
     void SelectionChangee();

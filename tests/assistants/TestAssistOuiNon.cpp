@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtTest>
+#include <optional>
 #include <vector>
 
 #include "AssistantOuiNon.hpp"
@@ -25,6 +26,7 @@
 #include "TestsAssistants.hpp"
 #include "VuePlateau.hpp"
 #include "Zones.hpp"
+#include "indices/Indice.hpp"
 
 namespace amarovelis {
 
@@ -165,6 +167,28 @@ void TestAssistOuiNon::placerEtApercu() {
     d.BitBtn1->click();
     QVERIFY(!d.isVisible());
     QVERIFY(contexte.DernierApercu().Vide());
+}
+
+void TestAssistOuiNon::retenirSansPlacer() {
+    TContexteFactice contexte;
+    TFormAssistOuiNon d(contexte);
+    d.show();
+    QVERIFY(!d.BtRetenir->isEnabled());
+    Choisir(d.CBPetit, 0);
+    Choisir(d.CBlistePetit, 1);
+    QVERIFY(!d.BtRetenir->isEnabled());  // until the sentence is complete
+    Remplir(d, 2, 0, 2);                 // Bruno is younger than 8
+    QVERIFY(d.BtRetenir->isEnabled());
+    d.BtRetenir->click();
+    const indices::TIndiceGrille attendu =
+        indices::TIndiceVraiFaux{{1, 2}, TRelation::PlusPetit, {4, 3}};
+    QCOMPARE(contexte.Retenus, std::vector<indices::TIndiceGrille>{attendu});
+    QVERIFY(contexte.Placees.empty());
+    // Placing gives the same clue to the session, to join the notebook.
+    d.BtPlacer->click();
+    QCOMPARE(contexte.IndicesPlaces, std::vector<std::optional<indices::TIndiceGrille>>{attendu});
+    d.FormShow();
+    QVERIFY(!d.BtRetenir->isEnabled());
 }
 
 void TestAssistOuiNon::parLaFenetrePrincipale() {

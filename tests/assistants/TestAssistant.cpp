@@ -28,6 +28,7 @@
 #include "TestsAssistants.hpp"
 #include "VuePlateau.hpp"
 #include "Zones.hpp"
+#include "indices/Indice.hpp"
 
 namespace amarovelis {
 
@@ -182,6 +183,32 @@ void TestAssistant::memeElementDeuxFois() {
              QStringLiteral("Erreur 2 fois le même élément saisi"));
     VerifierSansResultat(d, contexte);
     QVERIFY(d.BtRecherche->isEnabled());  // the input stays for correction
+}
+
+void TestAssistant::retenirSansPlacer() {
+    TContexteFactice contexte;
+    TFormAssistant d(contexte);
+    d.show();
+    QVERIFY(!d.BtRetenir->isEnabled());
+    Remplir(d);
+    QVERIFY(d.BtRetenir->isEnabled());  // complete: no search needed
+    d.BtRetenir->click();
+    // In Âge >, Bruno before the zebra before the green bonnet, distances unknown.
+    const indices::TIndiceGrille attendu =
+        indices::TIndiceChrono{4, {1, 2}, TDistance::Inconnue, {2, 3}, TDistance::Inconnue, {3, 2}};
+    QCOMPARE(contexte.Retenus, std::vector<indices::TIndiceGrille>{attendu});
+    QVERIFY(contexte.Placees.empty());
+    d.BtRecherche->click();
+    d.BtPlacer->click();
+    QCOMPARE(contexte.IndicesPlaces, std::vector<std::optional<indices::TIndiceGrille>>{attendu});
+
+    // The same element twice is no clue to keep.
+    Choisir(d.CbGrand, 0);
+    Choisir(d.CbListeGrand, 1);
+    QVERIFY(d.BtRetenir->isEnabled());
+    d.BtRetenir->click();
+    QCOMPARE(contexte.Retenus.size(), std::size_t{1});
+    QCOMPARE(contexte.dialogues.Bips, 1);
 }
 
 void TestAssistant::parLaFenetrePrincipale() {

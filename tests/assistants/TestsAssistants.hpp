@@ -16,6 +16,7 @@ class TestAssistOuiNon : public QObject {
     void relationVideLaSuite_data();
     void relationVideLaSuite();
     void placerEtApercu();
+    void retenirSansPlacer();
     void parLaFenetrePrincipale();
 };
 
@@ -35,6 +36,7 @@ class TestAssistant : public QObject {
     void rechercheListeEtApercu();
     void changerLaSaisieEffaceLeResultat();
     void memeElementDeuxFois();
+    void retenirSansPlacer();
     void parLaFenetrePrincipale();
 };
 

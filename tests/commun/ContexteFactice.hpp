@@ -1,8 +1,9 @@
 // A main window in code for the assistant dialogs: the zoo grid, placement
-// through the core's "Oui" and "Non" commands, and every placement, preview
-// and message box recorded.
+// through the core's "Oui" and "Non" commands, and every placement, clue
+// kept, preview and message box recorded.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,10 +17,12 @@
 #include "Journal.hpp"
 #include "Marquage.hpp"
 #include "Paires.hpp"
+#include "Texte.hpp"
 #include "Trouvaille.hpp"
 #include "Zones.hpp"
 #include "indices/Indice.hpp"
 #include "indices/Placement.hpp"
+#include "indices/Proposition.hpp"
 
 namespace amarovelis {
 
@@ -31,54 +34,59 @@ class TContexteFactice : public IContexteAssistant {
     }
 
     const TDocGrille& Document() const override { return doc; }
-    void PlacerPaires(const std::vector<TPaireMarquee>& paires) override {
-        Placees.push_back(paires);
+    indices::TResultatPlacement PlacerPropositions(
+        const std::vector<indices::TProposition>& propositions,
+        const std::optional<indices::TIndiceGrille>& indice,
+        const indices::TSuitePlacement& suite) override {
+        std::vector<TPaireMarquee> paires;
         TMarqueur marqueur(doc, TRegles{});
-        for (const TPaireMarquee& p : paires) {
-            PlacerParNoms(doc, p.Premier, p.Second, p.Marque,
-                          [&marqueur](const TCellule& c, TMarque m) {
-                              if (m == kOui) {
-                                  marqueur.Oui(c);
-                              } else {
-                                  marqueur.Non(c);
-                              }
-                          });
+        for (const indices::TProposition& p : propositions) {
+            paires.push_back(Paire(p));
+            if (p.Marque == kOui) {
+                marqueur.Oui(p.Cellule);
+            } else {
+                marqueur.Non(p.Cellule);
+            }
         }
+        Placees.push_back(paires);
+        IndicesPlaces.push_back(indice);
         // What the automatic rules might add after the placement.
         if (Apres) {
             Apres(doc);
         }
-    }
-    void PlacerIndice(const std::vector<TPaireMarquee>& paires,
-                      const indices::TIndiceGrille& indice) override {
-        PlacerPaires(paires);
-        Indices.push_back(indice);
-    }
-    indices::TResultatPlacement PlacerListe(
-        const std::vector<TTrouvaille>& liste, const indices::TSuitePlacement& suite,
-        const std::optional<indices::TIndiceGrille>& indice) override {
-        PlacerPaires(PairesDe(liste));
-        Indices.push_back(indice);
-        indices::TResultatPlacement placement;
+        indices::TResultatPlacement resultat;
         if (suite.Chercher) {
-            placement.Suite = suite.Chercher(doc);
-            if (!placement.Suite.empty()) {
-                placement.Attention = std::string(suite.Attention);
+            resultat.Suite = suite.Chercher(doc);
+            if (!resultat.Suite.empty()) {
+                resultat.Attention = std::string(suite.Attention);
             }
         }
-        return placement;
+        return resultat;
     }
+    void RetenirIndice(const indices::TIndiceGrille& indice) override { Retenus.push_back(indice); }
     void MontrerApercu(const TApercu& apercu) override { Apercus.push_back(apercu); }
     IDialogues& Dialogues() override { return dialogues; }
 
     // The preview shown last; empty before any.
     TApercu DernierApercu() const { return Apercus.empty() ? TApercu{} : Apercus.back(); }
 
+    // A proposal as the pair of names it marks, the lower category first.
+    TPaireMarquee Paire(const indices::TProposition& p) const {
+        const TRubriquesZone& r = ZonesRubriques[static_cast<std::size_t>(p.Cellule.Zone)];
+        std::string ligne(Rogner(ElementLigne(doc, p.Cellule).str()));
+        std::string colonne(Rogner(ElementColonne(doc, p.Cellule).str()));
+        if (r.Ligne > r.Colonne) {
+            ligne.swap(colonne);
+        }
+        return {ligne, colonne, p.Marque};
+    }
+
     TDocGrille doc;
     TDialoguesFactices dialogues;
+    // Each placement as pairs of names, and the clue it was given.
     std::vector<std::vector<TPaireMarquee>> Placees;
-    // The clue given with each list placed.
-    std::vector<std::optional<indices::TIndiceGrille>> Indices;
+    std::vector<std::optional<indices::TIndiceGrille>> IndicesPlaces;
+    std::vector<indices::TIndiceGrille> Retenus;
     std::vector<TApercu> Apercus;
     std::function<void(TDocGrille&)> Apres;
 };

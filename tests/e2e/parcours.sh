@@ -127,14 +127,15 @@ trap 'echo "FAIL during '"'"'$ETAPE'"'"': line $LINENO: \"$BASH_COMMAND\" failed
 trap 'echo "Interrupted." >&2; exit 130' INT
 trap 'echo "Interrupted." >&2; exit 143' TERM
 
-# The client area is 1027 x 745 under the menu bar.
+# The client area is 1027 x 745 under the menu bar, the clue notebook's panel
+# right of it.
 FenetreDisposee() {
     Geometrie "$PRINCIPALE" || return 1
     # The status line under the client area is 22 pixels high.
     MENU=$((GH - 745 - 22))
     # shellcheck disable=SC2034 # read by Attendre
     DETAIL="it is ${GL}x${GH}"
-    [[ $GL -eq 1027 && $MENU -gt 0 && $MENU -lt 80 ]]
+    [[ $GL -gt 1027 && $MENU -gt 0 && $MENU -lt 80 ]]
 }
 
 # Opens the "&Fichier" menu of the main window and picks the item whose
@@ -223,7 +224,7 @@ DUREE_ACCUEIL=$(((${EPOCHREALTIME//[^0-9]/} - DEBUT_ACCUEIL) / 1000))
 # a loaded machine: only a splash that vanishes at once is a fault.
 [[ $DUREE_ACCUEIL -ge 1000 ]] || Echouer "the splash closed after $DUREE_ACCUEIL ms"
 Dire "splash shown, closed by itself after $DUREE_ACCUEIL ms seen from here"
-Attendre "main window 1027 wide and 745 high plus a menu bar" 30 FenetreDisposee
+Attendre "main window over 1027 wide and 745 high plus a menu bar" 30 FenetreDisposee
 Capturer 1-demarrage.png
 Dire "main window ${GL}x${GH} at ($GX, $GY), menu bar $MENU px"
 

@@ -175,7 +175,9 @@ void TestFenetre::menus() {
                                                          "&Vérifier la grille",
                                                          "&Indice suivant",
                                                          "Résoudre pas à pas",
-                                                         "Revenir avant l'erreur"}));
+                                                         "Revenir avant l'erreur",
+                                                         "-",
+                                                         "&Réappliquer les indices"}));
     QCOMPARE(f.Controles().IndiceSuivant1->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
     QCOMPARE(textes(f.Controles().Aide1),
              (QStringList{"Aide Amarovelis", "-", "A Propos d'Amarovelis"}));

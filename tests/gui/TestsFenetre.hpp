@@ -114,4 +114,13 @@ class TestOuvertures : public QObject {
     void enregistrementProposeDAbord();
 };
 
+class TestCarnet : public QObject {
+    Q_OBJECT
+  private slots:
+    void panneauSuitLesAssistants();
+    void cocherSupprimerEtReappliquer();
+    void selectionMontreLApercu();
+    void avisALOuverture();
+};
+
 }  // namespace amarovelis

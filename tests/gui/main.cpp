@@ -7,5 +7,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     using namespace amarovelis;
     return ExecuterClasses<TestFenetre, TestFichiers, TestMarquage, TestConception, TestImpression,
-                           TestLecture, TestOuvertures, TestTableau, TestSolveur>(argc, argv);
+                           TestLecture, TestOuvertures, TestTableau, TestSolveur, TestCarnet>(argc,
+                                                                                              argv);
 }
