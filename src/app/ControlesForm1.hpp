@@ -21,6 +21,7 @@ class TFormAssistant;
 class TFormAssistOuiNon;
 class TFormAssistDeduc;
 class TFormAssistEcart;
+class TFormGenerer;
 
 struct TControlesForm1 {
     QFrame* Panel1 = nullptr;
@@ -42,6 +43,7 @@ struct TControlesForm1 {
 
     QMenu* Fichier1 = nullptr;
     QAction* Nouveau1 = nullptr;
+    QAction* Nouvellegrillegeneree1 = nullptr;
     QAction* Ouvrir1 = nullptr;
     QAction* Fermer1 = nullptr;
     QAction* Enregistrer1 = nullptr;
@@ -77,6 +79,7 @@ struct TControlesForm1 {
     TFormAssistOuiNon* FormAssistOuiNon = nullptr;
     TFormAssistDeduc* FormAssistDeduc = nullptr;
     TFormAssistEcart* FormAssistEcart = nullptr;
+    TFormGenerer* FormGenerer = nullptr;
 };
 
 }  // namespace amarovelis

@@ -6,6 +6,6 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     using namespace amarovelis;
-    return ExecuterClasses<TestFenetre, TestFichiers, TestMarquage, TestConception, TestImpression,
-                           TestLecture>(argc, argv);
+    return ExecuterClasses<TestFenetre, TestFichiers, TestMarquage, TestConception, TestGeneration,
+                           TestImpression, TestLecture>(argc, argv);
 }
