@@ -2,11 +2,12 @@
 # Takes the pictures of the help pages from the real program under Xvfb:
 # the splash, the main window with the zoo grid, its rule illustrations and
 # assistants, the four assistant dialogs at work on that grid with the board's
-# outlines, the clue notebook, the About window and the design dialog; then
-# the "Ou bien" assistant and the solving windows on a copy of the zoo whose
-# notebook amarovelis-grd (beside the program's build folder) fills. Run it
-# after a change of the windows, then look at the pictures before committing
-# them. CAPTURES_RESOLUTION_SEULE=1 takes only the last part's pictures.
+# outlines, the clue notebook, the About window, the design dialog, and the
+# generator's dialog with the grid it makes; then the "Ou bien" assistant and
+# the solving windows on a copy of the zoo whose notebook amarovelis-grd
+# (beside the program's build folder) fills. Run it after a change of the
+# windows, then look at the pictures before committing them.
+# CAPTURES_RESOLUTION_SEULE=1 takes only the last part's pictures.
 #
 # Usage: help/captures.sh BUILD/src/app/amarovelis tests/fixtures/zoo.GRD help/images
 set -euo pipefail
@@ -172,6 +173,40 @@ Disparue "$ACCUEIL"
 
 Attendre "amarovelis"
 PRINCIPALE=$FENETRE
+# "&Fichier", then its second item "Nouvelle grille générée...": the dialog
+# with a theme, a Force and a seed given, then the grid it makes, saved under
+# the name proposed in the save dialog (titled by the platform, so found as
+# the window that appears). First, while no grid is open to be offered for
+# saving.
+X windowfocus --sync "$PRINCIPALE"
+X key alt+f
+sleep 0.5
+X key Down Return
+Attendre "Nouvelle grille générée"
+DIALOGUE=$FENETRE
+X windowfocus --sync "$DIALOGUE"
+X key Home Tab ctrl+a
+X type --delay 30 "3"
+X key Tab ctrl+a
+X type --delay 30 "4242"
+Capturer "$DIALOGUE" generateur.png
+AVANT=$(X search --onlyvisible --pid "$PID_APP" | sort)
+X key Return
+ENREGISTRER=""
+FIN=$((SECONDS + 30))
+while [[ -z $ENREGISTRER ]] && ((SECONDS < FIN)); do
+    for w in $(X search --onlyvisible --pid "$PID_APP" | sort); do
+        grep -qx "$w" <<<"$AVANT" || ENREGISTRER=$w
+    done
+    [[ -n $ENREGISTRER ]] || sleep 0.2
+done
+[[ -n $ENREGISTRER ]] || { echo "no save dialog" >&2; exit 1; }
+X windowfocus --sync "$ENREGISTRER"
+X key Return
+Attendre "Amarovelis - Au zoo n° 4242 - Force : 3"
+sleep 0.5
+Capturer "$PRINCIPALE" grille-generee.png
+
 X windowfocus --sync "$PRINCIPALE"
 X key alt+f
 sleep 0.5

@@ -28,6 +28,7 @@ class TFormAssistOuBien;
 class TFormIndiceSuivant;
 class TFormResolution;
 class TPanneauCarnet;
+class TFormGenerer;
 
 struct TControlesForm1 {
     QFrame* Panel1 = nullptr;
@@ -50,6 +51,7 @@ struct TControlesForm1 {
 
     QMenu* Fichier1 = nullptr;
     QAction* Nouveau1 = nullptr;
+    QAction* Nouvellegrillegeneree1 = nullptr;
     QAction* Ouvrir1 = nullptr;
     QAction* Fermer1 = nullptr;
     QAction* Enregistrer1 = nullptr;
@@ -101,6 +103,7 @@ struct TControlesForm1 {
     TFenetreDifferee<TFormAssistOuBien> FormAssistOuBien;
     TFenetreDifferee<TFormIndiceSuivant> FormIndiceSuivant;
     TFenetreDifferee<TFormResolution> FormResolution;
+    TFenetreDifferee<TFormGenerer> FormGenerer;
 };
 
 }  // namespace amarovelis

@@ -15,6 +15,9 @@ struct TEtatForm1 {
     // The grid named on the command line, opened once the window is shown
     // and the splash has closed; empty for none.
     QString FichierAuDemarrage;
+    // The data folder did not exist before this start: the first-start grids
+    // go in it once the window is shown.
+    bool DossierCree = false;
     QString ZoneCourante = QStringLiteral("HZ");
     int LigneCourante = 1;
     int ColonneCourante = 1;

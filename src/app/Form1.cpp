@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPalette>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "FormAssistEcart.hpp"
 #include "FormAssistOuiNon.hpp"
 #include "FormAssistant.hpp"
+#include "FormGenerer.hpp"
 #include "FormPub.hpp"
 #include "Reglages.hpp"
 #include "VuePlateau.hpp"
@@ -75,12 +77,13 @@ void TForm1::ConstruireFenetresSecondaires() {
     FormAssistOuiNon.DefinirFabrique([this] { return new TFormAssistOuiNon(*this, this); });
     FormAssistDeduc.DefinirFabrique([this] { return new TFormAssistDeduc(*this, this); });
     FormAssistEcart.DefinirFabrique([this] { return new TFormAssistEcart(*this, this); });
+    FormGenerer.DefinirFabrique([this] { return new TFormGenerer(this); });
 }
 
 void TForm1::FormCreate() {
     // Nothing else makes the data folder; without it the settings would never
     // persist.
-    QDir().mkpath(DossierDonnees);
+    DossierCree = !QFileInfo::exists(DossierDonnees) && QDir().mkpath(DossierDonnees);
     const TRegles regles = LireReglages(DossierDonnees);
     CheckBox1->setChecked(regles.DeduireOui);
     CheckBox2->setChecked(regles.BarrerLigneColonne);
@@ -109,6 +112,7 @@ void TForm1::FormShow() {
     dialogues_->Executer(*FormPub);
     EnDemarrage = false;
     Image1->setFocus();
+    CreerGrillesDeDepart();
     OuvrirFichierAuDemarrage();
 }
 

@@ -59,6 +59,9 @@ class TForm1 : public QMainWindow,
     // changed.
     bool ProposerEnregistrement();
     void Nouveau1Click();
+    // "Nouvelle grille générée...": the generator's dialog, the grid made by
+    // the core, saved where the person says with its notebook, and opened.
+    void Nouvellegrillegeneree1Click();
     void Ouvrir1Click();
     // Opens a grid file as "&Ouvrir..." does once its dialog has answered,
     // with the same prompt and error boxes: from the command line, a drop,
@@ -156,6 +159,8 @@ class TForm1 : public QMainWindow,
     void FormShow();
     bool FormClose();
     void OuvrirFichierAuDemarrage();
+    // On a first start, the generated grids of GrillesDeDepart.hpp.
+    void CreerGrillesDeDepart();
 
     // Runs a command; a file or conversion failure becomes the "Erreur" box and
     // ends the command, the document left as it was. False on failure.

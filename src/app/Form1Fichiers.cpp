@@ -12,9 +12,13 @@
 #include "Dialogues.hpp"
 #include "DocGrille.hpp"
 #include "Form1.hpp"
+#include "FormGenerer.hpp"
 #include "Partie.hpp"
+#include "PartieGeneree.hpp"
+#include "Sablier.hpp"
 #include "Textes.hpp"
 #include "TransfertCartouche.hpp"
+#include "generateur/Generateur.hpp"
 
 namespace amarovelis {
 
@@ -132,6 +136,32 @@ void TForm1::Nouveau1Click() {
             DossierDe(NomFichier()) + VersQString(conception.Titre.str()));
         if (!chemin.isEmpty()) {
             partie_.Creer(conception, VersNomSysteme(chemin));
+            NoterGrille(NomFichier());
+        }
+    });
+}
+
+void TForm1::Nouvellegrillegeneree1Click() {
+    Garder([this] {
+        if (!ProposerEnregistrement()) {
+            return;
+        }
+        FormGenerer->TirerGraine();
+        if (dialogues_->Executer(*FormGenerer) != QDialog::Accepted) {
+            return;
+        }
+        generateur::TGrilleGeneree grille;
+        {
+            // The hardest Forces take up to a second.
+            const TSablier sablier;
+            grille = generateur::Generer(FormGenerer->Theme(), FormGenerer->Force(),
+                                         FormGenerer->Graine().value());
+        }
+        // As "&Nouveau": without a file name the grid on display stays.
+        const QString chemin = dialogues_->ChoisirFichierAEnregistrer(
+            DossierDe(NomFichier()) + VersQString(grille.Document.Titre.str()));
+        if (!chemin.isEmpty()) {
+            CreerPartieGeneree(partie_, grille, VersNomSysteme(chemin));
             NoterGrille(NomFichier());
         }
     });

@@ -10,21 +10,9 @@
 #include "Form1.hpp"
 #include "Impression.hpp"
 #include "ImpressionGrille.hpp"
+#include "Sablier.hpp"
 
 namespace amarovelis {
-
-namespace {
-
-// The hourglass for the length of the job, whatever way the job ends.
-class TSablier {
-  public:
-    TSablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    TSablier(const TSablier&) = delete;
-    TSablier& operator=(const TSablier&) = delete;
-    ~TSablier() { QApplication::restoreOverrideCursor(); }
-};
-
-}  // namespace
 
 void TForm1::Imprimer1Click() {
     Garder([this] {

@@ -152,6 +152,8 @@ void TForm1::ConstruireMenus() {
 
     Fichier1 = menuBar()->addMenu(QStringLiteral("&Fichier"));
     Nouveau1 = action(Fichier1, QStringLiteral("&Nouveau"), &TForm1::Nouveau1Click, true);
+    Nouvellegrillegeneree1 = action(Fichier1, QStringLiteral("Nouvelle grille &générée..."),
+                                    &TForm1::Nouvellegrillegeneree1Click, true);
     Fichier1->addSeparator();
     Ouvrir1 = action(Fichier1, QStringLiteral("&Ouvrir..."), &TForm1::Ouvrir1Click, true);
     Fermer1 = action(Fichier1, QStringLiteral("&Fermer"), &TForm1::Fermer1Click, false);

@@ -150,9 +150,9 @@ void TestFenetre::menus() {
     };
     QCOMPARE(f.Controles().Fichier1->title(), QStringLiteral("&Fichier"));
     QCOMPARE(textes(f.Controles().Fichier1),
-             (QStringList{"&Nouveau", "-", "&Ouvrir...", "&Fermer", "-", "&Enregistrer",
-                          "En&registrer sous...", "-", "&Imprimer", "-", "&Quitter", "-",
-                          "&Grilles récentes"}));
+             (QStringList{"&Nouveau", "Nouvelle grille &générée...", "-", "&Ouvrir...", "&Fermer",
+                          "-", "&Enregistrer", "En&registrer sous...", "-", "&Imprimer", "-",
+                          "&Quitter", "-", "&Grilles récentes"}));
     QCOMPARE(f.Controles().Grille1->title(), QStringLiteral("&Grille"));
     QCOMPARE(textes(f.Controles().Grille1), (QStringList{"Assistant &Vrai-Faux- < et > ",
                                                          "Assistant &Chronologique",

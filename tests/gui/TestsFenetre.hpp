@@ -75,6 +75,18 @@ class TestConception : public QObject {
     void fermerVideLeDialogue();
 };
 
+class TestGeneration : public QObject {
+    Q_OBJECT
+  private slots:
+    void champsDuDialogue();
+    void graineValidee_data();
+    void graineValidee();
+    void genererEnregistreEtOuvre();
+    void genererAnnule_data();
+    void genererAnnule();
+    void grillesDuPremierDemarrage();
+};
+
 class TestImpression : public QObject {
     Q_OBJECT
   private slots:

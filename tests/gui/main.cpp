@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     using namespace amarovelis;
-    return ExecuterClasses<TestFenetre, TestFichiers, TestMarquage, TestConception, TestImpression,
-                           TestLecture, TestOuvertures, TestTableau, TestSolveur, TestCarnet>(argc,
-                                                                                              argv);
+    return ExecuterClasses<TestFenetre, TestFichiers, TestMarquage, TestConception, TestGeneration,
+                           TestImpression, TestLecture, TestOuvertures, TestTableau, TestSolveur,
+                           TestCarnet>(argc, argv);
 }
