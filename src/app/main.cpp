@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <variant>
@@ -26,7 +27,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Amarovelis"));
     QApplication::setOrganizationName(QStringLiteral("Amarovelis"));
     QApplication::setDesktopFileName(QStringLiteral("amarovelis"));
-    QApplication::setWindowIcon(amarovelis::IconeAmarovelis());
 
     // Qt has taken its own options out of the arguments by now.
     const auto ligne = amarovelis::LireLigneCommande(QApplication::arguments().mid(1));
@@ -37,15 +37,22 @@ int main(int argc, char* argv[]) {
     }
     const auto& lue = std::get<amarovelis::TLigneCommande>(ligne);
 
-    // The standard dialogs (files, printing) speak French like the rest.
-    QTranslator traductionQt;
-    if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&traductionQt);
-    }
-
     amarovelis::TForm1 fenetre(amarovelis::DossierDonneesParDefaut());
     fenetre.OuvrirAuDemarrage(lue.Fichier);
     fenetre.show();
+
+    // What the first picture of the window does not need waits until it is
+    // on screen: drawing the icon from its SVG loads the image plugins, and no
+    // standard dialog (files, printing) can open before the event loop runs.
+    QTranslator traductionQt;
+    QTimer::singleShot(0, &fenetre, [&traductionQt] {
+        QApplication::setWindowIcon(amarovelis::IconeAmarovelis());
+        // The standard dialogs speak French like the rest.
+        if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"),
+                              QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QApplication::installTranslator(&traductionQt);
+        }
+    });
     return QApplication::exec();
 }
