@@ -1,5 +1,9 @@
 #include "Aides.hpp"
 
+#include <sstream>
+
+#include "Partie.hpp"
+
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -241,6 +245,28 @@ void DansUnProcessus(const std::function<void()>& corps, bool sansPrivileges) {
         ADD_FAILURE() << "processus tué par le signal " << WTERMSIG(statut);
     } else {
         EXPECT_EQ(WEXITSTATUS(statut), 0) << "le processus a échoué (3 : droits non abandonnés)";
+    }
+}
+
+void JouerCommandes(TPartie& partie, std::string_view commandes) {
+    std::istringstream flux{std::string(commandes)};
+    std::string c;
+    while (flux >> c) {
+        if (c == "Z") {
+            partie.Annuler();
+        } else if (c == "E") {
+            partie.Effacer();
+        } else if (c == "R") {
+            partie.Retablir();
+        } else if (c == "H") {
+            partie.PoserHypothese();
+        } else if (c == "A") {
+            partie.AbandonnerHypothese();
+        } else if (c == "G") {
+            partie.GarderHypothese();
+        } else {
+            partie.Marquer(c[0], Cellule(c.substr(1)), TRegles{});
+        }
     }
 }
 

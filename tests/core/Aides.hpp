@@ -15,7 +15,16 @@
 #include "Marquage.hpp"
 #include "Zones.hpp"
 
+namespace amarovelis {
+class TPartie;
+}
+
 namespace amarovelis::essais {
+
+// Gives a session the commands of a text, separated by blanks: "O123",
+// "N611", "B123" mark a cell (no rule); "Z" undo, "E" erase, "R" redo; "H"
+// a hypothesis, "A" abandon it, "G" keep it.
+void JouerCommandes(TPartie& partie, std::string_view commandes);
 
 // A grid as "&Nouveau" leaves it once drawn: names, blank cells, no move.
 TDocGrille NouvelleGrille();

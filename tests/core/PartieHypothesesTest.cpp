@@ -41,25 +41,7 @@ class HypothesesPartie : public ::testing::TestWithParam<TCasHypothese> {};
 TEST_P(HypothesesPartie, JournalEtPoints) {
     const TCasHypothese& cas = GetParam();
     TPartie partie(NouvelleGrille(), "essai.GRD");
-    std::istringstream flux(cas.commandes);
-    std::string c;
-    while (flux >> c) {
-        if (c == "H") {
-            partie.PoserHypothese();
-        } else if (c == "A") {
-            partie.AbandonnerHypothese();
-        } else if (c == "G") {
-            partie.GarderHypothese();
-        } else if (c == "Z") {
-            partie.Annuler();
-        } else if (c == "E") {
-            partie.Effacer();
-        } else if (c == "R") {
-            partie.Retablir();
-        } else {
-            partie.Marquer(c[0], Cellule(c.substr(1)), TRegles{});
-        }
-    }
+    essais::JouerCommandes(partie, cas.commandes);
     EXPECT_EQ(CoupsDepuis(partie.Document(), 1), cas.journal);
     EXPECT_EQ(partie.Hypotheses().Points(), cas.points);
 }

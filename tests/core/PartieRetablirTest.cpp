@@ -36,19 +36,7 @@ class RetablirPartie : public ::testing::TestWithParam<TCasRetablir> {};
 TEST_P(RetablirPartie, JournalApres) {
     const TCasRetablir& cas = GetParam();
     TPartie partie(NouvelleGrille(), "essai.GRD");
-    std::istringstream flux(cas.commandes);
-    std::string c;
-    while (flux >> c) {
-        if (c == "Z") {
-            partie.Annuler();
-        } else if (c == "E") {
-            partie.Effacer();
-        } else if (c == "R") {
-            partie.Retablir();
-        } else {
-            partie.Marquer(c[0], Cellule(c.substr(1)), TRegles{});
-        }
-    }
+    essais::JouerCommandes(partie, cas.commandes);
     EXPECT_EQ(CoupsDepuis(partie.Document(), 1), cas.journal);
     EXPECT_EQ(partie.PeutRetablir(), cas.peutRetablir);
 }
