@@ -13,7 +13,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DAMAROVELIS_SANITIZE=ON -DAMAROVELIS_WERROR=ON >/dev/null
-cmake --build build-clang -j"$(nproc)" --target core_tests outil_tests amarovelis-grd \
+cmake --build build-clang -j"$(nproc)" --target core_tests solveur_tests generateur_tests outil_tests amarovelis-grd \
   fuzz_grille fuzz_json fuzz_script
 (cd build-clang && ctest --output-on-failure --timeout 300 -j"$(nproc)" -L 'core|outil')
 
