@@ -37,6 +37,8 @@ QPushButton* TDialogueAssistant::CreerBoutonRetenir(QWidget* parent) {
     BtRetenir->setToolTip(
         QStringLiteral("Garde l'indice dans les indices retenus de la grille, sans le placer"));
     BtRetenir->setEnabled(false);
+    // Return never keeps a clue by surprise.
+    BtRetenir->setAutoDefault(false);
     connect(BtRetenir, &QPushButton::clicked, this, &TDialogueAssistant::BtRetenirClick);
     return BtRetenir;
 }

@@ -172,12 +172,12 @@ void TestFenetre::menus() {
                                                          "-",
                                                          "&Afficher les contradictions",
                                                          "-",
+                                                         "&Réappliquer les indices",
+                                                         "-",
                                                          "&Vérifier la grille",
                                                          "&Indice suivant",
                                                          "Résoudre pas à pas",
-                                                         "Revenir avant l'erreur",
-                                                         "-",
-                                                         "&Réappliquer les indices"}));
+                                                         "Revenir avant l'erreur"}));
     QCOMPARE(f.Controles().IndiceSuivant1->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
     QCOMPARE(textes(f.Controles().Aide1),
              (QStringList{"Aide Amarovelis", "-", "A Propos d'Amarovelis"}));
