@@ -183,6 +183,22 @@ bool TuerAuPremierAppel(pid_t enfant, const std::vector<long>& appels) {
     return false;
 }
 
+// A save of new bytes over nom in a child process, killed at its first call
+// of one of appels; true when it was.
+bool SauvegardeTuee(const std::string& nom, const std::vector<long>& appels) {
+    const pid_t enfant = ::fork();
+    if (enfant < 0) {
+        return false;
+    }
+    if (enfant == 0) {
+        ::ptrace(PTRACE_TRACEME, 0, 0, 0);
+        ::raise(SIGSTOP);
+        EcrireFichierAtomiquement(nom, std::string(6243, 'n'));
+        ::_exit(0);
+    }
+    return TuerAuPremierAppel(enfant, appels);
+}
+
 // A save killed while it writes, syncs, or just before the new file takes
 // its name, leaves the old file whole and nothing else in the folder.
 TEST(FichierSysteme, SauvegardeTueeNeLaisseQueLAncienFichier) {
@@ -196,15 +212,7 @@ TEST(FichierSysteme, SauvegardeTueeNeLaisseQueLAncienFichier) {
         TDossierTemporaire dossier;
         const std::string nom = dossier / "grille.GRD";
         EcrireFichierAtomiquement(nom, kAncien);
-        const pid_t enfant = ::fork();
-        ASSERT_GE(enfant, 0);
-        if (enfant == 0) {
-            ::ptrace(PTRACE_TRACEME, 0, 0, 0);
-            ::raise(SIGSTOP);
-            EcrireFichierAtomiquement(nom, std::string(6243, 'n'));
-            ::_exit(0);
-        }
-        EXPECT_TRUE(TuerAuPremierAppel(enfant, appels));
+        EXPECT_TRUE(SauvegardeTuee(nom, appels));
         EXPECT_EQ(LireFichier(nom), kAncien);
         EXPECT_EQ(Inventaire(dossier.chemin()),
                   (std::map<std::string, fs::file_type>{{"grille.GRD", fs::file_type::regular}}));
@@ -218,15 +226,7 @@ TEST(FichierSysteme, SauvegardeSuivanteRetireLesRestes) {
     TDossierTemporaire dossier;
     const std::string nom = dossier / "grille.GRD";
     EcrireFichierAtomiquement(nom, kAncien);
-    const pid_t enfant = ::fork();
-    ASSERT_GE(enfant, 0);
-    if (enfant == 0) {
-        ::ptrace(PTRACE_TRACEME, 0, 0, 0);
-        ::raise(SIGSTOP);
-        EcrireFichierAtomiquement(nom, std::string(6243, 'n'));
-        ::_exit(0);
-    }
-    ASSERT_TRUE(TuerAuPremierAppel(enfant, {SYS_rename, SYS_renameat, SYS_renameat2}));
+    ASSERT_TRUE(SauvegardeTuee(nom, {SYS_rename, SYS_renameat, SYS_renameat2}));
     EXPECT_EQ(Inventaire(dossier.chemin()).size(), 2u);
 
     std::map<std::string, fs::file_type> restent = {{"grille.GRD", fs::file_type::regular}};

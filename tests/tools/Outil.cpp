@@ -20,6 +20,11 @@ TExecution Lancer(const QStringList& arguments, const QByteArray& entree) {
     }
     processus.write(entree);
     processus.closeWriteChannel();
+    return Terminer(processus);
+}
+
+TExecution Terminer(QProcess& processus) {
+    TExecution execution;
     if (!processus.waitForFinished(30000)) {
         processus.kill();
         processus.waitForFinished();

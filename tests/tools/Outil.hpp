@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <ostream>
 
+class QProcess;
+
 struct TExecution {
     int Code = -1;
     QByteArray Sortie;
@@ -18,6 +20,8 @@ struct TExecution {
 
 // Runs the tool with these arguments and this standard input.
 TExecution Lancer(const QStringList& arguments, const QByteArray& entree = {});
+// Waits for a started tool (30 s at most) and gathers its exit code and output.
+TExecution Terminer(QProcess& processus);
 
 QString Fixture(const QString& nom);
 

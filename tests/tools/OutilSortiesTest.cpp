@@ -28,18 +28,8 @@ TExecution LancerRedirige(
                     QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$@\" ") + redirection,
                                 QStringLiteral("sh"), QStringLiteral(AMAROVELIS_GRD)} +
                         arguments);
-    TExecution execution;
     processus.closeWriteChannel();
-    if (!processus.waitForFinished(30000)) {
-        processus.kill();
-        processus.waitForFinished();
-        ADD_FAILURE() << "amarovelis-grd ne s'arrête pas";
-        return execution;
-    }
-    execution.Code = processus.exitStatus() == QProcess::NormalExit ? processus.exitCode() : -1;
-    execution.Sortie = processus.readAllStandardOutput();
-    execution.Erreur = processus.readAllStandardError();
-    return execution;
+    return Terminer(processus);
 }
 
 // One line of the tool's own, in French words.

@@ -1,6 +1,8 @@
 #include "Etapes.hpp"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Deductions.hpp"
 #include "DocGrille.hpp"
@@ -88,19 +90,10 @@ class TChercheur {
             }
         }
         // Only the cells that every solution marks alike can be refuted.
-        for (int z = 1; z <= kNombreZones; ++z) {
-            for (int l = 1; l <= kTailleZone; ++l) {
-                for (int k = 1; k <= kTailleZone; ++k) {
-                    const TCellule cellule{z, l, k};
-                    const TMarque forcee = accord_.Case(cellule);
-                    if (plateau_.Case(cellule) != kBlanc || forcee == kBlanc) {
-                        continue;
-                    }
-                    if (auto c = Refuter(plateau_, plateau_.Cases, cellule,
-                                         forcee == kOui ? kNon : kOui, liste_)) {
-                        return c;
-                    }
-                }
+        for (const auto& [cellule, forcee] : CasesForcees()) {
+            if (auto c = Refuter(plateau_, plateau_.Cases, cellule, forcee == kOui ? kNon : kOui,
+                                 liste_)) {
+                return c;
             }
         }
         return Approfondir();
@@ -111,52 +104,57 @@ class TChercheur {
     // solutions themselves.
     std::optional<TConclusion> Approfondir() const {
         int budget = kBudgetDeuxNiveaux;
-        for (int z = 1; z <= kNombreZones && budget > 0; ++z) {
-            for (int l = 1; l <= kTailleZone && budget > 0; ++l) {
-                for (int k = 1; k <= kTailleZone && budget > 0; ++k) {
-                    const TCellule cellule{z, l, k};
-                    const TMarque forcee = accord_.Case(cellule);
-                    if (plateau_.Case(cellule) != kBlanc || forcee == kBlanc) {
-                        continue;
-                    }
-                    if (auto c = RefuterDeuxNiveaux(plateau_, plateau_.Cases, cellule,
-                                                    forcee == kOui ? kNon : kOui, liste_, budget);
-                        c && Sure(c->Cellule, c->Marque)) {
-                        return c;
-                    }
-                }
+        for (const auto& [cellule, forcee] : CasesForcees()) {
+            if (budget <= 0) {
+                break;
+            }
+            if (auto c = RefuterDeuxNiveaux(plateau_, plateau_.Cases, cellule,
+                                            forcee == kOui ? kNon : kOui, liste_, budget);
+                c && Sure(c->Cellule, c->Marque)) {
+                return c;
             }
         }
         return Eliminer();
     }
 
     std::optional<TConclusion> Eliminer() const {
+        const auto forcees = CasesForcees();
+        if (forcees.empty()) {
+            return std::nullopt;
+        }
+        const auto& [cellule, forcee] = forcees.front();
+        TConclusion c;
+        c.Cellule = cellule;
+        c.Marque = forcee;
+        c.Genre = TGenreEtape::Profonde;
+        for (int i = 0; i < static_cast<int>(liste_.size()); ++i) {
+            c.Indices.push_back(i);
+        }
+        const int n = accord_.Nombre;
+        c.Explication =
+            "\u00c9limination sur les solutions : " +
+            (n == 1 ? std::string("dans la seule solution qui reste, ")
+                    : "dans chacune des " + std::to_string(n) + " solutions qui restent, ") +
+            PhraseCase(plateau_, cellule, forcee) + ".";
+        return c;
+    }
+
+    // The blank cells that every solution marks alike, in board order, with
+    // that mark: the only ones a deeper reasoning can conclude about.
+    std::vector<std::pair<TCellule, TMarque>> CasesForcees() const {
+        std::vector<std::pair<TCellule, TMarque>> forcees;
         for (int z = 1; z <= kNombreZones; ++z) {
             for (int l = 1; l <= kTailleZone; ++l) {
                 for (int k = 1; k <= kTailleZone; ++k) {
                     const TCellule cellule{z, l, k};
                     const TMarque forcee = accord_.Case(cellule);
-                    if (plateau_.Case(cellule) != kBlanc || forcee == kBlanc) {
-                        continue;
+                    if (plateau_.Case(cellule) == kBlanc && forcee != kBlanc) {
+                        forcees.emplace_back(cellule, forcee);
                     }
-                    TConclusion c;
-                    c.Cellule = cellule;
-                    c.Marque = forcee;
-                    c.Genre = TGenreEtape::Profonde;
-                    for (int i = 0; i < static_cast<int>(liste_.size()); ++i) {
-                        c.Indices.push_back(i);
-                    }
-                    const int n = accord_.Nombre;
-                    c.Explication = "\u00c9limination sur les solutions : " +
-                                    (n == 1 ? std::string("dans la seule solution qui reste, ")
-                                            : "dans chacune des " + std::to_string(n) +
-                                                  " solutions qui restent, ") +
-                                    PhraseCase(plateau_, cellule, forcee) + ".";
-                    return c;
                 }
             }
         }
-        return std::nullopt;
+        return forcees;
     }
 
     const TDocGrille& plateau_;
