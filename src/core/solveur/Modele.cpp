@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "solveur/Evaluation.hpp"
@@ -234,6 +235,30 @@ TBilan ConclureIndices(const TDocGrille& noms, const TMarques& marques,
     if (modele.Depasse()) {
         return bilan;
     }
+    // What holds in every placement and is not marked so yet; the premises
+    // and sentences are written only when there is something to say.
+    std::vector<std::pair<TCellule, TMarque>> trouvees;
+    for (int a = 1; a <= kNombreRubriques; ++a) {
+        for (int b = a + 1; b <= kNombreRubriques; ++b) {
+            if (!modele.Lue(a) || !modele.Lue(b)) {
+                continue;
+            }
+            for (int z = 1; z <= kNombreElements; ++z) {
+                for (int w = 1; w <= kNombreElements; ++w) {
+                    const bool non = (modele.Exclus(a, b) & Bit(z, w)) != 0;
+                    const bool oui = (modele.Ensemble(a, b) & Bit(z, w)) != 0;
+                    const TCellule c = CelluleDe(a, z, b, w);
+                    const TMarque marque = oui ? kOui : kNon;
+                    if ((non || oui) && Lire(marques, c) != marque) {
+                        trouvees.emplace_back(c, marque);
+                    }
+                }
+            }
+        }
+    }
+    if (modele.Feuilles() != 0 && trouvees.empty()) {
+        return bilan;
+    }
     // The marks read: those on the lines of the clues' elements.
     std::vector<TCellule> premisses;
     for (const TElementIndice& x : modele.Elements()) {
@@ -263,32 +288,16 @@ TBilan ConclureIndices(const TDocGrille& noms, const TMarques& marques,
         debut += ", avec les marques du plateau,";
     }
     debut += seul ? " donne : " : " donnent : ";
-    for (int a = 1; a <= kNombreRubriques; ++a) {
-        for (int b = a + 1; b <= kNombreRubriques; ++b) {
-            if (!modele.Lue(a) || !modele.Lue(b)) {
-                continue;
-            }
-            for (int z = 1; z <= kNombreElements; ++z) {
-                for (int w = 1; w <= kNombreElements; ++w) {
-                    const bool non = (modele.Exclus(a, b) & Bit(z, w)) != 0;
-                    const bool oui = (modele.Ensemble(a, b) & Bit(z, w)) != 0;
-                    const TCellule c = CelluleDe(a, z, b, w);
-                    const TMarque marque = oui ? kOui : kNon;
-                    if ((!non && !oui) || Lire(marques, c) == marque) {
-                        continue;
-                    }
-                    TConclusion conclusion;
-                    conclusion.Cellule = c;
-                    conclusion.Marque = marque;
-                    conclusion.Genre = seul ? TGenreEtape::UnIndice : TGenreEtape::DeuxIndices;
-                    conclusion.Premisses = premisses;
-                    conclusion.Indices = choisis;
-                    conclusion.Source = source;
-                    conclusion.Explication = debut + PhraseCase(noms, c, marque) + ".";
-                    bilan.Conclusions.push_back(std::move(conclusion));
-                }
-            }
-        }
+    for (const auto& [c, marque] : trouvees) {
+        TConclusion conclusion;
+        conclusion.Cellule = c;
+        conclusion.Marque = marque;
+        conclusion.Genre = seul ? TGenreEtape::UnIndice : TGenreEtape::DeuxIndices;
+        conclusion.Premisses = premisses;
+        conclusion.Indices = choisis;
+        conclusion.Source = source;
+        conclusion.Explication = debut + PhraseCase(noms, c, marque) + ".";
+        bilan.Conclusions.push_back(std::move(conclusion));
     }
     return bilan;
 }

@@ -1,6 +1,8 @@
 // Rules A, B and C read as reasoning: each consequence with the cells that
 // prove it, and the marks that no rule can reconcile.
+#include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "DocGrille.hpp"
@@ -21,20 +23,24 @@ std::string NomRubrique(const TDocGrille& doc, int r) {
     return nom;
 }
 
+// debut() gives the reason's words: written only for a conclusion, since most
+// readings of the rules conclude nothing new.
+template <typename FDebut>
 void Conclure(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TCellule& cible,
-              TMarque marque, std::vector<TCellule> premisses, const std::string& lettre,
-              const std::string& debut) {
+              TMarque marque, std::span<const TCellule> lues, const char* lettre,
+              const FDebut& debut) {
     const TMarque actuelle = Lire(m, cible);
     if (actuelle == marque) {
         return;
     }
+    std::vector<TCellule> premisses(lues.begin(), lues.end());
     if (actuelle == kOui || actuelle == kNon) {
         if (!bilan.Contradiction) {
             premisses.push_back(cible);
             bilan.Contradiction = TContradiction{
                 premisses,
                 {},
-                "contradiction : la r\u00e8gle " + lettre + " donne \u00ab " +
+                std::string("contradiction : la r\u00e8gle ") + lettre + " donne \u00ab " +
                     PhraseCase(noms, cible, marque) + " \u00bb, d\u00e9j\u00e0 marqu\u00e9 " +
                     std::string(1, actuelle)};
         }
@@ -45,9 +51,9 @@ void Conclure(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TC
     c.Marque = marque;
     c.Genre = TGenreEtape::Regle;
     c.Premisses = std::move(premisses);
-    c.Source = "r\u00e8gle " + lettre;
-    c.Explication =
-        "R\u00e8gle " + lettre + " : " + debut + ", donc " + PhraseCase(noms, cible, marque) + ".";
+    c.Source = std::string("r\u00e8gle ") + lettre;
+    c.Explication = std::string("R\u00e8gle ") + lettre + " : " + debut() + ", donc " +
+                    PhraseCase(noms, cible, marque) + ".";
     bilan.Conclusions.push_back(std::move(c));
 }
 
@@ -68,6 +74,9 @@ void RegleA(const TDocGrille& noms, const TMarques& m, TBilan& bilan, int z, int
     const TRubriquesZone& rz = ZonesRubriques[static_cast<std::size_t>(z)];
     const int rubLigne = enLigne ? rz.Ligne : rz.Colonne;
     const int rubAutre = enLigne ? rz.Colonne : rz.Ligne;
+    if (non.size() < 4) {
+        return;
+    }
     const std::string nom = NomElement(noms, rubLigne, rang);
     if (non.size() == 5 && !bilan.Contradiction) {
         bilan.Contradiction =
@@ -78,20 +87,23 @@ void RegleA(const TDocGrille& noms, const TMarques& m, TBilan& bilan, int z, int
         return;
     }
     if (non.size() == 4 && blancs.size() == 1) {
-        Conclure(
-            noms, m, bilan, blancs.front(), kOui, non, "A",
-            nom + " ne va avec aucun autre \u00e9l\u00e9ment de " + NomRubrique(noms, rubAutre));
+        Conclure(noms, m, bilan, blancs.front(), kOui, non, "A", [&] {
+            return nom + " ne va avec aucun autre \u00e9l\u00e9ment de " +
+                   NomRubrique(noms, rubAutre);
+        });
     }
 }
 
 void RegleB(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TCellule& o) {
-    const std::string debut = PhraseCase(noms, o, kOui);
+    const auto debut = [&] { return PhraseCase(noms, o, kOui); };
     for (int k = 1; k <= kTailleZone; ++k) {
         if (k != o.Colonne) {
-            Conclure(noms, m, bilan, {o.Zone, o.Ligne, k}, kNon, {o}, "B", debut);
+            Conclure(noms, m, bilan, {o.Zone, o.Ligne, k}, kNon, std::array<TCellule, 1>{o}, "B",
+                     debut);
         }
         if (k != o.Ligne) {
-            Conclure(noms, m, bilan, {o.Zone, k, o.Colonne}, kNon, {o}, "B", debut);
+            Conclure(noms, m, bilan, {o.Zone, k, o.Colonne}, kNon, std::array<TCellule, 1>{o}, "B",
+                     debut);
         }
     }
 }
@@ -107,14 +119,16 @@ void RegleC(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TCel
         for (int z = 1; z <= kNombreElements; ++z) {
             const TCellule xz = CelluleDe(p.A, p.a, tiers, z);
             const TCellule yz = CelluleDe(p.B, p.b, tiers, z);
-            const std::string debut = PhraseCase(noms, o, kOui) + " et ";
+            const auto debut = [&](const TCellule& non) {
+                return [&noms, &o, non] {
+                    return PhraseCase(noms, o, kOui) + " et " + PhraseCase(noms, non, kNon);
+                };
+            };
             if (Lire(m, xz) == kNon) {
-                Conclure(noms, m, bilan, yz, kNon, {o, xz}, "C",
-                         debut + PhraseCase(noms, xz, kNon));
+                Conclure(noms, m, bilan, yz, kNon, std::array<TCellule, 2>{o, xz}, "C", debut(xz));
             }
             if (Lire(m, yz) == kNon) {
-                Conclure(noms, m, bilan, xz, kNon, {o, yz}, "C",
-                         debut + PhraseCase(noms, yz, kNon));
+                Conclure(noms, m, bilan, xz, kNon, std::array<TCellule, 2>{o, yz}, "C", debut(yz));
             }
         }
     }
