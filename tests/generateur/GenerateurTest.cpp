@@ -58,7 +58,8 @@ TEST(Generateur, ProprietesSurDeNombreusesGraines) {
         grille.Solution = TirerSolution(hasard);
         grille.Indices = AjouterJusquAUnique(hasard, grille.Document, grille.Solution,
                                              theme.Ordonnee, PoidsDeForce(force));
-        RendreMinimal(hasard, grille.Document, grille.Solution, grille.Indices);
+        std::vector<solveur::TSolution> temoins;
+        RendreMinimal(hasard, grille.Document, grille.Indices, temoins);
         ASSERT_TRUE(EcrireMemos(grille.Document, grille.Indices));
         essais::VerifierIndices(grille, theme, graine);
         if (k % 10 == 0) {

@@ -13,6 +13,7 @@
 #include "Cp1252.hpp"
 #include "Marquage.hpp"
 #include "generateur/DocumentTheme.hpp"
+#include "generateur/Estimation.hpp"
 #include "generateur/Note.hpp"
 #include "indices/Phrase.hpp"
 #include "solveur/Resolution.hpp"
@@ -130,8 +131,28 @@ void VerifierResolution(const TGrilleGeneree& grille, std::optional<int> force) 
             }
         }
     }
+    const int obtenue = ForceDeNote(NoterEtapes(resolution.Etapes));
     if (force) {
-        EXPECT_EQ(ForceDeNote(NoterEtapes(resolution.Etapes)), *force);
+        EXPECT_EQ(obtenue, *force);
+    }
+    // The quick readings the generator sorts its draws with agree with the
+    // step finder.
+    EXPECT_EQ(ResoluParIndicesSeuls(grille.Document, grille.Indices), obtenue <= 2);
+    EXPECT_EQ(BloqueSansHypothese(grille.Document, grille.Indices), obtenue >= 6);
+    // Told the solution, the step finder takes the very same steps.
+    TDocGrille connu = grille.Document;
+    const solveur::TResolution avecSolution =
+        solveur::Resoudre(connu, grille.Indices, regles, grille.Solution);
+    EXPECT_EQ(avecSolution.Fin, resolution.Fin);
+    ASSERT_EQ(avecSolution.Etapes.size(), resolution.Etapes.size());
+    for (std::size_t i = 0; i < resolution.Etapes.size(); ++i) {
+        const solveur::TEtape& a = avecSolution.Etapes[i];
+        const solveur::TEtape& b = resolution.Etapes[i];
+        EXPECT_TRUE(a.Genre == b.Genre && a.Proposition.Cellule == b.Proposition.Cellule &&
+                    a.Proposition.Marque == b.Proposition.Marque &&
+                    a.Proposition.Explication == b.Proposition.Explication)
+            << "étape " << i + 1 << " : " << a.Proposition.Explication << " / "
+            << b.Proposition.Explication;
     }
 }
 

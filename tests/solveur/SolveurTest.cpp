@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <random>
@@ -7,6 +8,7 @@
 
 #include "Enigmes.hpp"
 #include "solveur/Permis.hpp"
+#include "solveur/Recherche.hpp"
 #include "solveur/Solveur.hpp"
 
 namespace amarovelis::essais {
@@ -170,6 +172,41 @@ TEST(Solveur, LaSolutionCacheeEstToujoursTrouvee) {
         // Only the first thousand solutions are kept.
         EXPECT_TRUE(trouvee || comptage.Nombre == 1000) << "graine " << graine;
     }
+}
+
+// The search over the solutions that break one clue: each one it gives
+// satisfies the others and breaks that clue, and it finds one exactly when
+// the others leave more than the hidden solution.
+TEST(Solveur, LaRechercheSaufUnIndice) {
+    int uniques = 0;
+    for (std::uint64_t graine = 400; graine < 460; ++graine) {
+        std::mt19937_64 g(graine);
+        const TSolution s = SolutionAleatoire(g);
+        const auto liste = IndicesJusquAUne(g, s, 40);
+        if (solveur::CompterSolutions(GrilleNommee(), liste, 2).Nombre != 1) {
+            continue;
+        }
+        ++uniques;
+        for (std::size_t k = 0; k < liste.size(); ++k) {
+            std::vector<TIndiceGrille> autres = liste;
+            autres.erase(autres.begin() + static_cast<std::ptrdiff_t>(k));
+            int trouvees = 0;
+            solveur::ParcourirSolutionsSauf(
+                solveur::PermisLibre(), autres, liste[k], [&](const TSolution& t) {
+                    EXPECT_FALSE(solveur::Satisfait(liste[k], t)) << "graine " << graine;
+                    for (const auto& indice : autres) {
+                        EXPECT_TRUE(solveur::Satisfait(indice, t)) << "graine " << graine;
+                    }
+                    return ++trouvees < 50;
+                });
+            // Every solution of the others but the hidden one breaks liste[k].
+            const int autresSolutions =
+                solveur::CompterSolutions(GrilleNommee(), autres, 51).Nombre - 1;
+            EXPECT_EQ(trouvees, std::min(50, autresSolutions))
+                << "graine " << graine << ", indice " << k;
+        }
+    }
+    EXPECT_GE(uniques, 10);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstddef>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "generateur/Consequences.hpp"
@@ -66,8 +67,8 @@ TIndices AjouterJusquAUnique(THasard& hasard, const TDocGrille& plateau,
     }
 }
 
-void RendreMinimal(THasard& hasard, const TDocGrille& plateau, const solveur::TSolution& solution,
-                   TIndices& indices, std::vector<solveur::TSolution> temoins) {
+void RendreMinimal(THasard& hasard, const TDocGrille& plateau, TIndices& indices,
+                   std::vector<solveur::TSolution>& temoins) {
     std::vector<std::size_t> ordre(indices.size());
     std::iota(ordre.begin(), ordre.end(), std::size_t{0});
     hasard.Melanger(ordre);
@@ -88,12 +89,17 @@ void RendreMinimal(THasard& hasard, const TDocGrille& plateau, const solveur::TS
             garde[k] = true;
             continue;
         }
-        const solveur::TComptage comptage = Compter(plateau, essai);
-        garde[k] = comptage.Nombre > 1;
-        for (const solveur::TSolution& s : comptage.Solutions) {
-            if (!(s == solution)) {
-                temoins.push_back(s);
-            }
+        // The clues kept fix one solution, which satisfies the one tried: it
+        // can go unless the others allow a solution that breaks it.
+        std::optional<solveur::TSolution> autre;
+        solveur::ParcourirSolutionsSauf(solveur::PermisDuPlateau(PlateauDesIndices(plateau, essai)),
+                                        essai, indices[k], [&autre](const solveur::TSolution& s) {
+                                            autre = s;
+                                            return false;
+                                        });
+        garde[k] = autre.has_value();
+        if (autre) {
+            temoins.push_back(*autre);
         }
     }
     TIndices restants;

@@ -24,10 +24,11 @@ std::vector<indices::TIndiceGrille> AjouterJusquAUnique(
 
 // Takes out, in a random order, every clue whose removal leaves the solution
 // unique: none left can go, so none follows from the others, a fortiori none
-// repeats or follows from a single other one. temoins: solutions other than
-// the solution, known beforehand (those met while adding the clues).
-void RendreMinimal(THasard& hasard, const TDocGrille& plateau, const solveur::TSolution& solution,
+// repeats or follows from a single other one. indices must fix one solution.
+// temoins: other solutions, known beforehand (those met while adding the
+// clues) or met here, kept for the next minimal set of the same draw.
+void RendreMinimal(THasard& hasard, const TDocGrille& plateau,
                    std::vector<indices::TIndiceGrille>& indices,
-                   std::vector<solveur::TSolution> temoins = {});
+                   std::vector<solveur::TSolution>& temoins);
 
 }  // namespace amarovelis::generateur

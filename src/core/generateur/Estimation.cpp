@@ -103,15 +103,20 @@ std::vector<TConclusion> ConclureTout(const TDocGrille& doc, const TIndices& ind
 
 }  // namespace
 
-bool BloqueSansHypothese(const TDocGrille& plateau, const TIndices& indices) {
+namespace {
+
+// Rounds of every conclusion of the simplest kind that has any, until none is
+// left; whether the board is full then.
+template <typename FConclure>
+bool Complete(const TDocGrille& plateau, const FConclure& conclure) {
     TDocGrille doc = plateau;
     TRegles regles;
     regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
     TMarqueur marqueur(doc, regles);
     while (!Complet(doc)) {
-        const std::vector<TConclusion> conclusions = ConclureTout(doc, indices);
+        const std::vector<TConclusion> conclusions = conclure(doc);
         if (conclusions.empty()) {
-            return true;
+            return false;
         }
         for (const TConclusion& c : conclusions) {
             if (doc.Case(c.Cellule) == kBlanc) {
@@ -119,7 +124,25 @@ bool BloqueSansHypothese(const TDocGrille& plateau, const TIndices& indices) {
             }
         }
     }
-    return false;
+    return true;
+}
+
+}  // namespace
+
+bool BloqueSansHypothese(const TDocGrille& plateau, const TIndices& indices) {
+    return !Complete(plateau, [&](const TDocGrille& doc) { return ConclureTout(doc, indices); });
+}
+
+bool ResoluParIndicesSeuls(const TDocGrille& plateau, const TIndices& indices) {
+    return Complete(plateau, [&](const TDocGrille& doc) {
+        std::vector<TConclusion> c = solveur::ConclureRegles(doc, doc.Cases).Conclusions;
+        for (int i = 0; c.empty() && i < static_cast<int>(indices.size()); ++i) {
+            Ajouter(c,
+                    solveur::ConclureIndices(doc, doc.Cases, indices, {i}, solveur::kBudgetModele)
+                        .Conclusions);
+        }
+        return c;
+    });
 }
 
 TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, TGenreEtape plafond) {

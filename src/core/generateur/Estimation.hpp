@@ -28,4 +28,11 @@ TNote EstimerNote(const TDocGrille& plateau, const std::vector<indices::TIndiceG
 bool BloqueSansHypothese(const TDocGrille& plateau,
                          const std::vector<indices::TIndiceGrille>& indices);
 
+// Whether the rules and single clues alone fill the board, read the same way.
+// The step finder tries them first, so it then needs nothing harder: the
+// grade is Force 1 or 2. Fewer clues, or fewer marks, never let them conclude
+// more.
+bool ResoluParIndicesSeuls(const TDocGrille& plateau,
+                           const std::vector<indices::TIndiceGrille>& indices);
+
 }  // namespace amarovelis::generateur

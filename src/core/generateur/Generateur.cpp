@@ -31,33 +31,54 @@ solveur::TGenreEtape PlafondDeForce(int force) {
 constexpr int kMinimauxParTirage = 4;
 
 // The steps that solve the puzzle from a blank board, all three rules on as
-// a person would have them; nothing when it is not solved to the end.
+// a person would have them; nothing when it is not solved to the end. The
+// clues fix the solution: the step finder need not search for it again.
 std::optional<TNote> Noter(const TDocGrille& vierge,
-                           const std::vector<indices::TIndiceGrille>& indices) {
+                           const std::vector<indices::TIndiceGrille>& indices,
+                           const solveur::TSolution& solution) {
     TDocGrille doc = vierge;
     TRegles regles;
     regles.DeduireOui = true;
     regles.BarrerLigneColonne = true;
     regles.ReporterNonZones = true;
-    const solveur::TResolution resolution = solveur::Resoudre(doc, indices, regles);
+    const solveur::TResolution resolution = solveur::Resoudre(doc, indices, regles, solution);
     if (resolution.Fin != solveur::TIssueEtape::Resolu) {
         return std::nullopt;
     }
     return NoterEtapes(resolution.Etapes);
 }
 
+// Whether a minimal set may have the Force asked, by the quick readings; the
+// step finder, far slower, only runs on those that may. bloque: the whole
+// draw already needs a hypothesis, and so does each of its subsets.
+bool PeutAvoirLaForce(const TDocGrille& vierge, const std::vector<indices::TIndiceGrille>& indices,
+                      int force, bool bloque) {
+    if (force >= 6) {
+        return bloque || BloqueSansHypothese(vierge, indices);
+    }
+    if (force >= 3 && ResoluParIndicesSeuls(vierge, indices)) {
+        return false;
+    }
+    return ForceDeNote(EstimerNote(vierge, indices, PlafondDeForce(force))) == force;
+}
+
 }  // namespace
 
 // Order: Vrai, Faux, Comparaison, Chrono, Ecart, OuBien. Without true clues a
-// person must combine clues more often; "ou bien" and gaps call for it most.
+// person must combine clues more often; "ou bien" and gaps call for it most,
+// and without comparisons a hypothesis comes twice as often.
 TPoidsGenres PoidsDeForce(int force) {
     switch (force) {
         case 1:
             return {2, 3, 2, 2, 2, 3};
         case 2:
             return {0, 1, 0, 1, 2, 4};
+        case 3:
+        case 4:
+        case 5:
+            return {0, 0, 1, 0, 2, 4};
         default:
-            return {0, 0, 1, 0, 1, 2};
+            return {0, 0, 0, 0, 1, 2};
     }
 }
 
@@ -90,18 +111,22 @@ TGrilleGeneree Generer(const TTheme& theme, int force, std::uint64_t graine) {
         std::vector<solveur::TSolution> temoins;
         const std::vector<indices::TIndiceGrille> tous =
             AjouterJusquAUnique(hasard, vierge, grille.Solution, theme.Ordonnee, poids, &temoins);
+        // A minimal set has fewer clues than the whole draw, so it is never
+        // easier: a draw that single clues cannot solve has no Force 1 or 2
+        // in it, and one that needs a hypothesis only Forces 6 and 7.
+        if (force <= 2 && !ResoluParIndicesSeuls(vierge, tous)) {
+            ++grille.Essais;
+            continue;
+        }
+        const bool bloque = force >= 6 && BloqueSansHypothese(vierge, tous);
         for (int k = 0; k < kMinimauxParTirage; ++k) {
             ++grille.Essais;
             grille.Indices = tous;
-            RendreMinimal(hasard, vierge, grille.Solution, grille.Indices, temoins);
-            // The step finder, far slower, only on the sets that may fit.
-            const bool peut = force >= 6 ? BloqueSansHypothese(vierge, grille.Indices)
-                                         : ForceDeNote(EstimerNote(vierge, grille.Indices,
-                                                                   PlafondDeForce(force))) == force;
-            if (!peut) {
+            RendreMinimal(hasard, vierge, grille.Indices, temoins);
+            if (!PeutAvoirLaForce(vierge, grille.Indices, force, bloque)) {
                 continue;
             }
-            const std::optional<TNote> note = Noter(vierge, grille.Indices);
+            const std::optional<TNote> note = Noter(vierge, grille.Indices, grille.Solution);
             if (!note || ForceDeNote(*note) != force) {
                 continue;
             }

@@ -177,13 +177,10 @@ bool Complet(const TDocGrille& plateau) {
 
 }  // namespace
 
-TResultatEtape EtapeSuivante(const TDocGrille& plateau,
-                             const std::vector<indices::TIndiceGrille>& indices) {
-    if (!plateau.GrilleOuverte()) {
-        return Issue(TIssueEtape::Bloque, "Aucune grille n'est ouverte.");
-    }
-    const TAccord accord =
-        AccordDesSolutions(PermisDesMarques(Renforcer(plateau, indices)), indices);
+namespace {
+
+TResultatEtape Suivante(const TDocGrille& plateau,
+                        const std::vector<indices::TIndiceGrille>& indices, const TAccord& accord) {
     if (accord.Nombre == 0) {
         return Issue(TIssueEtape::Contradiction, MessageContradiction(plateau, indices));
     }
@@ -197,6 +194,26 @@ TResultatEtape EtapeSuivante(const TDocGrille& plateau,
     return Issue(TIssueEtape::Bloque,
                  "Les indices laissent " + std::to_string(accord.Nombre) +
                      " solutions et aucune case n'est d\u00e9cid\u00e9e par toutes.");
+}
+
+}  // namespace
+
+TResultatEtape EtapeSuivante(const TDocGrille& plateau,
+                             const std::vector<indices::TIndiceGrille>& indices) {
+    if (!plateau.GrilleOuverte()) {
+        return Issue(TIssueEtape::Bloque, "Aucune grille n'est ouverte.");
+    }
+    return Suivante(plateau, indices,
+                    AccordDesSolutions(PermisDesMarques(Renforcer(plateau, indices)), indices));
+}
+
+TResultatEtape EtapeSuivante(const TDocGrille& plateau,
+                             const std::vector<indices::TIndiceGrille>& indices,
+                             const TSolution& solution) {
+    if (!plateau.GrilleOuverte()) {
+        return Issue(TIssueEtape::Bloque, "Aucune grille n'est ouverte.");
+    }
+    return Suivante(plateau, indices, AccordDeLaSolution(solution));
 }
 
 }  // namespace amarovelis::solveur

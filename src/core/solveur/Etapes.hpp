@@ -9,6 +9,7 @@
 
 #include "indices/Indice.hpp"
 #include "indices/Proposition.hpp"
+#include "solveur/Solveur.hpp"
 
 namespace amarovelis {
 struct TDocGrille;
@@ -51,5 +52,12 @@ struct TResultatEtape {
 // The next step from the board and the clues.
 TResultatEtape EtapeSuivante(const TDocGrille& plateau,
                              const std::vector<indices::TIndiceGrille>& indices);
+
+// The same for clues known to fix that one solution, with a board that agrees
+// with it (a puzzle being made): the same step, without the search that
+// would find the solution again.
+TResultatEtape EtapeSuivante(const TDocGrille& plateau,
+                             const std::vector<indices::TIndiceGrille>& indices,
+                             const TSolution& solution);
 
 }  // namespace amarovelis::solveur

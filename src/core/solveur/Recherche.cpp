@@ -1,5 +1,6 @@
 #include "Recherche.hpp"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +21,12 @@ std::size_t I(int k) {
 class TRecherche {
   public:
     TRecherche(const TPermis& permis, const std::vector<indices::TIndiceGrille>& indices,
+               const indices::TIndiceGrille* contraire,
                const std::function<bool(const TSolution&)>& visiter)
-        : permis_(permis), indices_(indices), visiter_(visiter) {
+        : permis_(permis), indices_(indices), contraire_(contraire), visiter_(visiter) {
+        if (contraire != nullptr) {
+            contraireLues_ = RubriquesLues(*contraire);
+        }
         for (std::size_t i = 0; i < indices.size(); ++i) {
             const unsigned lues = RubriquesLues(indices[i]);
             for (int r = 2; r <= kNombreRubriques; ++r) {
@@ -38,6 +43,9 @@ class TRecherche {
                 return;
             }
         }
+        if (contraire_ != nullptr && Evaluer(*contraire_, etat_) == TVerite::Vrai) {
+            return;
+        }
         Descendre(2, 1);
     }
 
@@ -48,7 +56,8 @@ class TRecherche {
                 return false;
             }
         }
-        return true;
+        return contraire_ == nullptr || (contraireLues_ & (1U << static_cast<unsigned>(r))) == 0 ||
+               Evaluer(*contraire_, etat_) != TVerite::Vrai;
     }
 
     void Descendre(int r, int e) {
@@ -82,6 +91,8 @@ class TRecherche {
 
     const TPermis& permis_;
     const std::vector<indices::TIndiceGrille>& indices_;
+    const indices::TIndiceGrille* contraire_;
+    unsigned contraireLues_ = 0;
     const std::function<bool(const TSolution&)>& visiter_;
     std::array<std::vector<const indices::TIndiceGrille*>, 5> parRubrique_;
     std::array<unsigned, 5> libres_{0, kTous, kTous, kTous, kTous};
@@ -93,35 +104,42 @@ class TRecherche {
 
 void ParcourirSolutions(const TPermis& permis, const std::vector<indices::TIndiceGrille>& indices,
                         const std::function<bool(const TSolution&)>& visiter) {
-    TRecherche recherche(permis, indices, visiter);
+    TRecherche recherche(permis, indices, nullptr, visiter);
     recherche.Lancer();
 }
 
-TAccord AccordDesSolutions(const TPermis& permis,
-                           const std::vector<indices::TIndiceGrille>& indices) {
-    // Per zone, the cells marked "O" by every solution and by at least one,
-    // as 25-bit sets (bit 5 * (row - 1) + column - 1).
-    std::array<std::uint32_t, kNombreZones + 1> partout{};
-    std::array<std::uint32_t, kNombreZones + 1> quelquePart{};
-    partout.fill(0x1FFFFFF);
-    int nombre = 0;
-    ParcourirSolutions(permis, indices, [&](const TSolution& s) {
-        for (int z = 1; z <= kNombreZones; ++z) {
-            const TRubriquesZone& rz = ZonesRubriques[I(z)];
-            std::uint32_t oui = 0;
-            for (int e = 1; e <= kNombreElements; ++e) {
-                const int l = s.Partenaire[I(rz.Ligne)][I(e)];
-                const int c = s.Partenaire[I(rz.Colonne)][I(e)];
-                oui |= 1U << static_cast<unsigned>(5 * (l - 1) + c - 1);
-            }
-            partout[I(z)] &= oui;
-            quelquePart[I(z)] |= oui;
+void ParcourirSolutionsSauf(const TPermis& permis,
+                            const std::vector<indices::TIndiceGrille>& indices,
+                            const indices::TIndiceGrille& contraire,
+                            const std::function<bool(const TSolution&)>& visiter) {
+    TRecherche recherche(permis, indices, &contraire, visiter);
+    recherche.Lancer();
+}
+
+namespace {
+
+// Per zone, the cells a solution marks "O", as a 25-bit set (bit
+// 5 * (row - 1) + column - 1).
+std::array<std::uint32_t, kNombreZones + 1> OuiDe(const TSolution& s) {
+    std::array<std::uint32_t, kNombreZones + 1> oui{};
+    for (int z = 1; z <= kNombreZones; ++z) {
+        const TRubriquesZone& rz = ZonesRubriques[I(z)];
+        for (int e = 1; e <= kNombreElements; ++e) {
+            const int l = s.Partenaire[I(rz.Ligne)][I(e)];
+            const int c = s.Partenaire[I(rz.Colonne)][I(e)];
+            oui[I(z)] |= 1U << static_cast<unsigned>(5 * (l - 1) + c - 1);
         }
-        ++nombre;
-        return true;
-    });
+    }
+    return oui;
+}
+
+TAccord Accord(int nombre, const std::array<std::uint32_t, kNombreZones + 1>& partout,
+               const std::array<std::uint32_t, kNombreZones + 1>& quelquePart) {
     TAccord accord;
     accord.Nombre = nombre;
+    if (nombre == 0) {
+        return accord;
+    }
     for (int z = 1; z <= kNombreZones; ++z) {
         for (int l = 1; l <= kTailleZone; ++l) {
             for (int c = 1; c <= kTailleZone; ++c) {
@@ -133,10 +151,33 @@ TAccord AccordDesSolutions(const TPermis& permis,
             }
         }
     }
-    if (nombre == 0) {
-        accord.Cases = {};
-    }
     return accord;
+}
+
+}  // namespace
+
+TAccord AccordDesSolutions(const TPermis& permis,
+                           const std::vector<indices::TIndiceGrille>& indices) {
+    // The cells marked "O" by every solution and by at least one.
+    std::array<std::uint32_t, kNombreZones + 1> partout{};
+    std::array<std::uint32_t, kNombreZones + 1> quelquePart{};
+    partout.fill(0x1FFFFFF);
+    int nombre = 0;
+    ParcourirSolutions(permis, indices, [&](const TSolution& s) {
+        const auto oui = OuiDe(s);
+        for (int z = 1; z <= kNombreZones; ++z) {
+            partout[I(z)] &= oui[I(z)];
+            quelquePart[I(z)] |= oui[I(z)];
+        }
+        ++nombre;
+        return true;
+    });
+    return Accord(nombre, partout, quelquePart);
+}
+
+TAccord AccordDeLaSolution(const TSolution& solution) {
+    const auto oui = OuiDe(solution);
+    return Accord(1, oui, oui);
 }
 
 }  // namespace amarovelis::solveur

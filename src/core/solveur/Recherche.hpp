@@ -17,6 +17,14 @@ namespace amarovelis::solveur {
 void ParcourirSolutions(const TPermis& permis, const std::vector<indices::TIndiceGrille>& indices,
                         const std::function<bool(const TSolution&)>& visiter);
 
+// The same, over the solutions in which contraire is false: it cuts a branch
+// as soon as contraire holds there. Whether a clue can go from a set that
+// fixes one solution is whether the others allow one that breaks it.
+void ParcourirSolutionsSauf(const TPermis& permis,
+                            const std::vector<indices::TIndiceGrille>& indices,
+                            const indices::TIndiceGrille& contraire,
+                            const std::function<bool(const TSolution&)>& visiter);
+
 // What every solution agrees on: for each cell, 'O' or 'N' when all the
 // solutions give it that mark, kBlanc when two of them differ.
 struct TAccord {
@@ -31,5 +39,8 @@ struct TAccord {
 
 TAccord AccordDesSolutions(const TPermis& permis,
                            const std::vector<indices::TIndiceGrille>& indices);
+
+// The same for clues known to allow just that solution.
+TAccord AccordDeLaSolution(const TSolution& solution);
 
 }  // namespace amarovelis::solveur

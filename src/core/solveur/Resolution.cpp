@@ -1,5 +1,7 @@
 #include "Resolution.hpp"
 
+#include <utility>
+
 namespace amarovelis::solveur {
 
 void AppliquerEtape(TMarqueur& marqueur, const TEtape& etape) {
@@ -10,11 +12,13 @@ void AppliquerEtape(TMarqueur& marqueur, const TEtape& etape) {
     }
 }
 
-TResolution Resoudre(TMarqueur& marqueur, const TDocGrille& doc,
-                     const std::vector<indices::TIndiceGrille>& indices) {
+namespace {
+
+template <typename FSuivante>
+TResolution Enchainer(TMarqueur& marqueur, const FSuivante& suivante) {
     TResolution resolution;
     for (;;) {
-        TResultatEtape r = EtapeSuivante(doc, indices);
+        TResultatEtape r = suivante();
         if (r.Issue != TIssueEtape::Etape || !r.Etape) {
             resolution.Fin = r.Issue;
             resolution.Message = std::move(r.Message);
@@ -32,10 +36,23 @@ TResolution Resoudre(TMarqueur& marqueur, const TDocGrille& doc,
     }
 }
 
+}  // namespace
+
+TResolution Resoudre(TMarqueur& marqueur, const TDocGrille& doc,
+                     const std::vector<indices::TIndiceGrille>& indices) {
+    return Enchainer(marqueur, [&] { return EtapeSuivante(doc, indices); });
+}
+
 TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices,
                      const TRegles& regles) {
     TMarqueur marqueur(doc, regles);
     return Resoudre(marqueur, doc, indices);
+}
+
+TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices,
+                     const TRegles& regles, const TSolution& solution) {
+    TMarqueur marqueur(doc, regles);
+    return Enchainer(marqueur, [&] { return EtapeSuivante(doc, indices, solution); });
 }
 
 }  // namespace amarovelis::solveur

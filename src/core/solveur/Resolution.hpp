@@ -9,6 +9,7 @@
 #include "Marquage.hpp"
 #include "indices/Indice.hpp"
 #include "solveur/Etapes.hpp"
+#include "solveur/Solveur.hpp"
 
 namespace amarovelis::solveur {
 
@@ -28,6 +29,11 @@ void AppliquerEtape(TMarqueur& marqueur, const TEtape& etape);
 // Applies the next steps to the document until it is solved or no step is left.
 TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices,
                      const TRegles& regles);
+
+// The same for clues known to fix that one solution (a puzzle being made):
+// the same steps, found without searching for the solution at each.
+TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices,
+                     const TRegles& regles, const TSolution& solution);
 
 // The same on a marker the caller holds, so that a session runs it as one command.
 TResolution Resoudre(TMarqueur& marqueur, const TDocGrille& doc,
