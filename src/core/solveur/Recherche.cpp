@@ -1,5 +1,6 @@
 #include "Recherche.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -15,26 +16,36 @@ std::size_t I(int k) {
     return static_cast<std::size_t>(k);
 }
 
-// Categories 2, 3 and 4 in turn, each element of category 1 given its partner
-// in order; a clue is read again whenever a partner in one of its categories
-// is placed, and cuts the branch as soon as it is false.
+// Categories 2, 3 and 4 one after the other, those that most clues read
+// first (the ordered one, mostly), each element of category 1 given its
+// partner in order; a clue is read again whenever a partner in one of its
+// categories is placed, and cuts the branch as soon as it is false. A clue
+// found true stays true below: it is not read again there.
 class TRecherche {
   public:
     TRecherche(const TPermis& permis, const std::vector<indices::TIndiceGrille>& indices,
                const indices::TIndiceGrille* contraire,
                const std::function<bool(const TSolution&)>& visiter)
-        : permis_(permis), indices_(indices), contraire_(contraire), visiter_(visiter) {
+        : permis_(permis),
+          indices_(indices),
+          contraire_(contraire),
+          visiter_(visiter),
+          vrai_(indices.size(), false) {
         if (contraire != nullptr) {
             contraireLues_ = RubriquesLues(*contraire);
         }
+        std::array<int, 5> lecteurs{};
         for (std::size_t i = 0; i < indices.size(); ++i) {
             const unsigned lues = RubriquesLues(indices[i]);
             for (int r = 2; r <= kNombreRubriques; ++r) {
                 if ((lues & (1U << static_cast<unsigned>(r))) != 0) {
-                    parRubrique_[I(r)].push_back(&indices[i]);
+                    parRubrique_[I(r)].push_back(i);
+                    ++lecteurs[I(r)];
                 }
             }
         }
+        std::stable_sort(ordre_.begin(), ordre_.end(),
+                         [&](int a, int b) { return lecteurs[I(a)] > lecteurs[I(b)]; });
     }
 
     void Lancer() {
@@ -46,44 +57,61 @@ class TRecherche {
         if (contraire_ != nullptr && Evaluer(*contraire_, etat_) == TVerite::Vrai) {
             return;
         }
-        Descendre(2, 1);
+        Descendre(0, 1);
     }
 
   private:
-    bool Coherent(int r) const {
-        for (const indices::TIndiceGrille* indice : parRubrique_[I(r)]) {
-            if (Evaluer(*indice, etat_) == TVerite::Faux) {
+    // Reads the clues of category r not known true yet; those it finds true
+    // are noted in nouveaux, for the caller to forget on its way back.
+    bool Coherent(int r, std::vector<std::size_t>& nouveaux) {
+        for (const std::size_t i : parRubrique_[I(r)]) {
+            if (vrai_[i]) {
+                continue;
+            }
+            const TVerite v = Evaluer(indices_[i], etat_);
+            if (v == TVerite::Faux) {
                 return false;
+            }
+            if (v == TVerite::Vrai) {
+                vrai_[i] = true;
+                nouveaux.push_back(i);
             }
         }
         return contraire_ == nullptr || (contraireLues_ & (1U << static_cast<unsigned>(r))) == 0 ||
                Evaluer(*contraire_, etat_) != TVerite::Vrai;
     }
 
-    void Descendre(int r, int e) {
+    void Descendre(std::size_t rang, int e) {
         if (arret_) {
             return;
         }
-        if (r > kNombreRubriques) {
+        if (rang == ordre_.size()) {
             TSolution solution;
             solution.Partenaire = etat_.Part;
             arret_ = !visiter_(solution);
             return;
         }
+        const int r = ordre_[rang];
         unsigned candidats = libres_[I(r)] & permis_.De(1, e, r);
-        for (int s = 2; s < r; ++s) {
+        for (std::size_t k = 0; k < rang; ++k) {
+            const int s = ordre_[k];
             candidats &= permis_.De(s, etat_.Part[I(s)][I(e)], r);
         }
-        const int suivR = e == kNombreElements ? r + 1 : r;
+        const std::size_t suivRang = e == kNombreElements ? rang + 1 : rang;
         const int suivE = e == kNombreElements ? 1 : e + 1;
+        std::vector<std::size_t> nouveaux;
         while (candidats != 0 && !arret_) {
             const int v = std::countr_zero(candidats);
             candidats &= candidats - 1;
             etat_.Placer(r, e, v);
             libres_[I(r)] &= ~(1U << static_cast<unsigned>(v));
-            if (Coherent(r)) {
-                Descendre(suivR, suivE);
+            if (Coherent(r, nouveaux)) {
+                Descendre(suivRang, suivE);
             }
+            for (const std::size_t i : nouveaux) {
+                vrai_[i] = false;
+            }
+            nouveaux.clear();
             libres_[I(r)] |= 1U << static_cast<unsigned>(v);
             etat_.Retirer(r, e, v);
         }
@@ -94,7 +122,9 @@ class TRecherche {
     const indices::TIndiceGrille* contraire_;
     unsigned contraireLues_ = 0;
     const std::function<bool(const TSolution&)>& visiter_;
-    std::array<std::vector<const indices::TIndiceGrille*>, 5> parRubrique_;
+    std::array<std::vector<std::size_t>, 5> parRubrique_;
+    std::array<int, 3> ordre_{2, 3, 4};
+    std::vector<bool> vrai_;
     std::array<unsigned, 5> libres_{0, kTous, kTous, kTous, kTous};
     TEtatPartiel etat_;
     bool arret_ = false;
