@@ -1,7 +1,8 @@
 // The generator against its targets: one puzzle of each Force, seeds 1 to 100
 // one per repetition, themes in turn; median and worst over the 100 (targets:
 // under 100 ms for Force 1 to 5, under 1 s for 6 and 7). The counter gives the
-// mean number of clue sets drawn per puzzle.
+// mean number of clue sets drawn per puzzle. The draws share the machine's
+// cores: the time is the wait, not one thread's work.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@ void BM_GenererForce(benchmark::State& state) {
 BENCHMARK(BM_GenererForce)
     ->DenseRange(kForceMinimum, kForceMaximum)
     ->Iterations(1)
+    ->UseRealTime()
     ->Repetitions(kGraines)
     ->ComputeStatistics("max",
                         [](const std::vector<double>& v) {

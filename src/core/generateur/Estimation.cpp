@@ -5,6 +5,7 @@
 #include "Deductions.hpp"
 #include "Marquage.hpp"
 #include "Trouvaille.hpp"
+#include "generateur/Note.hpp"
 #include "solveur/Hypothese.hpp"
 #include "solveur/Raisonnement.hpp"
 
@@ -145,7 +146,7 @@ bool ResoluParIndicesSeuls(const TDocGrille& plateau, const TIndices& indices) {
     });
 }
 
-TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, TGenreEtape plafond) {
+TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, int forceMaximale) {
     TDocGrille doc = plateau;
     TRegles regles;
     regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
@@ -158,10 +159,11 @@ TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, TGenreEtap
             note.Genre = genre;
             note.Nombre = 0;
         }
-        if (!c || genre > plafond) {
+        note.Nombre += genre == note.Genre ? 1 : 0;
+        // Each step leaves the grade where it was or makes it harder.
+        if (!c || ForceDeNote(note) > forceMaximale) {
             return note;
         }
-        note.Nombre += genre == note.Genre ? 1 : 0;
         ++note.Etapes;
         c->Marque == kOui ? marqueur.Oui(c->Cellule) : marqueur.Non(c->Cellule);
     }

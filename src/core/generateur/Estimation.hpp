@@ -15,11 +15,11 @@
 
 namespace amarovelis::generateur {
 
-// The steps from plateau to a full board, graded; Hypothese with no count
-// when rules, single clues, deductions and pairs of clues leave it unfinished.
-// Stops early, with what it has, once a step harder than plafond is needed.
+// The steps from plateau to a full board, graded; Hypothese when rules,
+// single clues, deductions and pairs of clues leave it unfinished. Stops
+// early, with what it has, once the grade is past forceMaximale.
 TNote EstimerNote(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& indices,
-                  solveur::TGenreEtape plafond = solveur::TGenreEtape::Profonde);
+                  int forceMaximale = 7);
 
 // Whether rules, single clues, deductions and pairs of clues leave the board
 // unfinished. Every conclusion of a round is applied at once: the reasoning

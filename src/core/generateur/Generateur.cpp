@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Cp1252.hpp"
@@ -13,6 +14,7 @@
 #include "generateur/Estimation.hpp"
 #include "generateur/Hasard.hpp"
 #include "generateur/Memos.hpp"
+#include "generateur/Parallele.hpp"
 #include "generateur/Tirage.hpp"
 #include "indices/Phrase.hpp"
 #include "solveur/Resolution.hpp"
@@ -20,11 +22,6 @@
 namespace amarovelis::generateur {
 
 namespace {
-
-// The hardest kind of step that a puzzle of Force 1 to 5 may need.
-solveur::TGenreEtape PlafondDeForce(int force) {
-    return force <= 2 ? solveur::TGenreEtape::UnIndice : solveur::TGenreEtape::DeuxIndices;
-}
 
 // Minimal sets drawn from one set of clues that fixes the solution: the
 // removal order decides which are left, and the clues cost most of a draw.
@@ -56,10 +53,53 @@ bool PeutAvoirLaForce(const TDocGrille& vierge, const std::vector<indices::TIndi
     if (force >= 6) {
         return bloque || BloqueSansHypothese(vierge, indices);
     }
-    if (force >= 3 && ResoluParIndicesSeuls(vierge, indices)) {
-        return false;
+    // Solved by single clues, the step finder is as quick as the estimate:
+    // Forces 1 and 2 go to it straight.
+    const bool seuls = ResoluParIndicesSeuls(vierge, indices);
+    if (force <= 2 || seuls) {
+        return seuls == (force <= 2);
     }
-    return ForceDeNote(EstimerNote(vierge, indices, PlafondDeForce(force))) == force;
+    return ForceDeNote(EstimerNote(vierge, indices, force)) == force;
+}
+
+// One draw: a solution, clues until it is the only one, and a few minimal
+// sets of them, each graded; the first with the Force asked, if any.
+TTirage<TGrilleGeneree> Tirer(const TTheme& theme, int force, const TDocGrille& vierge,
+                              std::uint64_t graine) {
+    THasard hasard(graine);
+    TTirage<TGrilleGeneree> tirage;
+    TGrilleGeneree grille;
+    grille.Document = vierge;
+    grille.Solution = TirerSolution(hasard);
+    std::vector<solveur::TSolution> temoins;
+    const std::vector<indices::TIndiceGrille> tous = AjouterJusquAUnique(
+        hasard, vierge, grille.Solution, theme.Ordonnee, PoidsDeForce(force), &temoins);
+    // A minimal set has fewer clues than the whole draw, so it is never
+    // easier: a draw that single clues cannot solve has no Force 1 or 2 in
+    // it, and one that needs a hypothesis only Forces 6 and 7.
+    if (force <= 2 && !ResoluParIndicesSeuls(vierge, tous)) {
+        tirage.Essais = 1;
+        return tirage;
+    }
+    const bool bloque = force >= 6 && BloqueSansHypothese(vierge, tous);
+    for (int k = 0; k < kMinimauxParTirage; ++k) {
+        ++tirage.Essais;
+        grille.Indices = tous;
+        RendreMinimal(hasard, vierge, grille.Indices, temoins);
+        if (!PeutAvoirLaForce(vierge, grille.Indices, force, bloque)) {
+            continue;
+        }
+        const std::optional<TNote> note = Noter(vierge, grille.Indices, grille.Solution);
+        if (!note || ForceDeNote(*note) != force) {
+            continue;
+        }
+        grille.Note = *note;
+        if (EcrireMemos(grille.Document, grille.Indices)) {
+            tirage.Resultat = std::move(grille);
+            return tirage;
+        }
+    }
+    return tirage;
 }
 
 }  // namespace
@@ -100,42 +140,12 @@ bool EcrireMemos(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& ind
 
 TGrilleGeneree Generer(const TTheme& theme, int force, std::uint64_t graine) {
     assert(force >= kForceMinimum && force <= kForceMaximum);
-    THasard hasard(graine);
-    TGrilleGeneree grille;
-    grille.Document = DocumentDuTheme(theme, graine, force);
-    const TDocGrille vierge = grille.Document;
-    const TPoidsGenres poids = PoidsDeForce(force);
-    // Every Force comes out of the draws often enough that the loop ends.
-    for (;;) {
-        grille.Solution = TirerSolution(hasard);
-        std::vector<solveur::TSolution> temoins;
-        const std::vector<indices::TIndiceGrille> tous =
-            AjouterJusquAUnique(hasard, vierge, grille.Solution, theme.Ordonnee, poids, &temoins);
-        // A minimal set has fewer clues than the whole draw, so it is never
-        // easier: a draw that single clues cannot solve has no Force 1 or 2
-        // in it, and one that needs a hypothesis only Forces 6 and 7.
-        if (force <= 2 && !ResoluParIndicesSeuls(vierge, tous)) {
-            ++grille.Essais;
-            continue;
-        }
-        const bool bloque = force >= 6 && BloqueSansHypothese(vierge, tous);
-        for (int k = 0; k < kMinimauxParTirage; ++k) {
-            ++grille.Essais;
-            grille.Indices = tous;
-            RendreMinimal(hasard, vierge, grille.Indices, temoins);
-            if (!PeutAvoirLaForce(vierge, grille.Indices, force, bloque)) {
-                continue;
-            }
-            const std::optional<TNote> note = Noter(vierge, grille.Indices, grille.Solution);
-            if (!note || ForceDeNote(*note) != force) {
-                continue;
-            }
-            grille.Note = *note;
-            if (EcrireMemos(grille.Document, grille.Indices)) {
-                return grille;
-            }
-        }
-    }
+    const TDocGrille vierge = DocumentDuTheme(theme, graine, force);
+    // Every Force comes out of the draws often enough that the search ends.
+    TPremierTirage<TGrilleGeneree> premier = PremierTirage<TGrilleGeneree>(
+        [&](std::uint64_t j) { return Tirer(theme, force, vierge, GraineDuTirage(graine, j)); });
+    premier.Resultat.Essais = premier.Essais;
+    return std::move(premier.Resultat);
 }
 
 }  // namespace amarovelis::generateur
