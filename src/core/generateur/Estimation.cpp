@@ -7,6 +7,7 @@
 #include "Trouvaille.hpp"
 #include "generateur/Note.hpp"
 #include "solveur/Hypothese.hpp"
+#include "solveur/Lectures.hpp"
 #include "solveur/Raisonnement.hpp"
 
 namespace amarovelis::generateur {
@@ -32,7 +33,8 @@ bool Complet(const TDocGrille& doc) {
 
 // The first conclusion of the simplest kind that has one, as the step finder
 // takes it; nothing when the four kinds have none.
-std::optional<TConclusion> Conclure(const TDocGrille& doc, const TIndices& indices) {
+std::optional<TConclusion> Conclure(const TDocGrille& doc, const TIndices& indices,
+                                    solveur::TLecturesIndices& lectures) {
     const auto premiere = [](const std::vector<TConclusion>& c, TGenreEtape genre) {
         std::optional<TConclusion> p;
         if (!c.empty()) {
@@ -46,10 +48,8 @@ std::optional<TConclusion> Conclure(const TDocGrille& doc, const TIndices& indic
         return c;
     }
     for (int i = 0; i < static_cast<int>(indices.size()); ++i) {
-        if (auto c = premiere(
-                solveur::ConclureIndices(doc, doc.Cases, indices, {i}, solveur::kBudgetModele)
-                    .Conclusions,
-                TGenreEtape::UnIndice)) {
+        if (auto c = premiere(lectures.Conclure(doc.Cases, {i}, solveur::kBudgetModele).Conclusions,
+                              TGenreEtape::UnIndice)) {
             return c;
         }
     }
@@ -63,10 +63,9 @@ std::optional<TConclusion> Conclure(const TDocGrille& doc, const TIndices& indic
         }
     }
     for (const std::vector<int>& paire : solveur::PairesDIndices(indices)) {
-        if (auto c = premiere(
-                solveur::ConclureIndices(doc, doc.Cases, indices, paire, solveur::kBudgetPaire)
-                    .Conclusions,
-                TGenreEtape::DeuxIndices)) {
+        if (auto c =
+                premiere(lectures.Conclure(doc.Cases, paire, solveur::kBudgetPaire).Conclusions,
+                         TGenreEtape::DeuxIndices)) {
             return c;
         }
     }
@@ -78,11 +77,11 @@ void Ajouter(std::vector<TConclusion>& vers, const std::vector<TConclusion>& de)
 }
 
 // Every conclusion of the simplest kind that has any.
-std::vector<TConclusion> ConclureTout(const TDocGrille& doc, const TIndices& indices) {
+std::vector<TConclusion> ConclureTout(const TDocGrille& doc, const TIndices& indices,
+                                      solveur::TLecturesIndices& lectures) {
     std::vector<TConclusion> c = solveur::ConclureRegles(doc, doc.Cases).Conclusions;
     for (int i = 0; c.empty() && i < static_cast<int>(indices.size()); ++i) {
-        Ajouter(c, solveur::ConclureIndices(doc, doc.Cases, indices, {i}, solveur::kBudgetModele)
-                       .Conclusions);
+        Ajouter(c, lectures.Conclure(doc.Cases, {i}, solveur::kBudgetModele).Conclusions);
     }
     if (c.empty()) {
         for (const TTrouvaille& t : ChercherDeductions(doc)) {
@@ -94,9 +93,7 @@ std::vector<TConclusion> ConclureTout(const TDocGrille& doc, const TIndices& ind
     }
     if (c.empty()) {
         for (const std::vector<int>& paire : solveur::PairesDIndices(indices)) {
-            Ajouter(c,
-                    solveur::ConclureIndices(doc, doc.Cases, indices, paire, solveur::kBudgetPaire)
-                        .Conclusions);
+            Ajouter(c, lectures.Conclure(doc.Cases, paire, solveur::kBudgetPaire).Conclusions);
         }
     }
     return c;
@@ -109,13 +106,14 @@ namespace {
 // Rounds of every conclusion of the simplest kind that has any, until none is
 // left; whether the board is full then.
 template <typename FConclure>
-bool Complete(const TDocGrille& plateau, const FConclure& conclure) {
+bool Complete(const TDocGrille& plateau, const TIndices& indices, const FConclure& conclure) {
     TDocGrille doc = plateau;
     TRegles regles;
     regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
     TMarqueur marqueur(doc, regles);
+    solveur::TLecturesIndices lectures(doc, indices);
     while (!Complet(doc)) {
-        const std::vector<TConclusion> conclusions = conclure(doc);
+        const std::vector<TConclusion> conclusions = conclure(doc, lectures);
         if (conclusions.empty()) {
             return false;
         }
@@ -131,19 +129,21 @@ bool Complete(const TDocGrille& plateau, const FConclure& conclure) {
 }  // namespace
 
 bool BloqueSansHypothese(const TDocGrille& plateau, const TIndices& indices) {
-    return !Complete(plateau, [&](const TDocGrille& doc) { return ConclureTout(doc, indices); });
+    return !Complete(plateau, indices,
+                     [&](const TDocGrille& doc, solveur::TLecturesIndices& lectures) {
+                         return ConclureTout(doc, indices, lectures);
+                     });
 }
 
 bool ResoluParIndicesSeuls(const TDocGrille& plateau, const TIndices& indices) {
-    return Complete(plateau, [&](const TDocGrille& doc) {
-        std::vector<TConclusion> c = solveur::ConclureRegles(doc, doc.Cases).Conclusions;
-        for (int i = 0; c.empty() && i < static_cast<int>(indices.size()); ++i) {
-            Ajouter(c,
-                    solveur::ConclureIndices(doc, doc.Cases, indices, {i}, solveur::kBudgetModele)
-                        .Conclusions);
-        }
-        return c;
-    });
+    return Complete(
+        plateau, indices, [&](const TDocGrille& doc, solveur::TLecturesIndices& lectures) {
+            std::vector<TConclusion> c = solveur::ConclureRegles(doc, doc.Cases).Conclusions;
+            for (int i = 0; c.empty() && i < static_cast<int>(indices.size()); ++i) {
+                Ajouter(c, lectures.Conclure(doc.Cases, {i}, solveur::kBudgetModele).Conclusions);
+            }
+            return c;
+        });
 }
 
 TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, int forceMaximale) {
@@ -151,9 +151,10 @@ TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, int forceM
     TRegles regles;
     regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
     TMarqueur marqueur(doc, regles);
+    solveur::TLecturesIndices lectures(doc, indices);
     TNote note;
     while (!Complet(doc)) {
-        const std::optional<TConclusion> c = Conclure(doc, indices);
+        const std::optional<TConclusion> c = Conclure(doc, indices, lectures);
         const TGenreEtape genre = c ? c->Genre : TGenreEtape::Hypothese;
         if (genre > note.Genre) {
             note.Genre = genre;

@@ -8,6 +8,7 @@
 #include "DocGrille.hpp"
 #include "Trouvaille.hpp"
 #include "solveur/Hypothese.hpp"
+#include "solveur/Lectures.hpp"
 #include "solveur/Permis.hpp"
 #include "solveur/Phrases.hpp"
 #include "solveur/Raisonnement.hpp"
@@ -44,8 +45,8 @@ TResultatEtape Proposer(const TConclusion& c) {
 class TChercheur {
   public:
     TChercheur(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& liste,
-               const TAccord& accord)
-        : plateau_(plateau), liste_(liste), accord_(accord) {}
+               const TAccord& accord, TLecturesIndices* lectures)
+        : plateau_(plateau), liste_(liste), accord_(accord), lectures_(lectures) {}
 
     std::optional<TConclusion> Premier(const std::vector<TConclusion>& candidats) const {
         for (const TConclusion& c : candidats) {
@@ -65,9 +66,7 @@ class TChercheur {
             return c;
         }
         for (int i = 0; i < static_cast<int>(liste_.size()); ++i) {
-            if (auto c =
-                    Premier(ConclureIndices(plateau_, plateau_.Cases, liste_, {i}, kBudgetModele)
-                                .Conclusions)) {
+            if (auto c = Premier(Lire({i}, kBudgetModele).Conclusions)) {
                 return c;
             }
         }
@@ -83,9 +82,7 @@ class TChercheur {
             }
         }
         for (const auto& paire : PairesDIndices(liste_)) {
-            if (auto c =
-                    Premier(ConclureIndices(plateau_, plateau_.Cases, liste_, paire, kBudgetPaire)
-                                .Conclusions)) {
+            if (auto c = Premier(Lire(paire, kBudgetPaire).Conclusions)) {
                 return c;
             }
         }
@@ -100,6 +97,12 @@ class TChercheur {
     }
 
   private:
+    TBilan Lire(const std::vector<int>& choisis, long budget) const {
+        return lectures_ != nullptr
+                   ? lectures_->Conclure(plateau_.Cases, choisis, budget)
+                   : ConclureIndices(plateau_, plateau_.Cases, liste_, choisis, budget);
+    }
+
     // Two levels deep within a bounded number of refutations, then the
     // solutions themselves.
     std::optional<TConclusion> Approfondir() const {
@@ -160,6 +163,7 @@ class TChercheur {
     const TDocGrille& plateau_;
     const std::vector<indices::TIndiceGrille>& liste_;
     const TAccord& accord_;
+    TLecturesIndices* lectures_;
 };
 
 bool Complet(const TDocGrille& plateau) {
@@ -180,14 +184,15 @@ bool Complet(const TDocGrille& plateau) {
 namespace {
 
 TResultatEtape Suivante(const TDocGrille& plateau,
-                        const std::vector<indices::TIndiceGrille>& indices, const TAccord& accord) {
+                        const std::vector<indices::TIndiceGrille>& indices, const TAccord& accord,
+                        TLecturesIndices* lectures) {
     if (accord.Nombre == 0) {
         return Issue(TIssueEtape::Contradiction, MessageContradiction(plateau, indices));
     }
     if (Complet(plateau)) {
         return Issue(TIssueEtape::Resolu, "La grille est r\u00e9solue.");
     }
-    const TChercheur chercheur(plateau, indices, accord);
+    const TChercheur chercheur(plateau, indices, accord, lectures);
     if (const auto c = chercheur.Chercher()) {
         return Proposer(*c);
     }
@@ -204,16 +209,17 @@ TResultatEtape EtapeSuivante(const TDocGrille& plateau,
         return Issue(TIssueEtape::Bloque, "Aucune grille n'est ouverte.");
     }
     return Suivante(plateau, indices,
-                    AccordDesSolutions(PermisDesMarques(Renforcer(plateau, indices)), indices));
+                    AccordDesSolutions(PermisDesMarques(Renforcer(plateau, indices)), indices),
+                    nullptr);
 }
 
 TResultatEtape EtapeSuivante(const TDocGrille& plateau,
                              const std::vector<indices::TIndiceGrille>& indices,
-                             const TSolution& solution) {
+                             const TSolution& solution, TLecturesIndices* lectures) {
     if (!plateau.GrilleOuverte()) {
         return Issue(TIssueEtape::Bloque, "Aucune grille n'est ouverte.");
     }
-    return Suivante(plateau, indices, AccordDeLaSolution(solution));
+    return Suivante(plateau, indices, AccordDeLaSolution(solution), lectures);
 }
 
 }  // namespace amarovelis::solveur

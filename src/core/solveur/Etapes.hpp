@@ -53,11 +53,14 @@ struct TResultatEtape {
 TResultatEtape EtapeSuivante(const TDocGrille& plateau,
                              const std::vector<indices::TIndiceGrille>& indices);
 
+class TLecturesIndices;
+
 // The same for clues known to fix that one solution, with a board that agrees
 // with it (a puzzle being made): the same step, without the search that
-// would find the solution again.
+// would find the solution again. lectures, when given, keeps the clues'
+// readings of the steps before (for these clues and this grid).
 TResultatEtape EtapeSuivante(const TDocGrille& plateau,
                              const std::vector<indices::TIndiceGrille>& indices,
-                             const TSolution& solution);
+                             const TSolution& solution, TLecturesIndices* lectures = nullptr);
 
 }  // namespace amarovelis::solveur

@@ -6,6 +6,7 @@
 
 #include "Deductions.hpp"
 #include "Trouvaille.hpp"
+#include "solveur/Lectures.hpp"
 #include "solveur/Phrases.hpp"
 
 namespace amarovelis::solveur {
@@ -143,11 +144,12 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
     TPropagation p;
     p.Marques = depart;
     const auto paires = PairesDIndices(liste);
+    TLecturesIndices lectures(noms, liste);
     bool encore = true;
     while (encore && !p.Contradiction) {
         encore = Passe(noms, ConclureRegles(noms, p.Marques), p);
         for (int i = 0; !encore && i < static_cast<int>(liste.size()); ++i) {
-            encore = Passe(noms, ConclureIndices(noms, p.Marques, liste, {i}, kBudgetModele), p);
+            encore = Passe(noms, lectures.Conclure(p.Marques, {i}, kBudgetModele), p);
         }
         if (!complete) {
             continue;
@@ -157,8 +159,7 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
                      p.Contradiction.has_value();
         }
         for (std::size_t k = 0; !encore && k < paires.size(); ++k) {
-            encore =
-                Passe(noms, ConclureIndices(noms, p.Marques, liste, paires[k], kBudgetPaire), p);
+            encore = Passe(noms, lectures.Conclure(p.Marques, paires[k], kBudgetPaire), p);
         }
     }
     return p;

@@ -83,6 +83,24 @@ class TModele {
         }
         exclus_.fill(kTable);
         ensemble_.fill(kTable);
+        for (const int a : rubs_) {
+            for (const int b : rubs_) {
+                if (a >= b) {
+                    continue;
+                }
+                ouvertes_.emplace_back(a, b);
+                for (int z = 1; z <= kNombreElements; ++z) {
+                    for (int w = 1; w <= kNombreElements; ++w) {
+                        const TMarque m = Lire(marques, CelluleDe(a, z, b, w));
+                        if (m == kNon) {
+                            nonMarques_[I(4 * a + b)] |= Bit(z, w);
+                        } else if (m == kOui) {
+                            ouiMarques_[I(4 * a + b)] |= Bit(z, w);
+                        }
+                    }
+                }
+            }
+        }
     }
 
     void Lancer() { Placer(0); }
@@ -105,30 +123,37 @@ class TModele {
         return true;
     }
 
+    // A placement found: what it leaves apart or together narrows what
+    // every placement agrees on. A pair of categories whose placements
+    // already disagree on every pair of elements not marked yet is left
+    // alone: its marks can only narrow further, to nothing new. Once all are,
+    // the other placements cannot conclude anything more.
     void Feuille() {
         ++feuilles_;
-        for (std::size_t i = 0; i < rubs_.size(); ++i) {
-            for (std::size_t j = i + 1; j < rubs_.size(); ++j) {
-                const int a = rubs_[i];
-                const int b = rubs_[j];
-                std::uint32_t exclus = 0;
-                std::uint32_t ensemble = 0;
-                for (const TTuple& t : lignes_) {
-                    const std::uint32_t b1 = Bit(t[I(a)], t[I(b)]);
-                    ensemble |= b1;
-                    exclus |= ((kLigne << static_cast<unsigned>(5 * (t[I(a)] - 1))) |
-                               (kColonne << static_cast<unsigned>(t[I(b)] - 1))) &
-                              ~b1;
-                }
-                exclus_[I(4 * a + b)] &= exclus;
-                ensemble_[I(4 * a + b)] &= ensemble;
+        std::size_t gardees = 0;
+        for (const auto& [a, b] : ouvertes_) {
+            std::uint32_t exclus = 0;
+            std::uint32_t ensemble = 0;
+            for (const TTuple& t : lignes_) {
+                const std::uint32_t b1 = Bit(t[I(a)], t[I(b)]);
+                ensemble |= b1;
+                exclus |= ((kLigne << static_cast<unsigned>(5 * (t[I(a)] - 1))) |
+                           (kColonne << static_cast<unsigned>(t[I(b)] - 1))) &
+                          ~b1;
+            }
+            const std::size_t ab = I(4 * a + b);
+            exclus_[ab] &= exclus;
+            ensemble_[ab] &= ensemble;
+            if (((exclus_[ab] & ~nonMarques_[ab]) | (ensemble_[ab] & ~ouiMarques_[ab])) != 0) {
+                ouvertes_[gardees++] = {a, b};
             }
         }
+        ouvertes_.resize(gardees);
     }
 
     // Element k of the list: in a row already there, or in a new one.
     void Placer(std::size_t k) {
-        if (Depasse()) {
+        if (Depasse() || ouvertes_.empty()) {
             return;
         }
         ++noeuds_;
@@ -150,7 +175,7 @@ class TModele {
 
     // Chooses the new row's partners category by category.
     void Composer(std::size_t k, TTuple& t, std::size_t n) {
-        if (Depasse()) {
+        if (Depasse() || ouvertes_.empty()) {
             return;
         }
         if (n == rubs_.size()) {
@@ -222,6 +247,11 @@ class TModele {
     TEtatPartiel etat_;
     std::array<std::uint32_t, 20> exclus_{};
     std::array<std::uint32_t, 20> ensemble_{};
+    // Per pair of categories read, the pairs marked "N" and those marked "O".
+    std::array<std::uint32_t, 20> nonMarques_{};
+    std::array<std::uint32_t, 20> ouiMarques_{};
+    // The pairs of categories read, a < b, that may still conclude.
+    std::vector<std::pair<int, int>> ouvertes_;
 };
 
 }  // namespace

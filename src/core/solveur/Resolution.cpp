@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "solveur/Lectures.hpp"
+
 namespace amarovelis::solveur {
 
 void AppliquerEtape(TMarqueur& marqueur, const TEtape& etape) {
@@ -52,7 +54,8 @@ TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>&
 TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices,
                      const TRegles& regles, const TSolution& solution) {
     TMarqueur marqueur(doc, regles);
-    return Enchainer(marqueur, [&] { return EtapeSuivante(doc, indices, solution); });
+    TLecturesIndices lectures(doc, indices);
+    return Enchainer(marqueur, [&] { return EtapeSuivante(doc, indices, solution, &lectures); });
 }
 
 }  // namespace amarovelis::solveur
