@@ -143,6 +143,7 @@ class TForm1 : public QMainWindow,
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
 
   private:
     // The question before a save replaces a file another program changed.
