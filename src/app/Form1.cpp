@@ -109,7 +109,7 @@ void TForm1::showEvent(QShowEvent* event) {
         // Built any sooner, the splash would also hold back the request that
         // puts the window on screen.
         if (windowHandle()->isExposed()) {
-            QTimer::singleShot(0, this, &TForm1::FormShow);
+            QTimer::singleShot(0, this, &TForm1::ApresPremierAffichage);
         } else {
             windowHandle()->installEventFilter(this);
         }
@@ -119,9 +119,14 @@ void TForm1::showEvent(QShowEvent* event) {
 bool TForm1::eventFilter(QObject* objet, QEvent* event) {
     if (objet == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
-        QTimer::singleShot(0, this, &TForm1::FormShow);
+        QTimer::singleShot(0, this, &TForm1::ApresPremierAffichage);
     }
     return QMainWindow::eventFilter(objet, event);
+}
+
+void TForm1::ApresPremierAffichage() {
+    emit PremierAffichage();
+    FormShow();
 }
 
 void TForm1::FormShow() {
