@@ -160,11 +160,9 @@ void TVuePlateau::AfficherVide(const QColor& fond) {
     Afficher([fond](QPainter& peintre) { DessinerPlateauVide(peintre, fond); });
 }
 
+// A plain colour is painted straight onto the screen: no picture of the board
+// is kept until something asks for one or draws over it.
 void TVuePlateau::Remplir(const QColor& fond) {
-    AfficherUni(fond);
-}
-
-void TVuePlateau::AfficherUni(const QColor& fond) {
     dessin_ = [fond](QPainter& peintre) { peintre.fillRect(kRectanglePlateau, fond); };
     image_ = QImage();
     imageEcran_ = QImage();

@@ -97,9 +97,6 @@ class TVuePlateau : public QWidget {
 
     void Afficher(std::function<void(QPainter&)> dessin,
                   std::shared_ptr<const TDocGrille> document = nullptr);
-    // A plain colour is painted straight onto the screen: no picture of the
-    // board is kept until something asks for one or draws over it.
-    void AfficherUni(const QColor& fond);
     // The picture, drawn the first time it is needed.
     QImage& ImagePlateau() const;
 
