@@ -71,8 +71,8 @@ void TFormPub::ConstruireControles() {
     Label3->setGeometry(70, 244, 190, 18);
     Label3->setAlignment(Qt::AlignCenter);
 
-    BtOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"),
-                           this);
+    // Its icon comes when the button first shows: the splash hides it.
+    BtOk = new QPushButton(QStringLiteral("OK"), this);
     BtOk->setGeometry(268, 238, 87, 30);
     BtOk->setDefault(true);
     connect(BtOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -128,6 +128,9 @@ void TFormPub::FormShow() {
         BtOk->hide();
         Timer1->start();
     } else {
+        if (BtOk->icon().isNull()) {
+            BtOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+        }
         BtOk->show();
         Timer1->stop();
     }

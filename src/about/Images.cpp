@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
+#include <QString>
 #include <QSvgRenderer>
 
 // Q_INIT_RESOURCE declares its function at the global scope.
@@ -20,10 +21,9 @@ void ChargerRessourcesAPropos() {
     Q_UNUSED(chargees);
 }
 
-QPixmap ImageProgramme(const QString& nom, QSize taille, qreal ratio) {
-    ChargerRessourcesAPropos();
-    QSvgRenderer dessin(QStringLiteral(":/amarovelis/%1.svg").arg(nom));
-    Q_ASSERT(dessin.isValid());
+namespace {
+
+QPixmap Rendu(QSvgRenderer& dessin, QSize taille, qreal ratio) {
     QPixmap image(taille * ratio);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
@@ -32,12 +32,29 @@ QPixmap ImageProgramme(const QString& nom, QSize taille, qreal ratio) {
     return image;
 }
 
+QString CheminImage(const QString& nom) {
+    return QStringLiteral(":/amarovelis/%1.svg").arg(nom);
+}
+
+}  // namespace
+
+QPixmap ImageProgramme(const QString& nom, QSize taille, qreal ratio) {
+    ChargerRessourcesAPropos();
+    QSvgRenderer dessin(CheminImage(nom));
+    Q_ASSERT(dessin.isValid());
+    return Rendu(dessin, taille, ratio);
+}
+
 // The sizes a window manager shows beside a title or in a task switcher: X
 // carries every size to it at start, and launchers read the theme's own files.
+// One reading of the picture serves them all.
 QIcon IconeAmarovelis() {
+    ChargerRessourcesAPropos();
+    QSvgRenderer dessin(CheminImage(QStringLiteral("icone")));
+    Q_ASSERT(dessin.isValid());
     QIcon icone;
     for (int cote : {16, 24, 32, 48, 64}) {
-        icone.addPixmap(ImageProgramme(QStringLiteral("icone"), QSize(cote, cote)));
+        icone.addPixmap(Rendu(dessin, QSize(cote, cote), 1.0));
     }
     return icone;
 }

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 #include <utility>
 
@@ -102,9 +104,29 @@ void TForm1::showEvent(QShowEvent* event) {
         if (const QScreen* ecran = screen()) {
             move(ecran->availableGeometry().center() - rect().center());
         }
-        // Once the window is up and drawn, so the splash stands over a ready window.
-        QTimer::singleShot(0, this, &TForm1::FormShow);
+        // Once the window is up and drawn, so the splash stands over a ready
+        // window: its first exposure paints it, and the splash waits for that.
+        // Built any sooner, the splash would also hold back the request that
+        // puts the window on screen.
+        if (windowHandle()->isExposed()) {
+            QTimer::singleShot(0, this, &TForm1::ApresPremierAffichage);
+        } else {
+            windowHandle()->installEventFilter(this);
+        }
     }
+}
+
+bool TForm1::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &TForm1::ApresPremierAffichage);
+    }
+    return QMainWindow::eventFilter(objet, event);
+}
+
+void TForm1::ApresPremierAffichage() {
+    emit PremierAffichage();
+    FormShow();
 }
 
 void TForm1::FormShow() {

@@ -140,9 +140,14 @@ class TForm1 : public QMainWindow,
     void OuvrirGrilleRecente(const QString& chemin);
     void RetirerGrillesIntrouvables();
 
+  signals:
+    // The window's first picture is on screen: what it did not need can come.
+    void PremierAffichage();
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
 
   private:
     // The question before a save replaces a file another program changed.
@@ -157,6 +162,7 @@ class TForm1 : public QMainWindow,
     void ConstruireFenetresSecondaires();
     void FormCreate();
     void FormShow();
+    void ApresPremierAffichage();
     bool FormClose();
     void OuvrirFichierAuDemarrage();
     // On a first start, the generated grids of GrillesDeDepart.hpp.

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -50,9 +51,8 @@ QCheckBox* CaseACocher(QWidget* parent, const QString& texte, QRect geometrie) {
     return boite;
 }
 
-QPushButton* Bouton(QWidget* parent, const QString& texte, QStyle::StandardPixmap glyphe,
-                    QRect geometrie) {
-    auto* bouton = new QPushButton(parent->style()->standardIcon(glyphe), texte, parent);
+QPushButton* Bouton(QWidget* parent, const QString& texte, const QIcon& icone, QRect geometrie) {
+    auto* bouton = new QPushButton(icone, texte, parent);
     bouton->setGeometry(geometrie);
     bouton->setFont(PoliceControles());
     bouton->setEnabled(false);
@@ -94,29 +94,35 @@ void TForm1::ConstruireControles() {
                             {576, 121, 210, 17});
     Image4 = Illustration(client, IllustrationReporterNonZones(), {584, 144, 200, 70});
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Assistants"), client);
+    GroupBox1 = new QGroupBox(client);
     GroupBox1->setGeometry(792, 120, 169, 161);
+    // Its font before its title: measured in the window's font, the title
+    // would load a face that nothing on screen uses.
     GroupBox1->setFont(PoliceControles());
-    // Five buttons 27 pixels apart fill the group's fixed height.
-    BtAssistant1 = Bouton(GroupBox1, QStringLiteral("&Vrai-Faux- < et >"),
-                          QStyle::SP_DialogIgnoreButton, {24, 20, 129, 25});
-    BtAssistant2 = Bouton(GroupBox1, QStringLiteral("&Chronologique"),
-                          QStyle::SP_DialogIgnoreButton, {24, 47, 129, 25});
-    BtAssistant4 = Bouton(GroupBox1, QStringLiteral("&Ecarts"), QStyle::SP_DialogIgnoreButton,
-                          {24, 74, 129, 25});
-    BtAssistant3 = Bouton(GroupBox1, QStringLiteral("&Déductions"), QStyle::SP_DialogIgnoreButton,
-                          {24, 101, 129, 25});
-    BtAssistantOuBien = Bouton(GroupBox1, QStringLiteral("&Ou bien"), QStyle::SP_DialogIgnoreButton,
-                               {24, 128, 129, 25});
+    GroupBox1->setTitle(QStringLiteral("Assistants"));
+    // Five buttons 27 pixels apart fill the group's fixed height. They share
+    // one icon: the style reads its pictures for every icon it makes.
+    const QIcon assistant = style()->standardIcon(QStyle::SP_DialogIgnoreButton);
+    BtAssistant1 =
+        Bouton(GroupBox1, QStringLiteral("&Vrai-Faux- < et >"), assistant, {24, 20, 129, 25});
+    BtAssistant2 =
+        Bouton(GroupBox1, QStringLiteral("&Chronologique"), assistant, {24, 47, 129, 25});
+    BtAssistant4 = Bouton(GroupBox1, QStringLiteral("&Ecarts"), assistant, {24, 74, 129, 25});
+    BtAssistant3 = Bouton(GroupBox1, QStringLiteral("&Déductions"), assistant, {24, 101, 129, 25});
+    BtAssistantOuBien =
+        Bouton(GroupBox1, QStringLiteral("&Ou bien"), assistant, {24, 128, 129, 25});
 
-    BtBack =
-        Bouton(client, QStringLiteral("&annuler"), QStyle::SP_BrowserReload, {584, 230, 82, 37});
-    BtEfface = Bouton(client, QStringLiteral("Effacer Grille"), QStyle::SP_DialogCancelButton,
-                      {672, 230, 114, 37});
+    BtBack = Bouton(client, QStringLiteral("&annuler"),
+                    style()->standardIcon(QStyle::SP_BrowserReload), {584, 230, 82, 37});
+    BtEfface = Bouton(client, QStringLiteral("Effacer Grille"),
+                      style()->standardIcon(QStyle::SP_DialogCancelButton), {672, 230, 114, 37});
 
-    Memoindice = new QPlainTextEdit(client);
-    Memoindice->setGeometry(QRect(QPoint(584, 288), kTailleMemoIndices));
+    // Its font before its parent: the editor lays its empty text out as it
+    // is made, and in the window's font would load a face nothing shows.
+    Memoindice = new QPlainTextEdit;
     Memoindice->setFont(PoliceMemoIndices());
+    Memoindice->setParent(client);
+    Memoindice->setGeometry(QRect(QPoint(584, 288), kTailleMemoIndices));
     Memoindice->setReadOnly(true);
     Memoindice->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memoindice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -26,8 +26,7 @@ TCellule CelluleVoisine(const TCellule& cellule, int dLigne, int dColonne) {
 
 TVuePlateau::TVuePlateau(QWidget* parent)
     : QWidget(parent),
-      dessin_([](QPainter& peintre) { peintre.fillRect(kRectanglePlateau, Qt::white); }),
-      image_(NouvelleImagePlateau()) {
+      dessin_([](QPainter& peintre) { peintre.fillRect(kRectanglePlateau, Qt::white); }) {
     setFixedSize(kLargeurPlateau, kHauteurPlateau);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -128,10 +127,20 @@ void TVuePlateau::PeindreSuperpositions(QPainter& peintre) const {
     }
 }
 
+QImage& TVuePlateau::ImagePlateau() const {
+    if (image_.isNull()) {
+        image_ = NouvelleImagePlateau();
+        QPainter peintre(&image_);
+        dessin_(peintre);
+    }
+    return image_;
+}
+
 void TVuePlateau::Afficher(std::function<void(QPainter&)> dessin,
                            std::shared_ptr<const TDocGrille> document) {
+    // Drawn over the picture as it stands, the plain colour included.
+    QPainter peintre(&ImagePlateau());
     dessin_ = std::move(dessin);
-    QPainter peintre(&image_);
     dessin_(peintre);
     imageEcran_ = QImage();
     update();
@@ -151,8 +160,15 @@ void TVuePlateau::AfficherVide(const QColor& fond) {
     Afficher([fond](QPainter& peintre) { DessinerPlateauVide(peintre, fond); });
 }
 
+// A plain colour is painted straight onto the screen: no picture of the board
+// is kept until something asks for one or draws over it.
 void TVuePlateau::Remplir(const QColor& fond) {
-    Afficher([fond](QPainter& peintre) { peintre.fillRect(kRectanglePlateau, fond); });
+    dessin_ = [fond](QPainter& peintre) { peintre.fillRect(kRectanglePlateau, fond); };
+    image_ = QImage();
+    imageEcran_ = QImage();
+    update();
+    const auto avant = std::exchange(document_, nullptr);
+    AnnoncerMarques(*this, avant.get(), document_.get());
 }
 
 QImage TVuePlateau::ImageEcran(qreal densite) const {
@@ -184,7 +200,9 @@ void TVuePlateau::PeindreLecture(QPainter& peintre) const {
 void TVuePlateau::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const qreal densite = devicePixelRatioF();
-    if (qFuzzyCompare(densite, 1.0)) {
+    if (image_.isNull()) {
+        dessin_(p);
+    } else if (qFuzzyCompare(densite, 1.0)) {
         p.drawImage(0, 0, image_);
     } else {
         if (imageEcran_.isNull() || !qFuzzyCompare(imageEcran_.devicePixelRatio(), densite)) {

@@ -31,7 +31,7 @@ class TVuePlateau : public QWidget {
 
     // The board picture, 545 x 674 whatever the screen: what the companion
     // tool renders and the tests compare.
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const { return ImagePlateau(); }
     // Shows the board of a document as it stands, an empty board in a colour
     // inside its frame, or a plain colour.
     void AfficherPlateau(const TDocGrille& doc);
@@ -97,11 +97,14 @@ class TVuePlateau : public QWidget {
 
     void Afficher(std::function<void(QPainter&)> dessin,
                   std::shared_ptr<const TDocGrille> document = nullptr);
+    // The picture, drawn the first time it is needed.
+    QImage& ImagePlateau() const;
 
     // Draws the board in board pixels on any painter.
     std::function<void(QPainter&)> dessin_;
     std::shared_ptr<const TDocGrille> document_;
-    QImage image_;
+    // Null while the board shows a plain colour; Image() makes it then.
+    mutable QImage image_;
     // The picture at the screen's density, made again when either changes.
     QImage imageEcran_;
     std::optional<TCellule> celluleClavier_;

@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <variant>
@@ -39,13 +39,13 @@ int main(int argc, char* argv[]) {
 
     amarovelis::TForm1 fenetre(amarovelis::DossierDonneesParDefaut());
     fenetre.OuvrirAuDemarrage(lue.Fichier);
-    fenetre.show();
 
     // What the first picture of the window does not need waits until it is
     // on screen: drawing the icon from its SVG loads the image plugins, and no
     // standard dialog (files, printing) can open before the event loop runs.
+    // Any sooner, the work would also hold back the request that maps it.
     QTranslator traductionQt;
-    QTimer::singleShot(0, &fenetre, [&traductionQt] {
+    QObject::connect(&fenetre, &amarovelis::TForm1::PremierAffichage, &fenetre, [&traductionQt] {
         QApplication::setWindowIcon(amarovelis::IconeAmarovelis());
         // The standard dialogs speak French like the rest.
         if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"),
@@ -54,5 +54,6 @@ int main(int argc, char* argv[]) {
             QApplication::installTranslator(&traductionQt);
         }
     });
+    fenetre.show();
     return QApplication::exec();
 }
