@@ -130,20 +130,12 @@ class TModele {
     // the other placements cannot conclude anything more.
     void Feuille() {
         ++feuilles_;
+        const TCumul& cumul = cumuls_.back();
         std::size_t gardees = 0;
         for (const auto& [a, b] : ouvertes_) {
-            std::uint32_t exclus = 0;
-            std::uint32_t ensemble = 0;
-            for (const TTuple& t : lignes_) {
-                const std::uint32_t b1 = Bit(t[I(a)], t[I(b)]);
-                ensemble |= b1;
-                exclus |= ((kLigne << static_cast<unsigned>(5 * (t[I(a)] - 1))) |
-                           (kColonne << static_cast<unsigned>(t[I(b)] - 1))) &
-                          ~b1;
-            }
             const std::size_t ab = I(4 * a + b);
-            exclus_[ab] &= exclus;
-            ensemble_[ab] &= ensemble;
+            exclus_[ab] &= cumul.Exclus[ab];
+            ensemble_[ab] &= cumul.Ensemble[ab];
             if (((exclus_[ab] & ~nonMarques_[ab]) | (ensemble_[ab] & ~ouiMarques_[ab])) != 0) {
                 ouvertes_[gardees++] = {a, b};
             }
@@ -220,7 +212,20 @@ class TModele {
         }
         lignes_.push_back(t);
         if (Coherent()) {
+            // What the rows so far set together and apart, for the pairs of
+            // categories that may still conclude.
+            TCumul cumul = cumuls_.back();
+            for (const auto& [a, b] : ouvertes_) {
+                const std::size_t ab = I(4 * a + b);
+                const std::uint32_t ensemble = Bit(t[I(a)], t[I(b)]);
+                cumul.Ensemble[ab] |= ensemble;
+                cumul.Exclus[ab] |= ((kLigne << static_cast<unsigned>(5 * (t[I(a)] - 1))) |
+                                     (kColonne << static_cast<unsigned>(t[I(b)] - 1))) &
+                                    ~ensemble;
+            }
+            cumuls_.push_back(cumul);
             Placer(k + 1);
+            cumuls_.pop_back();
         }
         lignes_.pop_back();
         if (!Lue(1)) {
@@ -243,6 +248,14 @@ class TModele {
     unsigned rubriques_ = 0;
     std::vector<int> rubs_;
     std::vector<TTuple> lignes_;
+    // Per pair of categories, the pairs of elements the rows placed so far
+    // set together, and those they set apart: one entry per row, and one
+    // before the first.
+    struct TCumul {
+        std::array<std::uint32_t, 20> Ensemble{};
+        std::array<std::uint32_t, 20> Exclus{};
+    };
+    std::vector<TCumul> cumuls_ = std::vector<TCumul>(1);
     std::array<TEnsemble, 5> utilises_{};
     TEtatPartiel etat_;
     std::array<std::uint32_t, 20> exclus_{};
