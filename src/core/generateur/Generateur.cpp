@@ -45,21 +45,35 @@ std::optional<TNote> Noter(const TDocGrille& vierge,
     return NoterEtapes(resolution.Etapes);
 }
 
-// Whether a minimal set may have the Force asked, by the quick readings; the
-// step finder, far slower, only runs on those that may. bloque: the whole
-// draw already needs a hypothesis, and so does each of its subsets.
-bool PeutAvoirLaForce(const TDocGrille& vierge, const std::vector<indices::TIndiceGrille>& indices,
-                      int force, bool bloque) {
+// What the quick readings say of a minimal set against the Force asked; the
+// step finder, far slower, only runs on those that may have it.
+enum class TLecture {
+    Possible,
+    // Easier than the Force asked: so are, mostly, the other minimal sets
+    // of the same draw.
+    TropFacile,
+    Autre
+};
+
+// bloque: the whole draw already needs a hypothesis, and so does each of its
+// subsets.
+TLecture Lire(const TDocGrille& vierge, const std::vector<indices::TIndiceGrille>& indices,
+              int force, bool bloque) {
     if (force >= 6) {
-        return bloque || BloqueSansHypothese(vierge, indices);
+        return bloque || BloqueSansHypothese(vierge, indices) ? TLecture::Possible
+                                                              : TLecture::TropFacile;
     }
     // Solved by single clues, the step finder is as quick as the estimate:
     // Forces 1 and 2 go to it straight.
     const bool seuls = ResoluParIndicesSeuls(vierge, indices);
-    if (force <= 2 || seuls) {
-        return seuls == (force <= 2);
+    if (force <= 2) {
+        return seuls ? TLecture::Possible : TLecture::Autre;
     }
-    return ForceDeNote(EstimerNote(vierge, indices, force)) == force;
+    if (seuls) {
+        return TLecture::TropFacile;
+    }
+    return ForceDeNote(EstimerNote(vierge, indices, force)) == force ? TLecture::Possible
+                                                                     : TLecture::Autre;
 }
 
 // One draw: a solution, clues until it is the only one, and a few minimal
@@ -86,7 +100,13 @@ TTirage<TGrilleGeneree> Tirer(const TTheme& theme, int force, const TDocGrille& 
         ++tirage.Essais;
         grille.Indices = tous;
         RendreMinimal(hasard, vierge, grille.Indices, temoins);
-        if (!PeutAvoirLaForce(vierge, grille.Indices, force, bloque)) {
+        const TLecture lecture = Lire(vierge, grille.Indices, force, bloque);
+        // A draw whose first minimal set is too easy seldom has a harder
+        // one: the next draw is a better bet.
+        if (lecture == TLecture::TropFacile && k == 0) {
+            return tirage;
+        }
+        if (lecture != TLecture::Possible) {
             continue;
         }
         const std::optional<TNote> note = Noter(vierge, grille.Indices, grille.Solution);
@@ -106,11 +126,13 @@ TTirage<TGrilleGeneree> Tirer(const TTheme& theme, int force, const TDocGrille& 
 
 // Order: Vrai, Faux, Comparaison, Chrono, Ecart, OuBien. Without true clues a
 // person must combine clues more often; "ou bien" and gaps call for it most,
-// and without comparisons a hypothesis comes twice as often.
+// and without comparisons a hypothesis comes twice as often. A chronology,
+// read alone against a board still bare, is the slowest clue to read: it
+// comes less often where many are read again at every step.
 TPoidsGenres PoidsDeForce(int force) {
     switch (force) {
         case 1:
-            return {2, 3, 2, 2, 2, 3};
+            return {2, 3, 2, 1, 2, 3};
         case 2:
             return {0, 1, 0, 1, 2, 4};
         case 3:
