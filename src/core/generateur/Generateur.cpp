@@ -17,6 +17,8 @@
 #include "generateur/Parallele.hpp"
 #include "generateur/Tirage.hpp"
 #include "indices/Phrase.hpp"
+#include "solveur/Etapes.hpp"
+#include "solveur/Lectures.hpp"
 #include "solveur/Resolution.hpp"
 
 namespace amarovelis::generateur {
@@ -27,22 +29,36 @@ namespace {
 // removal order decides which are left, and the clues cost most of a draw.
 constexpr int kMinimauxParTirage = 4;
 
-// The steps that solve the puzzle from a blank board, all three rules on as
-// a person would have them; nothing when it is not solved to the end. The
-// clues fix the solution: the step finder need not search for it again.
+// The grade of the steps that solve the puzzle from a blank board, all
+// three rules on as a person would have them: the step finder's own steps,
+// told the solution that the clues fix so that it need not search for it
+// again. Nothing when it is not solved to the end, or as soon as the grade
+// is past the Force asked.
 std::optional<TNote> Noter(const TDocGrille& vierge,
                            const std::vector<indices::TIndiceGrille>& indices,
-                           const solveur::TSolution& solution) {
+                           const solveur::TSolution& solution, int force) {
     TDocGrille doc = vierge;
     TRegles regles;
     regles.DeduireOui = true;
     regles.BarrerLigneColonne = true;
     regles.ReporterNonZones = true;
-    const solveur::TResolution resolution = solveur::Resoudre(doc, indices, regles, solution);
-    if (resolution.Fin != solveur::TIssueEtape::Resolu) {
-        return std::nullopt;
+    TMarqueur marqueur(doc, regles);
+    solveur::TLecturesIndices lectures(doc, indices);
+    TNote note;
+    for (;;) {
+        const solveur::TResultatEtape r = solveur::EtapeSuivante(doc, indices, solution, &lectures);
+        if (r.Issue == solveur::TIssueEtape::Resolu) {
+            return note;
+        }
+        if (r.Issue != solveur::TIssueEtape::Etape || !r.Etape) {
+            return std::nullopt;
+        }
+        solveur::AppliquerEtape(marqueur, *r.Etape);
+        AjouterEtape(note, r.Etape->Genre);
+        if (marqueur.JournalPlein() || ForceDeNote(note) > force) {
+            return std::nullopt;
+        }
     }
-    return NoterEtapes(resolution.Etapes);
 }
 
 // What the quick readings say of a minimal set against the Force asked; the
@@ -109,7 +125,7 @@ TTirage<TGrilleGeneree> Tirer(const TTheme& theme, int force, const TDocGrille& 
         if (lecture != TLecture::Possible) {
             continue;
         }
-        const std::optional<TNote> note = Noter(vierge, grille.Indices, grille.Solution);
+        const std::optional<TNote> note = Noter(vierge, grille.Indices, grille.Solution, force);
         if (!note || ForceDeNote(*note) != force) {
             continue;
         }

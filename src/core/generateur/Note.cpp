@@ -2,17 +2,21 @@
 
 namespace amarovelis::generateur {
 
+void AjouterEtape(TNote& note, solveur::TGenreEtape genre) {
+    ++note.Etapes;
+    if (genre > note.Genre) {
+        note.Genre = genre;
+        note.Nombre = 0;
+    }
+    if (genre == note.Genre) {
+        ++note.Nombre;
+    }
+}
+
 TNote NoterEtapes(const std::vector<solveur::TEtape>& etapes) {
     TNote note;
     for (const solveur::TEtape& etape : etapes) {
-        ++note.Etapes;
-        if (etape.Genre > note.Genre) {
-            note.Genre = etape.Genre;
-            note.Nombre = 0;
-        }
-        if (etape.Genre == note.Genre) {
-            ++note.Nombre;
-        }
+        AjouterEtape(note, etape.Genre);
     }
     return note;
 }

@@ -34,6 +34,9 @@ constexpr int kDeuxIndicesForce4 = 2;
 constexpr int kDeuxIndicesForce5 = 5;
 constexpr int kHypothesesForce7 = 3;
 
+// One step more: the grade can only stay or grow.
+void AjouterEtape(TNote& note, solveur::TGenreEtape genre);
+
 TNote NoterEtapes(const std::vector<solveur::TEtape>& etapes);
 
 // 1..7.
