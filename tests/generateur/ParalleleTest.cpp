@@ -32,7 +32,7 @@ TEST(Parallele, LeMemeGagnantQueSurUnSeulFil) {
         }
         for (const unsigned fils : {1U, 2U, 5U}) {
             const auto premier = PremierTirage<std::uint64_t>(
-                [&](std::uint64_t j) {
+                [&](std::uint64_t j, const TInutile&) {
                     std::this_thread::sleep_for(
                         std::chrono::microseconds(GraineDuTirage(j, graine) % 300));
                     TTirage<std::uint64_t> tirage;
@@ -47,6 +47,30 @@ TEST(Parallele, LeMemeGagnantQueSurUnSeulFil) {
             EXPECT_EQ(premier.Essais, essaisAttendus) << "graine " << graine;
         }
     }
+}
+
+// A draw after the winner is told so and may stop: here the draws after the
+// third wait for nothing else, and the search still ends, with the third.
+TEST(Parallele, LesTiragesApresLeGagnantSontPrevenus) {
+    const auto premier = PremierTirage<std::uint64_t>(
+        [](std::uint64_t j, const TInutile& inutile) {
+            TTirage<std::uint64_t> tirage;
+            tirage.Essais = 1;
+            if (j == 2) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                tirage.Resultat = j;
+            } else if (j > 2) {
+                const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+                while (!inutile() && std::chrono::steady_clock::now() < fin) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                EXPECT_TRUE(inutile()) << "tirage " << j;
+            }
+            return tirage;
+        },
+        3);
+    EXPECT_EQ(premier.Resultat, 2U);
+    EXPECT_EQ(premier.Essais, 3);
 }
 
 // A shared seed finds the same puzzle: the draws' seeds are part of it.

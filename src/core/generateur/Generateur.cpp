@@ -32,11 +32,11 @@ constexpr int kMinimauxParTirage = 4;
 // The grade of the steps that solve the puzzle from a blank board, all
 // three rules on as a person would have them: the step finder's own steps,
 // told the solution that the clues fix so that it need not search for it
-// again. Nothing when it is not solved to the end, or as soon as the grade
-// is past the Force asked.
+// again. Nothing when it is not solved to the end, as soon as the grade is
+// past the Force asked, or once an earlier draw has won.
 std::optional<TNote> Noter(const TDocGrille& vierge,
                            const std::vector<indices::TIndiceGrille>& indices,
-                           const solveur::TSolution& solution, int force) {
+                           const solveur::TSolution& solution, int force, const TInutile& inutile) {
     TDocGrille doc = vierge;
     TRegles regles;
     regles.DeduireOui = true;
@@ -55,7 +55,7 @@ std::optional<TNote> Noter(const TDocGrille& vierge,
         }
         solveur::AppliquerEtape(marqueur, *r.Etape);
         AjouterEtape(note, r.Etape->Genre);
-        if (marqueur.JournalPlein() || ForceDeNote(note) > force) {
+        if (marqueur.JournalPlein() || ForceDeNote(note) > force || inutile()) {
             return std::nullopt;
         }
     }
@@ -95,7 +95,7 @@ TLecture Lire(const TDocGrille& vierge, const std::vector<indices::TIndiceGrille
 // One draw: a solution, clues until it is the only one, and a few minimal
 // sets of them, each graded; the first with the Force asked, if any.
 TTirage<TGrilleGeneree> Tirer(const TTheme& theme, int force, const TDocGrille& vierge,
-                              std::uint64_t graine) {
+                              std::uint64_t graine, const TInutile& inutile) {
     THasard hasard(graine);
     TTirage<TGrilleGeneree> tirage;
     TGrilleGeneree grille;
@@ -112,7 +112,7 @@ TTirage<TGrilleGeneree> Tirer(const TTheme& theme, int force, const TDocGrille& 
         return tirage;
     }
     const bool bloque = force >= 6 && BloqueSansHypothese(vierge, tous);
-    for (int k = 0; k < kMinimauxParTirage; ++k) {
+    for (int k = 0; k < kMinimauxParTirage && !inutile(); ++k) {
         ++tirage.Essais;
         grille.Indices = tous;
         RendreMinimal(hasard, vierge, grille.Indices, temoins);
@@ -125,7 +125,8 @@ TTirage<TGrilleGeneree> Tirer(const TTheme& theme, int force, const TDocGrille& 
         if (lecture != TLecture::Possible) {
             continue;
         }
-        const std::optional<TNote> note = Noter(vierge, grille.Indices, grille.Solution, force);
+        const std::optional<TNote> note =
+            Noter(vierge, grille.Indices, grille.Solution, force, inutile);
         if (!note || ForceDeNote(*note) != force) {
             continue;
         }
@@ -180,8 +181,10 @@ TGrilleGeneree Generer(const TTheme& theme, int force, std::uint64_t graine) {
     assert(force >= kForceMinimum && force <= kForceMaximum);
     const TDocGrille vierge = DocumentDuTheme(theme, graine, force);
     // Every Force comes out of the draws often enough that the search ends.
-    TPremierTirage<TGrilleGeneree> premier = PremierTirage<TGrilleGeneree>(
-        [&](std::uint64_t j) { return Tirer(theme, force, vierge, GraineDuTirage(graine, j)); });
+    TPremierTirage<TGrilleGeneree> premier =
+        PremierTirage<TGrilleGeneree>([&](std::uint64_t j, const TInutile& inutile) {
+            return Tirer(theme, force, vierge, GraineDuTirage(graine, j), inutile);
+        });
     premier.Resultat.Essais = premier.Essais;
     return std::move(premier.Resultat);
 }

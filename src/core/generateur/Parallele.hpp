@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -46,12 +47,16 @@ unsigned FilsParDefaut();
 
 }  // namespace parallele
 
+// Tells a draw that a draw before it has given a result: its own would not be
+// kept, and it may stop where it stands.
+using TInutile = std::function<bool()>;
+
 // Calls tirer(0), tirer(1)... on fils threads (0: as many as the machine has
 // cores, up to a few) until a draw gives a result; every draw before it is
 // made too. tirer is called from several threads at once.
 template <typename T>
-TPremierTirage<T> PremierTirage(const std::function<TTirage<T>(std::uint64_t)>& tirer,
-                                unsigned fils = 0) {
+TPremierTirage<T> PremierTirage(
+    const std::function<TTirage<T>(std::uint64_t, const TInutile&)>& tirer, unsigned fils = 0) {
     std::atomic<std::uint64_t> prochain{0};
     std::mutex verrou;
     // Under the lock: the smallest winning draw so far, its result, and
@@ -59,6 +64,8 @@ TPremierTirage<T> PremierTirage(const std::function<TTirage<T>(std::uint64_t)>& 
     std::optional<std::uint64_t> gagnant;
     std::optional<T> resultat;
     std::map<std::uint64_t, int> essais;
+    // The winner so far, for draws to read without the lock.
+    std::atomic<std::uint64_t> premierGagnant{std::numeric_limits<std::uint64_t>::max()};
     const auto travailler = [&] {
         for (;;) {
             const std::uint64_t j = prochain.fetch_add(1);
@@ -70,11 +77,13 @@ TPremierTirage<T> PremierTirage(const std::function<TTirage<T>(std::uint64_t)>& 
                     return;
                 }
             }
-            TTirage<T> tirage = tirer(j);
+            TTirage<T> tirage =
+                tirer(j, [&premierGagnant, j] { return premierGagnant.load() < j; });
             const std::lock_guard<std::mutex> garde(verrou);
             essais[j] = tirage.Essais;
             if (tirage.Resultat && (!gagnant || j < *gagnant)) {
                 gagnant = j;
+                premierGagnant.store(j);
                 resultat = std::move(tirage.Resultat);
             }
         }
