@@ -105,25 +105,29 @@ namespace {
 
 // Rounds of every conclusion of the simplest kind that has any, until none is
 // left; whether the board is full then.
+// The marks of single clues placed on the way, when the board is full then.
 template <typename FConclure>
-bool Complete(const TDocGrille& plateau, const TIndices& indices, const FConclure& conclure) {
+std::optional<int> Complete(const TDocGrille& plateau, const TIndices& indices,
+                            const FConclure& conclure) {
     TDocGrille doc = plateau;
     TRegles regles;
     regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
     TMarqueur marqueur(doc, regles);
     solveur::TLecturesIndices lectures(doc, indices);
+    int desIndices = 0;
     while (!Complet(doc)) {
         const std::vector<TConclusion> conclusions = conclure(doc, lectures);
         if (conclusions.empty()) {
-            return false;
+            return std::nullopt;
         }
         for (const TConclusion& c : conclusions) {
             if (doc.Case(c.Cellule) == kBlanc) {
                 c.Marque == kOui ? marqueur.Oui(c.Cellule) : marqueur.Non(c.Cellule);
+                desIndices += c.Genre == TGenreEtape::UnIndice ? 1 : 0;
             }
         }
     }
-    return true;
+    return desIndices;
 }
 
 }  // namespace
@@ -132,10 +136,11 @@ bool BloqueSansHypothese(const TDocGrille& plateau, const TIndices& indices) {
     return !Complete(plateau, indices,
                      [&](const TDocGrille& doc, solveur::TLecturesIndices& lectures) {
                          return ConclureTout(doc, indices, lectures);
-                     });
+                     })
+                .has_value();
 }
 
-bool ResoluParIndicesSeuls(const TDocGrille& plateau, const TIndices& indices) {
+std::optional<int> MarquesDesIndicesSeuls(const TDocGrille& plateau, const TIndices& indices) {
     return Complete(
         plateau, indices, [&](const TDocGrille& doc, solveur::TLecturesIndices& lectures) {
             std::vector<TConclusion> c = solveur::ConclureRegles(doc, doc.Cases).Conclusions;
@@ -144,6 +149,10 @@ bool ResoluParIndicesSeuls(const TDocGrille& plateau, const TIndices& indices) {
             }
             return c;
         });
+}
+
+bool ResoluParIndicesSeuls(const TDocGrille& plateau, const TIndices& indices) {
+    return MarquesDesIndicesSeuls(plateau, indices).has_value();
 }
 
 TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, int forceMaximale) {

@@ -35,4 +35,11 @@ bool BloqueSansHypothese(const TDocGrille& plateau,
 bool ResoluParIndicesSeuls(const TDocGrille& plateau,
                            const std::vector<indices::TIndiceGrille>& indices);
 
+// The same, with the number of marks that single clues placed, read a clue's
+// conclusions at a time: close to the step finder's count of single-clue
+// steps, which splits Force 1 from Force 2. Nothing when they do not fill
+// the board.
+std::optional<int> MarquesDesIndicesSeuls(const TDocGrille& plateau,
+                                          const std::vector<indices::TIndiceGrille>& indices);
+
 }  // namespace amarovelis::generateur

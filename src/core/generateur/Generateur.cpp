@@ -29,6 +29,10 @@ namespace {
 // removal order decides which are left, and the clues cost most of a draw.
 constexpr int kMinimauxParTirage = 4;
 
+// How far the marks of single clues read in rounds may stray from the step
+// finder's single-clue steps before they are trusted to tell Force 1 from 2.
+constexpr int kMargeRondes = 5;
+
 // The grade of the steps that solve the puzzle from a blank board, all
 // three rules on as a person would have them: the step finder's own steps,
 // told the solution that the clues fix so that it need not search for it
@@ -79,13 +83,18 @@ TLecture Lire(const TDocGrille& vierge, const std::vector<indices::TIndiceGrille
         return bloque || BloqueSansHypothese(vierge, indices) ? TLecture::Possible
                                                               : TLecture::TropFacile;
     }
-    // Solved by single clues, the step finder is as quick as the estimate:
-    // Forces 1 and 2 go to it straight.
-    const bool seuls = ResoluParIndicesSeuls(vierge, indices);
+    const std::optional<int> marques = MarquesDesIndicesSeuls(vierge, indices);
     if (force <= 2) {
-        return seuls ? TLecture::Possible : TLecture::Autre;
+        // The marks that single clues place, read in rounds, come within a
+        // few of the step finder's single-clue steps: far from the count
+        // that splits Forces 1 and 2, they tell the side without it.
+        if (!marques || (force == 1 ? *marques >= kUnIndiceForce2 + kMargeRondes
+                                    : *marques < kUnIndiceForce2 - kMargeRondes)) {
+            return TLecture::Autre;
+        }
+        return TLecture::Possible;
     }
-    if (seuls) {
+    if (marques) {
         return TLecture::TropFacile;
     }
     return ForceDeNote(EstimerNote(vierge, indices, force)) == force ? TLecture::Possible
