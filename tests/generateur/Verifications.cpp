@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "Cp1252.hpp"
@@ -16,6 +15,7 @@
 #include "generateur/Estimation.hpp"
 #include "generateur/Note.hpp"
 #include "indices/Phrase.hpp"
+#include "solveur/Raisonnement.hpp"
 #include "solveur/Resolution.hpp"
 #include "solveur/Solveur.hpp"
 
@@ -27,20 +27,8 @@ using indices::TElementIndice;
 using TIndices = std::vector<indices::TIndiceGrille>;
 
 std::set<TElementIndice> ElementsDe(const indices::TIndiceGrille& indice) {
-    return std::visit(
-        [](const auto& i) -> std::set<TElementIndice> {
-            using T = std::decay_t<decltype(i)>;
-            if constexpr (std::is_same_v<T, indices::TIndiceVraiFaux>) {
-                return {i.Premier, i.Second};
-            } else if constexpr (std::is_same_v<T, indices::TIndiceChrono>) {
-                return {i.P, i.M, i.G};
-            } else if constexpr (std::is_same_v<T, indices::TIndiceEcart>) {
-                return {i.Un, i.Deux};
-            } else {
-                return {i.X, i.A, i.B};
-            }
-        },
-        indice);
+    const std::vector<TElementIndice> elements = solveur::ElementsDe(indice);
+    return {elements.begin(), elements.end()};
 }
 
 // UTF-8 bytes of letters and digits: a name is whole when neither side

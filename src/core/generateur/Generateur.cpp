@@ -18,7 +18,6 @@
 #include "generateur/Tirage.hpp"
 #include "indices/Phrase.hpp"
 #include "solveur/Etapes.hpp"
-#include "solveur/Lectures.hpp"
 #include "solveur/Resolution.hpp"
 
 namespace amarovelis::generateur {
@@ -46,23 +45,16 @@ std::optional<TNote> Noter(const TDocGrille& vierge,
     regles.DeduireOui = true;
     regles.BarrerLigneColonne = true;
     regles.ReporterNonZones = true;
-    TMarqueur marqueur(doc, regles);
-    solveur::TLecturesIndices lectures(doc, indices);
     TNote note;
-    for (;;) {
-        const solveur::TResultatEtape r = solveur::EtapeSuivante(doc, indices, solution, &lectures);
-        if (r.Issue == solveur::TIssueEtape::Resolu) {
-            return note;
-        }
-        if (r.Issue != solveur::TIssueEtape::Etape || !r.Etape) {
-            return std::nullopt;
-        }
-        solveur::AppliquerEtape(marqueur, *r.Etape);
-        AjouterEtape(note, r.Etape->Genre);
-        if (marqueur.JournalPlein() || ForceDeNote(note) > force || inutile()) {
-            return std::nullopt;
-        }
+    const solveur::TResolution resolution =
+        solveur::Resoudre(doc, indices, regles, solution, [&](const solveur::TEtape& etape) {
+            AjouterEtape(note, etape.Genre);
+            return ForceDeNote(note) <= force && !inutile();
+        });
+    if (resolution.Fin != solveur::TIssueEtape::Resolu) {
+        return std::nullopt;
     }
+    return note;
 }
 
 // What the quick readings say of a minimal set against the Force asked; the

@@ -1,5 +1,6 @@
 #include "Resolution.hpp"
 
+#include <functional>
 #include <utility>
 
 #include "solveur/Lectures.hpp"
@@ -17,7 +18,8 @@ void AppliquerEtape(TMarqueur& marqueur, const TEtape& etape) {
 namespace {
 
 template <typename FSuivante>
-TResolution Enchainer(TMarqueur& marqueur, const FSuivante& suivante) {
+TResolution Enchainer(TMarqueur& marqueur, const FSuivante& suivante,
+                      const std::function<bool(const TEtape&)>& continuer = {}) {
     TResolution resolution;
     for (;;) {
         TResultatEtape r = suivante();
@@ -33,6 +35,10 @@ TResolution Enchainer(TMarqueur& marqueur, const FSuivante& suivante) {
             resolution.JournalPlein = true;
             resolution.Fin = TIssueEtape::Bloque;
             resolution.Message = "Le journal est plein.";
+            return resolution;
+        }
+        if (continuer && !continuer(resolution.Etapes.back())) {
+            resolution.Fin = TIssueEtape::Bloque;
             return resolution;
         }
     }
@@ -52,10 +58,12 @@ TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>&
 }
 
 TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices,
-                     const TRegles& regles, const TSolution& solution) {
+                     const TRegles& regles, const TSolution& solution,
+                     const std::function<bool(const TEtape&)>& continuer) {
     TMarqueur marqueur(doc, regles);
     TLecturesIndices lectures(doc, indices);
-    return Enchainer(marqueur, [&] { return EtapeSuivante(doc, indices, solution, &lectures); });
+    return Enchainer(
+        marqueur, [&] { return EtapeSuivante(doc, indices, solution, &lectures); }, continuer);
 }
 
 }  // namespace amarovelis::solveur

@@ -2,6 +2,7 @@
 // placed as the "Oui" or "Non" command places it, rules included.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,11 @@ TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>&
 
 // The same for clues known to fix that one solution (a puzzle being made):
 // the same steps, found without searching for the solution at each.
+// continuer, when given, is told each step once applied; false stops the
+// solving there (Fin is then Bloque, without a message).
 TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices,
-                     const TRegles& regles, const TSolution& solution);
+                     const TRegles& regles, const TSolution& solution,
+                     const std::function<bool(const TEtape&)>& continuer = {});
 
 // The same on a marker the caller holds, so that a session runs it as one command.
 TResolution Resoudre(TMarqueur& marqueur, const TDocGrille& doc,
