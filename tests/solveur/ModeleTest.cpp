@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "Enigmes.hpp"
+#include "solveur/Hypothese.hpp"
+#include "solveur/Lectures.hpp"
 #include "solveur/Permis.hpp"
 #include "solveur/Raisonnement.hpp"
 
@@ -89,6 +93,74 @@ TEST(Modele, UnIndiceImpossibleAvecLePlateauEstUneContradiction) {
     ASSERT_TRUE(bilan.Contradiction.has_value());
     EXPECT_EQ(bilan.Contradiction->Texte, "contradiction avec l'indice 1");
     EXPECT_EQ(bilan.Contradiction->Premisses.size(), 2u);
+}
+
+void ComparerBilans(const solveur::TBilan& lu, const solveur::TBilan& attendu) {
+    ASSERT_EQ(lu.Contradiction.has_value(), attendu.Contradiction.has_value());
+    if (attendu.Contradiction) {
+        EXPECT_EQ(lu.Contradiction->Texte, attendu.Contradiction->Texte);
+        EXPECT_EQ(lu.Contradiction->Premisses, attendu.Contradiction->Premisses);
+    }
+    ASSERT_EQ(lu.Conclusions.size(), attendu.Conclusions.size());
+    for (std::size_t k = 0; k < attendu.Conclusions.size(); ++k) {
+        EXPECT_EQ(lu.Conclusions[k].Cellule, attendu.Conclusions[k].Cellule);
+        EXPECT_EQ(lu.Conclusions[k].Marque, attendu.Conclusions[k].Marque);
+        EXPECT_EQ(lu.Conclusions[k].Premisses, attendu.Conclusions[k].Premisses);
+        EXPECT_EQ(lu.Conclusions[k].Explication, attendu.Conclusions[k].Explication);
+    }
+}
+
+// A reading kept from one board to the next (searched once, then filtered or
+// taken as it stands) says what a search against each board says. The boards
+// grow toward the solution, cell by cell in a random order, with now and then
+// a mark taken back, or a wrong one set.
+TEST(Modele, UneLectureGardeeDitCeQuUneRechercheDit) {
+    const TDocGrille noms = GrilleNommee();
+    for (std::uint64_t graine = 1; graine <= 12; ++graine) {
+        std::mt19937_64 g(graine);
+        const solveur::TSolution s = SolutionAleatoire(g);
+        const auto liste = IndicesJusquAUne(g, s, 10);
+        std::vector<std::vector<int>> lectures;
+        for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
+            lectures.push_back({i});
+        }
+        const auto paires = solveur::PairesDIndices(liste);
+        lectures.insert(
+            lectures.end(), paires.begin(),
+            paires.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(paires.size(), 4)));
+        std::vector<TCellule> cellules;
+        for (int z = 1; z <= kNombreZones; ++z) {
+            for (int l = 1; l <= kTailleZone; ++l) {
+                for (int c = 1; c <= kTailleZone; ++c) {
+                    cellules.push_back({z, l, c});
+                }
+            }
+        }
+        for (std::size_t k = cellules.size() - 1; k > 0; --k) {
+            std::swap(cellules[k],
+                      cellules[static_cast<std::size_t>(Tirer(g, static_cast<int>(k) + 1))]);
+        }
+        solveur::TLecturesIndices gardees(noms, liste);
+        TDocGrille doc = noms;
+        for (std::size_t k = 0; k < cellules.size(); ++k) {
+            const int tirage = Tirer(g, 30);
+            if (tirage < 2 && k > 0) {
+                Poser(doc, cellules[static_cast<std::size_t>(Tirer(g, static_cast<int>(k)))],
+                      kBlanc);
+            } else {
+                const TMarque juste = solveur::MarqueDans(s, cellules[k]);
+                Poser(doc, cellules[k], tirage == 2 ? (juste == kOui ? kNon : kOui) : juste);
+            }
+            for (const auto& choisis : lectures) {
+                const long budget =
+                    choisis.size() == 1 ? solveur::kBudgetModele : solveur::kBudgetPaire;
+                SCOPED_TRACE(testing::Message() << "graine " << graine << ", case " << k
+                                                << ", indices " << choisis.size());
+                ComparerBilans(gardees.Conclure(doc.Cases, choisis, budget),
+                               solveur::ConclureIndices(noms, doc.Cases, liste, choisis, budget));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ const TBilan& TLecturesIndices::Conclure(const TMarques& marques, const std::vec
             lecture.Vues[I(z)] = marques[I(z)];
         }
     }
-    lecture.Bilan = ConclureIndices(noms_, marques, liste_, choisis, budget);
+    lecture.Bilan = ConclureIndices(noms_, marques, liste_, choisis, budget, &lecture.Placements);
     return lecture.Bilan;
 }
 

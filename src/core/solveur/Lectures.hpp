@@ -33,6 +33,7 @@ class TLecturesIndices {
         unsigned Zones = 0;
         TMarques Vues{};
         TBilan Bilan;
+        TPlacements Placements;
     };
 
     const TDocGrille& noms_;

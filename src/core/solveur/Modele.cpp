@@ -61,6 +61,22 @@ constexpr std::uint32_t kTable = 0x1FFFFFF;
 
 using TTuple = std::array<int, 5>;
 
+// A row's partners in categories 1 to 4, three bits each.
+std::uint16_t Empaqueter(const TTuple& t) {
+    return static_cast<std::uint16_t>(t[1] | (t[2] << 3) | (t[3] << 6) | (t[4] << 9));
+}
+
+TTuple Deballer(std::uint16_t v) {
+    return {0, v & 7, (v >> 3) & 7, (v >> 6) & 7, (v >> 9) & 7};
+}
+
+// Per pair of categories, the pairs of elements some rows set together, and
+// those they set apart.
+struct TCumul {
+    std::array<std::uint32_t, 20> Ensemble{};
+    std::array<std::uint32_t, 20> Exclus{};
+};
+
 class TModele {
   public:
     TModele(const TMarques& marques, const std::vector<indices::TIndiceGrille>& liste,
@@ -103,8 +119,115 @@ class TModele {
         }
     }
 
-    void Lancer() { Placer(0); }
+    // The search; when releve is given, each placement found is written there.
+    void Lancer(std::vector<std::uint16_t>* releve) {
+        releve_ = releve;
+        Placer(0);
+    }
 
+    // The placements kept from a search whose masks were these masks or wider,
+    // filtered through these: exactly what a search would find, without the
+    // search. When some are left out, those kept are written to gardees and
+    // read; when none is, nothing is read and false is returned.
+    bool Filtrer(const std::vector<std::uint16_t>& anciennes, std::vector<std::uint16_t>& gardees) {
+        // Per row: 0 not seen yet, 1 allowed, 2 not.
+        std::vector<std::uint8_t> rangs(std::size_t{1} << 12U, 0);
+        bool retirees = false;
+        long restantes = 0;
+        std::size_t i = 0;
+        while (i < anciennes.size()) {
+            const std::size_t debut = i;
+            i += anciennes[i] + std::size_t{1};
+            bool permise = true;
+            for (std::size_t j = debut + 1; permise && j < i; ++j) {
+                std::uint8_t& rang = rangs[anciennes[j]];
+                if (rang == 0) {
+                    rang = Permise(Deballer(anciennes[j])) ? 1 : 2;
+                }
+                permise = rang == 1;
+            }
+            restantes += permise ? 1 : 0;
+            if (!permise && !retirees) {
+                gardees.assign(anciennes.begin(),
+                               anciennes.begin() + static_cast<std::ptrdiff_t>(debut));
+                retirees = true;
+            } else if (permise && retirees) {
+                gardees.insert(gardees.end(),
+                               anciennes.begin() + static_cast<std::ptrdiff_t>(debut),
+                               anciennes.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+        if (retirees) {
+            Relire(gardees);
+            feuilles_ = restantes;
+        }
+        return retirees;
+    }
+
+    // What the placements agree on, as a search that saw them would find it.
+    void Relire(const std::vector<std::uint16_t>& placements) {
+        std::size_t i = 0;
+        while (i < placements.size() && !ouvertes_.empty()) {
+            const std::size_t debut = i;
+            i += placements[i] + std::size_t{1};
+            TCumul cumul;
+            for (std::size_t j = debut + 1; j < i; ++j) {
+                Cumuler(cumul, Deballer(placements[j]));
+            }
+            Retenir(cumul);
+        }
+    }
+
+    // Kept placements can stand for this reading's: found against no marks
+    // these do not hold. Then the masks are these or wider.
+    bool Suit(const TPlacements& p) const {
+        if (!p.Complets) {
+            return false;
+        }
+        for (const int a : rubs_) {
+            for (const int b : rubs_) {
+                const std::size_t ab = I(4 * a + b);
+                if (a < b &&
+                    ((p.Non[ab] & ~nonMarques_[ab]) | (p.Oui[ab] & ~ouiMarques_[ab])) != 0) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool MemesMasques(const TPermis& autre) const {
+        for (const int s : rubs_) {
+            for (const int r : rubs_) {
+                for (int v = 1; v <= kNombreElements; ++v) {
+                    if (s != r && permis_.De(s, v, r) != autre.De(s, v, r)) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    // What kept placements agree on, as this reading's own.
+    void Reprendre(const TPlacements& p) {
+        exclus_ = p.Exclus;
+        ensemble_ = p.Ensemble;
+        feuilles_ = p.Feuilles;
+    }
+
+    // This reading's marks, masks and results, for the next one.
+    void Garder(TPlacements& p) const {
+        p.Non = nonMarques_;
+        p.Oui = ouiMarques_;
+        p.Permis = permis_;
+        p.Exclus = exclus_;
+        p.Ensemble = ensemble_;
+        p.Feuilles = feuilles_;
+    }
+
+    // Every placement was seen: no early stop, no give-up.
+    bool Complet() const { return !coupe_ && !Depasse(); }
     bool Depasse() const { return noeuds_ > budget_; }
     long Feuilles() const { return feuilles_; }
     // Pairs of categories a < b: excluded in every placement, together in every one.
@@ -130,7 +253,16 @@ class TModele {
     // the other placements cannot conclude anything more.
     void Feuille() {
         ++feuilles_;
-        const TCumul& cumul = cumuls_.back();
+        if (releve_ != nullptr) {
+            releve_->push_back(static_cast<std::uint16_t>(lignes_.size()));
+            for (const TTuple& t : lignes_) {
+                releve_->push_back(Empaqueter(t));
+            }
+        }
+        Retenir(cumuls_.back());
+    }
+
+    void Retenir(const TCumul& cumul) {
         std::size_t gardees = 0;
         for (const auto& [a, b] : ouvertes_) {
             const std::size_t ab = I(4 * a + b);
@@ -146,6 +278,7 @@ class TModele {
     // Element k of the list: in a row already there, or in a new one.
     void Placer(std::size_t k) {
         if (Depasse() || ouvertes_.empty()) {
+            coupe_ = true;
             return;
         }
         ++noeuds_;
@@ -168,6 +301,7 @@ class TModele {
     // Chooses the new row's partners category by category.
     void Composer(std::size_t k, TTuple& t, std::size_t n) {
         if (Depasse() || ouvertes_.empty()) {
+            coupe_ = true;
             return;
         }
         if (n == rubs_.size()) {
@@ -215,14 +349,7 @@ class TModele {
             // What the rows so far set together and apart, for the pairs of
             // categories that may still conclude.
             TCumul cumul = cumuls_.back();
-            for (const auto& [a, b] : ouvertes_) {
-                const std::size_t ab = I(4 * a + b);
-                const std::uint32_t ensemble = Bit(t[I(a)], t[I(b)]);
-                cumul.Ensemble[ab] |= ensemble;
-                cumul.Exclus[ab] |= ((kLigne << static_cast<unsigned>(5 * (t[I(a)] - 1))) |
-                                     (kColonne << static_cast<unsigned>(t[I(b)] - 1))) &
-                                    ~ensemble;
-            }
+            Cumuler(cumul, t);
             cumuls_.push_back(cumul);
             Placer(k + 1);
             cumuls_.pop_back();
@@ -239,8 +366,36 @@ class TModele {
         }
     }
 
+    // Row t's pairs, for the pairs of categories that may still conclude.
+    void Cumuler(TCumul& cumul, const TTuple& t) const {
+        for (const auto& [a, b] : ouvertes_) {
+            const std::size_t ab = I(4 * a + b);
+            const std::uint32_t ensemble = Bit(t[I(a)], t[I(b)]);
+            cumul.Ensemble[ab] |= ensemble;
+            cumul.Exclus[ab] |= ((kLigne << static_cast<unsigned>(5 * (t[I(a)] - 1))) |
+                                 (kColonne << static_cast<unsigned>(t[I(b)] - 1))) &
+                                ~ensemble;
+        }
+    }
+
+    // Every pair of the row is allowed: the search checks no more of a row.
+    bool Permise(const TTuple& t) const {
+        for (std::size_t m = 0; m < rubs_.size(); ++m) {
+            for (std::size_t p = m + 1; p < rubs_.size(); ++p) {
+                const int s = rubs_[m];
+                const int r = rubs_[p];
+                if ((permis_.De(s, t[I(s)], r) & Singleton(t[I(r)])) == 0) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
     long budget_;
     long noeuds_ = 0;
+    bool coupe_ = false;
+    std::vector<std::uint16_t>* releve_ = nullptr;
     long feuilles_ = 0;
     TPermis permis_;
     std::vector<const indices::TIndiceGrille*> indices_;
@@ -248,13 +403,7 @@ class TModele {
     unsigned rubriques_ = 0;
     std::vector<int> rubs_;
     std::vector<TTuple> lignes_;
-    // Per pair of categories, the pairs of elements the rows placed so far
-    // set together, and those they set apart: one entry per row, and one
-    // before the first.
-    struct TCumul {
-        std::array<std::uint32_t, 20> Ensemble{};
-        std::array<std::uint32_t, 20> Exclus{};
-    };
+    // One entry per row placed, and one before the first.
     std::vector<TCumul> cumuls_ = std::vector<TCumul>(1);
     std::array<TEnsemble, 5> utilises_{};
     TEtatPartiel etat_;
@@ -271,10 +420,33 @@ class TModele {
 
 TBilan ConclureIndices(const TDocGrille& noms, const TMarques& marques,
                        const std::vector<indices::TIndiceGrille>& liste,
-                       const std::vector<int>& choisis, long budget) {
+                       const std::vector<int>& choisis, long budget, TPlacements* placements) {
     TBilan bilan;
     TModele modele(marques, liste, choisis, budget);
-    modele.Lancer();
+    if (placements == nullptr) {
+        modele.Lancer(nullptr);
+    } else if (modele.Suit(*placements)) {
+        if (modele.MemesMasques(placements->Permis)) {
+            modele.Reprendre(*placements);
+        } else {
+            std::vector<std::uint16_t> gardees;
+            if (modele.Filtrer(placements->Lignes, gardees)) {
+                placements->Lignes = std::move(gardees);
+            } else {
+                modele.Reprendre(*placements);
+            }
+        }
+        modele.Garder(*placements);
+    } else {
+        placements->Lignes.clear();
+        modele.Lancer(&placements->Lignes);
+        placements->Complets = modele.Complet();
+        if (placements->Complets) {
+            modele.Garder(*placements);
+        } else {
+            placements->Lignes = {};
+        }
+    }
     if (modele.Depasse()) {
         return bilan;
     }

@@ -3,6 +3,8 @@
 // marks. Each conclusion says which cells and clues it rests on.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "Zones.hpp"
 #include "indices/Indice.hpp"
 #include "solveur/Etapes.hpp"
+#include "solveur/Permis.hpp"
 
 namespace amarovelis::solveur {
 
@@ -54,13 +57,40 @@ struct TBilan {
 // What rules A, B and C conclude from the marks, ticked or not.
 TBilan ConclureRegles(const TDocGrille& noms, const TMarques& marques);
 
+// The placements a reading of some clues went through, kept to read the same
+// clues again against more marks. More marks only narrow the masks, so the
+// placements a new search would find are exactly those kept that the new
+// masks allow: they are filtered, not searched for again, and when the masks
+// are the same, what they agree on is taken as it stands.
+struct TPlacements {
+    // Every placement was seen: the search neither stopped early nor gave up.
+    bool Complets = false;
+    // Per pair of categories (4a + b, a < b), the pairs of elements marked
+    // "N", those marked "O", and the masks, when they were found.
+    std::array<std::uint32_t, 20> Non{};
+    std::array<std::uint32_t, 20> Oui{};
+    TPermis Permis;
+    // Per placement: its number of rows, then each row's partners, three bits
+    // per category.
+    std::vector<std::uint16_t> Lignes;
+    // What they agree on, per pair of categories: pairs apart in every one,
+    // together in every one (a pair whose marks left nothing to conclude
+    // may keep more), and how many there are.
+    std::array<std::uint32_t, 20> Exclus{};
+    std::array<std::uint32_t, 20> Ensemble{};
+    long Feuilles = 0;
+};
+
 // What the clues chosen (indexes into liste) allow together against the
 // marks: every placement of their elements that the marks and the clues
 // admit, and what holds in all of them. A search larger than budget nodes
-// gives up and concludes nothing.
+// gives up and concludes nothing. Given placements kept from an earlier
+// reading of the same clues, it filters them when it can, and keeps there the
+// placements of this reading when it saw them all.
 TBilan ConclureIndices(const TDocGrille& noms, const TMarques& marques,
                        const std::vector<indices::TIndiceGrille>& liste,
-                       const std::vector<int>& choisis, long budget);
+                       const std::vector<int>& choisis, long budget,
+                       TPlacements* placements = nullptr);
 
 // The elements a clue names, each once.
 std::vector<indices::TElementIndice> ElementsDe(const indices::TIndiceGrille& indice);
