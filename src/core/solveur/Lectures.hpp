@@ -3,7 +3,8 @@
 // read (the masks it searches with and the marks it names come from there),
 // so it is taken again as long as those marks are unchanged: solving to the
 // end reads each clue again after every step, and most steps touch other
-// zones.
+// zones. When they have changed, a reading's placements are kept as well, and
+// filtered through the new marks rather than searched for again.
 #pragma once
 
 #include <map>

@@ -1,0 +1,126 @@
+// A few clues read together against the marks: each element they name gets
+// a row (its partner in every category the clues read), rows either equal or
+// apart in every category, each pair of partners allowed by the marks. What
+// every such placement agrees on holds in every solution.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "indices/Indice.hpp"
+#include "solveur/Evaluation.hpp"
+#include "solveur/Permis.hpp"
+#include "solveur/Raisonnement.hpp"
+
+namespace amarovelis::solveur {
+
+// Bit of the pair (z, w), both 1..5, in a 5 x 5 table.
+inline std::uint32_t BitPaire(int z, int w) {
+    return 1U << static_cast<unsigned>(5 * (z - 1) + (w - 1));
+}
+
+// A row: its partner in each category 1..4 (index 0 unused).
+using TTuple = std::array<int, 5>;
+
+// A row as kept: its partners in categories 1 to 4, three bits each.
+inline std::uint16_t Empaqueter(const TTuple& t) {
+    return static_cast<std::uint16_t>(t[1] | (t[2] << 3) | (t[3] << 6) | (t[4] << 9));
+}
+
+inline TTuple Deballer(std::uint16_t v) {
+    return {0, v & 7, (v >> 3) & 7, (v >> 6) & 7, (v >> 9) & 7};
+}
+
+// Per pair of categories (4a + b, a < b), the pairs of elements some rows
+// set together, and those they set apart.
+struct TCumul {
+    std::array<std::uint32_t, 20> Ensemble{};
+    std::array<std::uint32_t, 20> Exclus{};
+};
+
+class TModele {
+  public:
+    TModele(const TMarques& marques, const std::vector<indices::TIndiceGrille>& liste,
+            const std::vector<int>& choisis, long budget);
+
+    // The search; when releve is given, each placement found is written there.
+    void Lancer(std::vector<std::uint16_t>* releve) {
+        releve_ = releve;
+        Placer(0);
+    }
+
+    // The placements kept from a search whose masks were these masks or wider,
+    // filtered through these: exactly what a search would find, without the
+    // search. When some are left out, those kept are written to gardees and
+    // read; when none is, nothing is read and false is returned.
+    bool Filtrer(const std::vector<std::uint16_t>& anciennes, std::vector<std::uint16_t>& gardees);
+    // Kept placements can stand for this reading's: found against no marks
+    // these do not hold. Then the masks are these or wider.
+    bool Suit(const TPlacements& p) const;
+    bool MemesMasques(const TPermis& autre) const;
+    // What kept placements agree on, as this reading's own.
+    void Reprendre(const TPlacements& p);
+    // This reading's marks, masks and results, for the next one.
+    void Garder(TPlacements& p) const;
+
+    // Every placement was seen: no early stop, no give-up.
+    bool Complet() const { return !coupe_ && !Depasse(); }
+    bool Depasse() const { return noeuds_ > budget_; }
+    long Feuilles() const { return feuilles_; }
+    // Pairs of categories a < b: excluded in every placement, together in every one.
+    std::uint32_t Exclus(int a, int b) const { return exclus_[Paire(a, b)]; }
+    std::uint32_t Ensemble(int a, int b) const { return ensemble_[Paire(a, b)]; }
+    bool Lue(int r) const { return (rubriques_ & (1U << static_cast<unsigned>(r))) != 0; }
+    const std::vector<indices::TElementIndice>& Elements() const { return elements_; }
+
+  private:
+    static std::size_t Paire(int a, int b) { return static_cast<std::size_t>(4 * a + b); }
+
+    bool Coherent() const;
+    // A placement found: what it leaves apart or together narrows what
+    // every placement agrees on. A pair of categories whose placements
+    // already disagree on every pair of elements not marked yet is left
+    // alone: its marks can only narrow further, to nothing new. Once all are,
+    // the other placements cannot conclude anything more.
+    void Feuille();
+    void Retenir(const TCumul& cumul);
+    // Element k of the list: in a row already there, or in a new one.
+    void Placer(std::size_t k);
+    // Chooses the new row's partners category by category.
+    void Composer(std::size_t k, TTuple& t, std::size_t n);
+    void Ouvrir(std::size_t k, const TTuple& t);
+    // Row t's pairs, for the pairs of categories that may still conclude.
+    void Cumuler(TCumul& cumul, const TTuple& t) const;
+    // Every pair of the row is allowed: the search checks no more of a row.
+    bool Permise(const TTuple& t) const;
+    // What the placements agree on, as a search that saw them would find it.
+    void Relire(const std::vector<std::uint16_t>& placements);
+
+    long budget_;
+    long noeuds_ = 0;
+    bool coupe_ = false;
+    std::vector<std::uint16_t>* releve_ = nullptr;
+    long feuilles_ = 0;
+    TPermis permis_;
+    std::vector<const indices::TIndiceGrille*> indices_;
+    std::vector<indices::TElementIndice> elements_;
+    unsigned rubriques_ = 0;
+    std::vector<int> rubs_;
+    std::vector<TTuple> lignes_;
+    // One entry per row placed, and one before the first.
+    std::vector<TCumul> cumuls_ = std::vector<TCumul>(1);
+    std::array<TEnsemble, 5> utilises_{};
+    TEtatPartiel etat_;
+    std::array<std::uint32_t, 20> exclus_{};
+    std::array<std::uint32_t, 20> ensemble_{};
+    // Per pair of categories read, the pairs marked "N" and those marked "O".
+    std::array<std::uint32_t, 20> nonMarques_{};
+    std::array<std::uint32_t, 20> ouiMarques_{};
+    // The pairs of categories read, a < b, that may still conclude.
+    std::vector<std::pair<int, int>> ouvertes_;
+};
+
+}  // namespace amarovelis::solveur
