@@ -1,5 +1,8 @@
 #include "Permis.hpp"
 
+#include <array>
+#include <cstddef>
+
 #include "DocGrille.hpp"
 #include "Zones.hpp"
 
@@ -10,17 +13,33 @@ TPaire PaireDe(const TCellule& cellule) {
     return {z.Ligne, cellule.Ligne, z.Colonne, cellule.Colonne};
 }
 
-TCellule CelluleDe(int A, int a, int B, int b) {
-    for (int z = 1; z <= kNombreZones; ++z) {
-        const TRubriquesZone& rz = ZonesRubriques[static_cast<std::size_t>(z)];
-        if (rz.Ligne == A && rz.Colonne == B) {
-            return {z, a, b};
-        }
-        if (rz.Ligne == B && rz.Colonne == A) {
-            return {z, b, a};
-        }
+namespace {
+
+// The zone of each pair of categories, either way round; 0 for none. Built
+// once: the solver turns pairs into cells at every reading.
+constexpr auto kZoneDesRubriques = [] {
+    std::array<std::array<int, kNombreRubriques + 1>, kNombreRubriques + 1> t{};
+    for (std::size_t z = 1; z <= kNombreZones; ++z) {
+        const auto l = static_cast<std::size_t>(ZonesRubriques[z].Ligne);
+        const auto c = static_cast<std::size_t>(ZonesRubriques[z].Colonne);
+        t[l][c] = static_cast<int>(z);
+        t[c][l] = static_cast<int>(z);
     }
-    return {0, 1, 1};
+    return t;
+}();
+
+}  // namespace
+
+TCellule CelluleDe(int A, int a, int B, int b) {
+    if (A < 1 || A > kNombreRubriques || B < 1 || B > kNombreRubriques) {
+        return {0, 1, 1};
+    }
+    const int z = kZoneDesRubriques[static_cast<std::size_t>(A)][static_cast<std::size_t>(B)];
+    if (z == 0) {
+        return {0, 1, 1};
+    }
+    return ZonesRubriques[static_cast<std::size_t>(z)].Ligne == A ? TCellule{z, a, b}
+                                                                  : TCellule{z, b, a};
 }
 
 TPermis PermisLibre() {

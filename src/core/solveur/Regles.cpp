@@ -60,37 +60,41 @@ void Conclure(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TC
 // Rule A on one line: four "N" leave the last cell "O"; five leave nothing.
 void RegleA(const TDocGrille& noms, const TMarques& m, TBilan& bilan, int z, int rang,
             bool enLigne) {
-    std::vector<TCellule> non;
-    std::vector<TCellule> blancs;
+    // Fixed arrays: the rules read every line after every step.
+    std::array<TCellule, kTailleZone> non{};
+    std::array<TCellule, kTailleZone> blancs{};
+    std::size_t nNon = 0;
+    std::size_t nBlancs = 0;
     for (int k = 1; k <= kTailleZone; ++k) {
         const TCellule c = enLigne ? TCellule{z, rang, k} : TCellule{z, k, rang};
         const TMarque marque = Lire(m, c);
         if (marque == kNon) {
-            non.push_back(c);
+            non[nNon++] = c;
         } else if (marque != kOui) {
-            blancs.push_back(c);
+            blancs[nBlancs++] = c;
         }
+    }
+    if (nNon < 4) {
+        return;
     }
     const TRubriquesZone& rz = ZonesRubriques[static_cast<std::size_t>(z)];
     const int rubLigne = enLigne ? rz.Ligne : rz.Colonne;
     const int rubAutre = enLigne ? rz.Colonne : rz.Ligne;
-    if (non.size() < 4) {
-        return;
-    }
     const std::string nom = NomElement(noms, rubLigne, rang);
-    if (non.size() == 5 && !bilan.Contradiction) {
+    if (nNon == 5 && !bilan.Contradiction) {
         bilan.Contradiction =
-            TContradiction{non,
+            TContradiction{std::vector<TCellule>(non.begin(), non.end()),
                            {},
                            "contradiction : " + nom + " ne va avec aucun \u00e9l\u00e9ment de " +
                                NomRubrique(noms, rubAutre)};
         return;
     }
-    if (non.size() == 4 && blancs.size() == 1) {
-        Conclure(noms, m, bilan, blancs.front(), kOui, non, "A", [&] {
-            return nom + " ne va avec aucun autre \u00e9l\u00e9ment de " +
-                   NomRubrique(noms, rubAutre);
-        });
+    if (nNon == 4 && nBlancs == 1) {
+        Conclure(noms, m, bilan, blancs.front(), kOui, std::span<const TCellule>(non.data(), nNon),
+                 "A", [&] {
+                     return nom + " ne va avec aucun autre \u00e9l\u00e9ment de " +
+                            NomRubrique(noms, rubAutre);
+                 });
     }
 }
 
