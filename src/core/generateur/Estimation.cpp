@@ -108,12 +108,12 @@ namespace {
 // The marks of single clues placed on the way, when the board is full then.
 template <typename FConclure>
 std::optional<int> Complete(const TDocGrille& plateau, const TIndices& indices,
-                            const FConclure& conclure) {
+                            solveur::TPlacementsPartages* partages, const FConclure& conclure) {
     TDocGrille doc = plateau;
     TRegles regles;
     regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
     TMarqueur marqueur(doc, regles);
-    solveur::TLecturesIndices lectures(doc, indices);
+    solveur::TLecturesIndices lectures(doc, indices, partages);
     int desIndices = 0;
     while (!Complet(doc)) {
         const std::vector<TConclusion> conclusions = conclure(doc, lectures);
@@ -132,17 +132,20 @@ std::optional<int> Complete(const TDocGrille& plateau, const TIndices& indices,
 
 }  // namespace
 
-bool BloqueSansHypothese(const TDocGrille& plateau, const TIndices& indices) {
-    return !Complete(plateau, indices,
+bool BloqueSansHypothese(const TDocGrille& plateau, const TIndices& indices,
+                         solveur::TPlacementsPartages* partages) {
+    return !Complete(plateau, indices, partages,
                      [&](const TDocGrille& doc, solveur::TLecturesIndices& lectures) {
                          return ConclureTout(doc, indices, lectures);
                      })
                 .has_value();
 }
 
-std::optional<int> MarquesDesIndicesSeuls(const TDocGrille& plateau, const TIndices& indices) {
+std::optional<int> MarquesDesIndicesSeuls(const TDocGrille& plateau, const TIndices& indices,
+                                          solveur::TPlacementsPartages* partages) {
     return Complete(
-        plateau, indices, [&](const TDocGrille& doc, solveur::TLecturesIndices& lectures) {
+        plateau, indices, partages,
+        [&](const TDocGrille& doc, solveur::TLecturesIndices& lectures) {
             std::vector<TConclusion> c = solveur::ConclureRegles(doc, doc.Cases).Conclusions;
             for (int i = 0; c.empty() && i < static_cast<int>(indices.size()); ++i) {
                 Ajouter(c, lectures.Conclure(doc.Cases, {i}, solveur::kBudgetModele).Conclusions);
@@ -151,16 +154,18 @@ std::optional<int> MarquesDesIndicesSeuls(const TDocGrille& plateau, const TIndi
         });
 }
 
-bool ResoluParIndicesSeuls(const TDocGrille& plateau, const TIndices& indices) {
-    return MarquesDesIndicesSeuls(plateau, indices).has_value();
+bool ResoluParIndicesSeuls(const TDocGrille& plateau, const TIndices& indices,
+                           solveur::TPlacementsPartages* partages) {
+    return MarquesDesIndicesSeuls(plateau, indices, partages).has_value();
 }
 
-TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, int forceMaximale) {
+TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, int forceMaximale,
+                  solveur::TPlacementsPartages* partages) {
     TDocGrille doc = plateau;
     TRegles regles;
     regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
     TMarqueur marqueur(doc, regles);
-    solveur::TLecturesIndices lectures(doc, indices);
+    solveur::TLecturesIndices lectures(doc, indices, partages);
     TNote note;
     while (!Complet(doc)) {
         const std::optional<TConclusion> c = Conclure(doc, indices, lectures);

@@ -12,6 +12,7 @@
 #include "generateur/Note.hpp"
 #include "indices/Indice.hpp"
 #include "solveur/Etapes.hpp"
+#include "solveur/Lectures.hpp"
 
 namespace amarovelis::generateur {
 
@@ -19,27 +20,30 @@ namespace amarovelis::generateur {
 // single clues, deductions and pairs of clues leave it unfinished. Stops
 // early, with what it has, once the grade is past forceMaximale.
 TNote EstimerNote(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& indices,
-                  int forceMaximale = 7);
+                  int forceMaximale = 7, solveur::TPlacementsPartages* partages = nullptr);
 
 // Whether rules, single clues, deductions and pairs of clues leave the board
 // unfinished. Every conclusion of a round is applied at once: the reasoning
 // only adds sound marks, so the board where it stops does not depend on the
 // order, and the rounds are far fewer than the marks.
 bool BloqueSansHypothese(const TDocGrille& plateau,
-                         const std::vector<indices::TIndiceGrille>& indices);
+                         const std::vector<indices::TIndiceGrille>& indices,
+                         solveur::TPlacementsPartages* partages = nullptr);
 
 // Whether the rules and single clues alone fill the board, read the same way.
 // The step finder tries them first, so it then needs nothing harder: the
 // grade is Force 1 or 2. Fewer clues, or fewer marks, never let them conclude
 // more.
 bool ResoluParIndicesSeuls(const TDocGrille& plateau,
-                           const std::vector<indices::TIndiceGrille>& indices);
+                           const std::vector<indices::TIndiceGrille>& indices,
+                           solveur::TPlacementsPartages* partages = nullptr);
 
 // The same, with the number of marks that single clues placed, read a clue's
 // conclusions at a time: close to the step finder's count of single-clue
 // steps, which splits Force 1 from Force 2. Nothing when they do not fill
 // the board.
 std::optional<int> MarquesDesIndicesSeuls(const TDocGrille& plateau,
-                                          const std::vector<indices::TIndiceGrille>& indices);
+                                          const std::vector<indices::TIndiceGrille>& indices,
+                                          solveur::TPlacementsPartages* partages = nullptr);
 
 }  // namespace amarovelis::generateur

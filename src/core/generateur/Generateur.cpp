@@ -39,18 +39,21 @@ constexpr int kMargeRondes = 5;
 // past the Force asked, or once an earlier draw has won.
 std::optional<TNote> Noter(const TDocGrille& vierge,
                            const std::vector<indices::TIndiceGrille>& indices,
-                           const solveur::TSolution& solution, int force, const TInutile& inutile) {
+                           const solveur::TSolution& solution, int force, const TInutile& inutile,
+                           solveur::TPlacementsPartages& partages) {
     TDocGrille doc = vierge;
     TRegles regles;
     regles.DeduireOui = true;
     regles.BarrerLigneColonne = true;
     regles.ReporterNonZones = true;
     TNote note;
-    const solveur::TResolution resolution =
-        solveur::Resoudre(doc, indices, regles, solution, [&](const solveur::TEtape& etape) {
+    const solveur::TResolution resolution = solveur::Resoudre(
+        doc, indices, regles, solution,
+        [&](const solveur::TEtape& etape) {
             AjouterEtape(note, etape.Genre);
             return ForceDeNote(note) <= force && !inutile();
-        });
+        },
+        &partages);
     if (resolution.Fin != solveur::TIssueEtape::Resolu) {
         return std::nullopt;
     }
@@ -70,12 +73,12 @@ enum class TLecture {
 // bloque: the whole draw already needs a hypothesis, and so does each of its
 // subsets.
 TLecture Lire(const TDocGrille& vierge, const std::vector<indices::TIndiceGrille>& indices,
-              int force, bool bloque) {
+              int force, bool bloque, solveur::TPlacementsPartages& partages) {
     if (force >= 6) {
-        return bloque || BloqueSansHypothese(vierge, indices) ? TLecture::Possible
-                                                              : TLecture::TropFacile;
+        return bloque || BloqueSansHypothese(vierge, indices, &partages) ? TLecture::Possible
+                                                                         : TLecture::TropFacile;
     }
-    const std::optional<int> marques = MarquesDesIndicesSeuls(vierge, indices);
+    const std::optional<int> marques = MarquesDesIndicesSeuls(vierge, indices, &partages);
     if (force <= 2) {
         // The marks that single clues place, read in rounds, come within a
         // few of the step finder's single-clue steps: far from the count
@@ -89,8 +92,8 @@ TLecture Lire(const TDocGrille& vierge, const std::vector<indices::TIndiceGrille
     if (marques) {
         return TLecture::TropFacile;
     }
-    return ForceDeNote(EstimerNote(vierge, indices, force)) == force ? TLecture::Possible
-                                                                     : TLecture::Autre;
+    return ForceDeNote(EstimerNote(vierge, indices, force, &partages)) == force ? TLecture::Possible
+                                                                                : TLecture::Autre;
 }
 
 // One draw: a solution, clues until it is the only one, and a few minimal
@@ -103,21 +106,24 @@ TTirage<TGrilleGeneree> Tirer(const TTheme& theme, int force, const TDocGrille& 
     grille.Document = vierge;
     grille.Solution = TirerSolution(hasard);
     std::vector<solveur::TSolution> temoins;
+    // Each grading below starts from the bare board: a clue read there once
+    // need not be searched again for the next subset.
+    solveur::TPlacementsPartages partages;
     const std::vector<indices::TIndiceGrille> tous = AjouterJusquAUnique(
         hasard, vierge, grille.Solution, theme.Ordonnee, PoidsDeForce(force), &temoins);
     // A minimal set has fewer clues than the whole draw, so it is never
     // easier: a draw that single clues cannot solve has no Force 1 or 2 in
     // it, and one that needs a hypothesis only Forces 6 and 7.
-    if (force <= 2 && !ResoluParIndicesSeuls(vierge, tous)) {
+    if (force <= 2 && !ResoluParIndicesSeuls(vierge, tous, &partages)) {
         tirage.Essais = 1;
         return tirage;
     }
-    const bool bloque = force >= 6 && BloqueSansHypothese(vierge, tous);
+    const bool bloque = force >= 6 && BloqueSansHypothese(vierge, tous, &partages);
     for (int k = 0; k < kMinimauxParTirage && !inutile(); ++k) {
         ++tirage.Essais;
         grille.Indices = tous;
         RendreMinimal(hasard, vierge, grille.Indices, temoins);
-        const TLecture lecture = Lire(vierge, grille.Indices, force, bloque);
+        const TLecture lecture = Lire(vierge, grille.Indices, force, bloque, partages);
         // A draw whose first minimal set is too easy seldom has a harder
         // one: the next draw is a better bet.
         if (lecture == TLecture::TropFacile && k == 0) {
@@ -127,7 +133,7 @@ TTirage<TGrilleGeneree> Tirer(const TTheme& theme, int force, const TDocGrille& 
             continue;
         }
         const std::optional<TNote> note =
-            Noter(vierge, grille.Indices, grille.Solution, force, inutile);
+            Noter(vierge, grille.Indices, grille.Solution, force, inutile, partages);
         if (!note || ForceDeNote(*note) != force) {
             continue;
         }

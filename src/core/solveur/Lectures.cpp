@@ -1,6 +1,7 @@
 #include "solveur/Lectures.hpp"
 
 #include <cstddef>
+#include <vector>
 
 #include "Zones.hpp"
 #include "solveur/Evaluation.hpp"
@@ -31,7 +32,53 @@ unsigned ZonesLues(const std::vector<indices::TIndiceGrille>& liste,
     return zones;
 }
 
+std::vector<indices::TIndiceGrille> Cles(const std::vector<indices::TIndiceGrille>& liste,
+                                         const std::vector<int>& choisis) {
+    std::vector<indices::TIndiceGrille> cles;
+    for (const int i : choisis) {
+        cles.push_back(liste[I(i)]);
+    }
+    return cles;
+}
+
+// Every mark that a was found against, b was found against too.
+bool MoinsDeMarques(const TPlacements& a, const TPlacements& b) {
+    for (std::size_t ab = 0; ab < a.Non.size(); ++ab) {
+        if (((a.Non[ab] & ~b.Non[ab]) | (a.Oui[ab] & ~b.Oui[ab])) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+const TPlacements* TPlacementsPartages::Trouver(const std::vector<indices::TIndiceGrille>& cles,
+                                                long budget) const {
+    for (const TEntree& e : entrees_) {
+        if (e.Budget == budget && e.Cles == cles) {
+            return &e.Placements;
+        }
+    }
+    return nullptr;
+}
+
+void TPlacementsPartages::Proposer(const std::vector<indices::TIndiceGrille>& cles, long budget,
+                                   const TPlacements& placements) {
+    if (!placements.Complets) {
+        return;
+    }
+    for (TEntree& e : entrees_) {
+        if (e.Budget == budget && e.Cles == cles) {
+            if (MoinsDeMarques(placements, e.Placements) &&
+                !MoinsDeMarques(e.Placements, placements)) {
+                e.Placements = placements;
+            }
+            return;
+        }
+    }
+    entrees_.push_back({cles, budget, placements});
+}
 
 const TBilan& TLecturesIndices::Conclure(const TMarques& marques, const std::vector<int>& choisis,
                                          long budget) {
@@ -39,6 +86,11 @@ const TBilan& TLecturesIndices::Conclure(const TMarques& marques, const std::vec
     TLecture& lecture = place->second;
     if (nouvelle) {
         lecture.Zones = ZonesLues(liste_, choisis);
+        if (partages_ != nullptr) {
+            if (const TPlacements* p = partages_->Trouver(Cles(liste_, choisis), budget)) {
+                lecture.Placements = *p;
+            }
+        }
     } else {
         bool memes = true;
         for (int z = 1; memes && z <= kNombreZones; ++z) {
@@ -55,6 +107,9 @@ const TBilan& TLecturesIndices::Conclure(const TMarques& marques, const std::vec
         }
     }
     lecture.Bilan = ConclureIndices(noms_, marques, liste_, choisis, budget, &lecture.Placements);
+    if (partages_ != nullptr && nouvelle) {
+        partages_->Proposer(Cles(liste_, choisis), budget, lecture.Placements);
+    }
     return lecture.Bilan;
 }
 

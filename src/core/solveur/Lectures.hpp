@@ -17,12 +17,34 @@
 
 namespace amarovelis::solveur {
 
+// Placements shared between lists of clues that have clues in common: a
+// puzzle being made is graded on several subsets of the clues drawn, each
+// from a bare board, and a clue's placements there do not depend on the list.
+class TPlacementsPartages {
+  public:
+    // The placements kept for these clues read together, or nullptr.
+    const TPlacements* Trouver(const std::vector<indices::TIndiceGrille>& cles, long budget) const;
+    // Kept when none are yet, or when found against fewer marks than those
+    // kept: they can then stand for more readings.
+    void Proposer(const std::vector<indices::TIndiceGrille>& cles, long budget,
+                  const TPlacements& placements);
+
+  private:
+    struct TEntree {
+        std::vector<indices::TIndiceGrille> Cles;
+        long Budget = 0;
+        TPlacements Placements;
+    };
+    std::vector<TEntree> entrees_;
+};
+
 // For one list of clues and one grid's names, both kept by the caller for as
-// long as this lives.
+// long as this lives, and the placements it shares, if any.
 class TLecturesIndices {
   public:
-    TLecturesIndices(const TDocGrille& noms, const std::vector<indices::TIndiceGrille>& liste)
-        : noms_(noms), liste_(liste) {}
+    TLecturesIndices(const TDocGrille& noms, const std::vector<indices::TIndiceGrille>& liste,
+                     TPlacementsPartages* partages = nullptr)
+        : noms_(noms), liste_(liste), partages_(partages) {}
 
     // ConclureIndices(noms, marques, liste, choisis, budget), read again only
     // when the marks it depends on have changed.
@@ -39,6 +61,7 @@ class TLecturesIndices {
 
     const TDocGrille& noms_;
     const std::vector<indices::TIndiceGrille>& liste_;
+    TPlacementsPartages* partages_;
     std::map<std::pair<std::vector<int>, long>, TLecture> lectures_;
 };
 

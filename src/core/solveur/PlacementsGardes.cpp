@@ -1,8 +1,10 @@
 // A reading's placements, kept for the next reading of the same clues: more
 // marks only narrow the masks, so the placements a new search would find are
 // those kept that the new masks allow.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "solveur/Modele.hpp"
@@ -45,15 +47,54 @@ bool TModele::Filtrer(const std::vector<std::uint16_t>& anciennes,
 }
 
 void TModele::Relire(const std::vector<std::uint16_t>& placements) {
+    // Each distinct row's pairs, worked out once: a few hundred rows make up
+    // thousands of placements.
+    struct TApport {
+        std::array<std::uint32_t, 6> Ensemble{};
+        std::array<std::uint32_t, 6> Exclus{};
+    };
+    const std::vector<std::pair<int, int>> paires = ouvertes_;
+    const std::size_t n = paires.size();
+    std::vector<std::int16_t> numeros(std::size_t{1} << 12U, -1);
+    std::vector<TApport> apports;
+    const auto apport = [&](std::uint16_t code) -> const TApport& {
+        std::int16_t& numero = numeros[code];
+        if (numero < 0) {
+            numero = static_cast<std::int16_t>(apports.size());
+            TCumul cumul;
+            Cumuler(cumul, Deballer(code));
+            TApport a;
+            for (std::size_t k = 0; k < n; ++k) {
+                a.Ensemble[k] = cumul.Ensemble[Paire(paires[k].first, paires[k].second)];
+                a.Exclus[k] = cumul.Exclus[Paire(paires[k].first, paires[k].second)];
+            }
+            apports.push_back(a);
+        }
+        return apports[static_cast<std::size_t>(numero)];
+    };
+    TApport accord;
+    accord.Ensemble.fill(~std::uint32_t{0});
+    accord.Exclus.fill(~std::uint32_t{0});
     std::size_t i = 0;
-    while (i < placements.size() && !ouvertes_.empty()) {
+    while (i < placements.size()) {
         const std::size_t debut = i;
         i += placements[i] + std::size_t{1};
-        TCumul cumul;
+        TApport feuille;
         for (std::size_t j = debut + 1; j < i; ++j) {
-            Cumuler(cumul, Deballer(placements[j]));
+            const TApport& a = apport(placements[j]);
+            for (std::size_t k = 0; k < n; ++k) {
+                feuille.Ensemble[k] |= a.Ensemble[k];
+                feuille.Exclus[k] |= a.Exclus[k];
+            }
         }
-        Retenir(cumul);
+        for (std::size_t k = 0; k < n; ++k) {
+            accord.Ensemble[k] &= feuille.Ensemble[k];
+            accord.Exclus[k] &= feuille.Exclus[k];
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        ensemble_[Paire(paires[k].first, paires[k].second)] &= accord.Ensemble[k];
+        exclus_[Paire(paires[k].first, paires[k].second)] &= accord.Exclus[k];
     }
 }
 

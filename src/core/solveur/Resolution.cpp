@@ -59,9 +59,10 @@ TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>&
 
 TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices,
                      const TRegles& regles, const TSolution& solution,
-                     const std::function<bool(const TEtape&)>& continuer) {
+                     const std::function<bool(const TEtape&)>& continuer,
+                     TPlacementsPartages* partages) {
     TMarqueur marqueur(doc, regles);
-    TLecturesIndices lectures(doc, indices);
+    TLecturesIndices lectures(doc, indices, partages);
     return Enchainer(
         marqueur, [&] { return EtapeSuivante(doc, indices, solution, &lectures); }, continuer);
 }

@@ -10,6 +10,7 @@
 #include "Marquage.hpp"
 #include "indices/Indice.hpp"
 #include "solveur/Etapes.hpp"
+#include "solveur/Lectures.hpp"
 #include "solveur/Solveur.hpp"
 
 namespace amarovelis::solveur {
@@ -34,10 +35,12 @@ TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>&
 // The same for clues known to fix that one solution (a puzzle being made):
 // the same steps, found without searching for the solution at each.
 // continuer, when given, is told each step once applied; false stops the
-// solving there (Fin is then Bloque, without a message).
+// solving there (Fin is then Bloque, without a message). partages, when
+// given, lends and takes the clues' placements.
 TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices,
                      const TRegles& regles, const TSolution& solution,
-                     const std::function<bool(const TEtape&)>& continuer = {});
+                     const std::function<bool(const TEtape&)>& continuer = {},
+                     TPlacementsPartages* partages = nullptr);
 
 // The same on a marker the caller holds, so that a session runs it as one command.
 TResolution Resoudre(TMarqueur& marqueur, const TDocGrille& doc,
