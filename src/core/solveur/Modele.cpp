@@ -41,18 +41,26 @@ TModele::TModele(const TMarques& marques, const std::vector<indices::TIndiceGril
     ensemble_.fill(kTable);
     for (const int a : rubs_) {
         for (const int b : rubs_) {
-            if (a >= b) {
-                continue;
+            if (a < b) {
+                ouvertes_.emplace_back(a, b);
             }
-            ouvertes_.emplace_back(a, b);
-            for (int z = 1; z <= kNombreElements; ++z) {
-                for (int w = 1; w <= kNombreElements; ++w) {
-                    const TMarque m = Lire(marques, CelluleDe(a, z, b, w));
-                    if (m == kNon) {
-                        nonMarques_[Paire(a, b)] |= BitPaire(z, w);
-                    } else if (m == kOui) {
-                        ouiMarques_[Paire(a, b)] |= BitPaire(z, w);
-                    }
+        }
+    }
+    for (int z = 1; z <= kNombreZones; ++z) {
+        const TRubriquesZone& rz = ZonesRubriques[I(z)];
+        if (!Lue(rz.Ligne) || !Lue(rz.Colonne)) {
+            continue;
+        }
+        const bool droite = rz.Ligne < rz.Colonne;
+        const std::size_t ab = droite ? Paire(rz.Ligne, rz.Colonne) : Paire(rz.Colonne, rz.Ligne);
+        for (int l = 1; l <= kTailleZone; ++l) {
+            for (int c = 1; c <= kTailleZone; ++c) {
+                const TMarque m = Lire(marques, {z, l, c});
+                const std::uint32_t bit = droite ? BitPaire(l, c) : BitPaire(c, l);
+                if (m == kNon) {
+                    nonMarques_[ab] |= bit;
+                } else if (m == kOui) {
+                    ouiMarques_[ab] |= bit;
                 }
             }
         }

@@ -30,7 +30,8 @@ class TRecherche {
           indices_(indices),
           contraire_(contraire),
           visiter_(visiter),
-          vrai_(indices.size(), false) {
+          vrai_(indices.size(), 0) {
+        trouves_.reserve(indices.size());
         if (contraire != nullptr) {
             contraireLues_ = RubriquesLues(*contraire);
         }
@@ -62,8 +63,8 @@ class TRecherche {
 
   private:
     // Reads the clues of category r not known true yet; those it finds true
-    // are noted in nouveaux, for the caller to forget on its way back.
-    bool Coherent(int r, std::vector<std::size_t>& nouveaux) {
+    // are noted in trouves_, for the caller to forget on its way back.
+    bool Coherent(int r) {
         for (const std::size_t i : parRubrique_[I(r)]) {
             if (vrai_[i]) {
                 continue;
@@ -73,8 +74,8 @@ class TRecherche {
                 return false;
             }
             if (v == TVerite::Vrai) {
-                vrai_[i] = true;
-                nouveaux.push_back(i);
+                vrai_[i] = 1;
+                trouves_.push_back(i);
             }
         }
         return contraire_ == nullptr || (contraireLues_ & (1U << static_cast<unsigned>(r))) == 0 ||
@@ -99,19 +100,19 @@ class TRecherche {
         }
         const std::size_t suivRang = e == kNombreElements ? rang + 1 : rang;
         const int suivE = e == kNombreElements ? 1 : e + 1;
-        std::vector<std::size_t> nouveaux;
+        const std::size_t debut = trouves_.size();
         while (candidats != 0 && !arret_) {
             const int v = std::countr_zero(candidats);
             candidats &= candidats - 1;
             etat_.Placer(r, e, v);
             libres_[I(r)] &= ~(1U << static_cast<unsigned>(v));
-            if (Coherent(r, nouveaux)) {
+            if (Coherent(r)) {
                 Descendre(suivRang, suivE);
             }
-            for (const std::size_t i : nouveaux) {
-                vrai_[i] = false;
+            for (std::size_t k = debut; k < trouves_.size(); ++k) {
+                vrai_[trouves_[k]] = 0;
             }
-            nouveaux.clear();
+            trouves_.resize(debut);
             libres_[I(r)] |= 1U << static_cast<unsigned>(v);
             etat_.Retirer(r, e, v);
         }
@@ -124,7 +125,10 @@ class TRecherche {
     const std::function<bool(const TSolution&)>& visiter_;
     std::array<std::vector<std::size_t>, 5> parRubrique_;
     std::array<int, 3> ordre_{2, 3, 4};
-    std::vector<bool> vrai_;
+    // Per clue, found true above this node; those found at each level, in
+    // the order found (one vector for the whole search, not one per node).
+    std::vector<std::uint8_t> vrai_;
+    std::vector<std::size_t> trouves_;
     std::array<unsigned, 5> libres_{0, kTous, kTous, kTous, kTous};
     TEtatPartiel etat_;
     bool arret_ = false;
