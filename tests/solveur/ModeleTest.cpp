@@ -113,7 +113,8 @@ void ComparerBilans(const solveur::TBilan& lu, const solveur::TBilan& attendu) {
 // A reading kept from one board to the next (searched once, then filtered or
 // taken as it stands) says what a search against each board says. The boards
 // grow toward the solution, cell by cell in a random order, with now and then
-// a mark taken back, or a wrong one set.
+// a mark taken back, or a wrong one set. The same clues in the other order,
+// read from the 40th board on, borrow the first list's placements.
 TEST(Modele, UneLectureGardeeDitCeQuUneRechercheDit) {
     const TDocGrille noms = GrilleNommee();
     for (std::uint64_t graine = 1; graine <= 12; ++graine) {
@@ -140,7 +141,16 @@ TEST(Modele, UneLectureGardeeDitCeQuUneRechercheDit) {
             std::swap(cellules[k],
                       cellules[static_cast<std::size_t>(Tirer(g, static_cast<int>(k) + 1))]);
         }
-        solveur::TLecturesIndices gardees(noms, liste);
+        const std::vector<indices::TIndiceGrille> renversee(liste.rbegin(), liste.rend());
+        const auto renverser = [n = static_cast<int>(liste.size())](std::vector<int> choisis) {
+            for (int& i : choisis) {
+                i = n - 1 - i;
+            }
+            return choisis;
+        };
+        solveur::TPlacementsPartages partages;
+        solveur::TLecturesIndices gardees(noms, liste, &partages);
+        solveur::TLecturesIndices empruntees(noms, renversee, &partages);
         TDocGrille doc = noms;
         for (std::size_t k = 0; k < cellules.size(); ++k) {
             const int tirage = Tirer(g, 30);
@@ -158,6 +168,12 @@ TEST(Modele, UneLectureGardeeDitCeQuUneRechercheDit) {
                                                 << ", indices " << choisis.size());
                 ComparerBilans(gardees.Conclure(doc.Cases, choisis, budget),
                                solveur::ConclureIndices(noms, doc.Cases, liste, choisis, budget));
+                if (k >= 40) {
+                    const std::vector<int> autres = renverser(choisis);
+                    ComparerBilans(
+                        empruntees.Conclure(doc.Cases, autres, budget),
+                        solveur::ConclureIndices(noms, doc.Cases, renversee, autres, budget));
+                }
             }
         }
     }
