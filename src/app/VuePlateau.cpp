@@ -142,6 +142,10 @@ void TVuePlateau::Afficher(std::function<void(QPainter&)> dessin,
     QPainter peintre(&ImagePlateau());
     dessin_ = std::move(dessin);
     dessin_(peintre);
+    Montrer(std::move(document));
+}
+
+void TVuePlateau::Montrer(std::shared_ptr<const TDocGrille> document) {
     imageEcran_ = QImage();
     update();
     const auto avant = std::exchange(document_, std::move(document));
@@ -165,10 +169,7 @@ void TVuePlateau::AfficherVide(const QColor& fond) {
 void TVuePlateau::Remplir(const QColor& fond) {
     dessin_ = [fond](QPainter& peintre) { peintre.fillRect(kRectanglePlateau, fond); };
     image_ = QImage();
-    imageEcran_ = QImage();
-    update();
-    const auto avant = std::exchange(document_, nullptr);
-    AnnoncerMarques(*this, avant.get(), document_.get());
+    Montrer(nullptr);
 }
 
 QImage TVuePlateau::ImageEcran(qreal densite) const {

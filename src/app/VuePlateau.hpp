@@ -99,6 +99,9 @@ class TVuePlateau : public QWidget {
                   std::shared_ptr<const TDocGrille> document = nullptr);
     // The picture, drawn the first time it is needed.
     QImage& ImagePlateau() const;
+    // The drawing just set goes to the screen, and its document to the cells
+    // that assistive technologies read.
+    void Montrer(std::shared_ptr<const TDocGrille> document);
 
     // Draws the board in board pixels on any painter.
     std::function<void(QPainter&)> dessin_;

@@ -76,13 +76,20 @@ void Ajouter(std::vector<TConclusion>& vers, const std::vector<TConclusion>& de)
     vers.insert(vers.end(), de.begin(), de.end());
 }
 
-// Every conclusion of the simplest kind that has any.
-std::vector<TConclusion> ConclureTout(const TDocGrille& doc, const TIndices& indices,
-                                      solveur::TLecturesIndices& lectures) {
+// Every conclusion of the rules, or else of the first single clue that has any.
+std::vector<TConclusion> ConclureSimples(const TDocGrille& doc, const TIndices& indices,
+                                         solveur::TLecturesIndices& lectures) {
     std::vector<TConclusion> c = solveur::ConclureRegles(doc, doc.Cases).Conclusions;
     for (int i = 0; c.empty() && i < static_cast<int>(indices.size()); ++i) {
         Ajouter(c, lectures.Conclure(doc.Cases, {i}, solveur::kBudgetModele).Conclusions);
     }
+    return c;
+}
+
+// Every conclusion of the simplest kind that has any.
+std::vector<TConclusion> ConclureTout(const TDocGrille& doc, const TIndices& indices,
+                                      solveur::TLecturesIndices& lectures) {
+    std::vector<TConclusion> c = ConclureSimples(doc, indices, lectures);
     if (c.empty()) {
         for (const TTrouvaille& t : ChercherDeductions(doc)) {
             TConclusion conclusion;
@@ -99,13 +106,8 @@ std::vector<TConclusion> ConclureTout(const TDocGrille& doc, const TIndices& ind
     return c;
 }
 
-}  // namespace
-
-namespace {
-
-// Rounds of every conclusion of the simplest kind that has any, until none is
-// left; whether the board is full then.
-// The marks of single clues placed on the way, when the board is full then.
+// Rounds of the conclusions conclure gives, until none is left; when the
+// board is full then, the marks of single clues placed on the way.
 template <typename FConclure>
 std::optional<int> Complete(const TDocGrille& plateau, const TIndices& indices,
                             solveur::TPlacementsPartages* partages, const FConclure& conclure) {
@@ -143,15 +145,10 @@ bool BloqueSansHypothese(const TDocGrille& plateau, const TIndices& indices,
 
 std::optional<int> MarquesDesIndicesSeuls(const TDocGrille& plateau, const TIndices& indices,
                                           solveur::TPlacementsPartages* partages) {
-    return Complete(
-        plateau, indices, partages,
-        [&](const TDocGrille& doc, solveur::TLecturesIndices& lectures) {
-            std::vector<TConclusion> c = solveur::ConclureRegles(doc, doc.Cases).Conclusions;
-            for (int i = 0; c.empty() && i < static_cast<int>(indices.size()); ++i) {
-                Ajouter(c, lectures.Conclure(doc.Cases, {i}, solveur::kBudgetModele).Conclusions);
-            }
-            return c;
-        });
+    return Complete(plateau, indices, partages,
+                    [&](const TDocGrille& doc, solveur::TLecturesIndices& lectures) {
+                        return ConclureSimples(doc, indices, lectures);
+                    });
 }
 
 bool ResoluParIndicesSeuls(const TDocGrille& plateau, const TIndices& indices,

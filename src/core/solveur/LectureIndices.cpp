@@ -45,27 +45,8 @@ TBilan ConclureIndices(const TDocGrille& noms, const TMarques& marques,
     TModele modele(marques, liste, choisis, budget);
     if (placements == nullptr) {
         modele.Lancer(nullptr);
-    } else if (modele.Suit(*placements)) {
-        if (modele.MemesMasques(placements->Permis)) {
-            modele.Reprendre(*placements);
-        } else {
-            std::vector<std::uint16_t> gardees;
-            if (modele.Filtrer(placements->Lignes, gardees)) {
-                placements->Lignes = std::move(gardees);
-            } else {
-                modele.Reprendre(*placements);
-            }
-        }
-        modele.Garder(*placements);
     } else {
-        placements->Lignes.clear();
-        modele.Lancer(&placements->Lignes);
-        placements->Complets = modele.Complet();
-        if (placements->Complets) {
-            modele.Garder(*placements);
-        } else {
-            placements->Lignes = {};
-        }
+        modele.Lancer(*placements);
     }
     if (modele.Depasse()) {
         return bilan;

@@ -41,16 +41,6 @@ std::vector<indices::TIndiceGrille> Cles(const std::vector<indices::TIndiceGrill
     return cles;
 }
 
-// Every mark that a was found against, b was found against too.
-bool MoinsDeMarques(const TPlacements& a, const TPlacements& b) {
-    for (std::size_t ab = 0; ab < a.Non.size(); ++ab) {
-        if (((a.Non[ab] & ~b.Non[ab]) | (a.Oui[ab] & ~b.Oui[ab])) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 const TPlacements* TPlacementsPartages::Trouver(const std::vector<indices::TIndiceGrille>& cles,
@@ -70,8 +60,8 @@ void TPlacementsPartages::Proposer(const std::vector<indices::TIndiceGrille>& cl
     }
     for (TEntree& e : entrees_) {
         if (e.Budget == budget && e.Cles == cles) {
-            if (MoinsDeMarques(placements, e.Placements) &&
-                !MoinsDeMarques(e.Placements, placements)) {
+            if (placements.TrouveesParmi(e.Placements.Non, e.Placements.Oui) &&
+                !e.Placements.TrouveesParmi(placements.Non, placements.Oui)) {
                 e.Placements = placements;
             }
             return;

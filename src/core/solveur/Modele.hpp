@@ -51,23 +51,11 @@ class TModele {
         releve_ = releve;
         Placer(0);
     }
+    // The same with placements kept from an earlier reading of these clues
+    // (PlacementsGardes.cpp): filtered, or taken as they stand, when they
+    // can stand for a search; then this reading's are kept there.
+    void Lancer(TPlacements& placements);
 
-    // The placements kept from a search whose masks were these masks or wider,
-    // filtered through these: exactly what a search would find, without the
-    // search. When some are left out, those kept are written to gardees and
-    // read; when none is, nothing is read and false is returned.
-    bool Filtrer(const std::vector<std::uint16_t>& anciennes, std::vector<std::uint16_t>& gardees);
-    // Kept placements can stand for this reading's: found against no marks
-    // these do not hold. Then the masks are these or wider.
-    bool Suit(const TPlacements& p) const;
-    bool MemesMasques(const TPermis& autre) const;
-    // What kept placements agree on, as this reading's own.
-    void Reprendre(const TPlacements& p);
-    // This reading's marks, masks and results, for the next one.
-    void Garder(TPlacements& p) const;
-
-    // Every placement was seen: no early stop, no give-up.
-    bool Complet() const { return !coupe_ && !Depasse(); }
     bool Depasse() const { return noeuds_ > budget_; }
     long Feuilles() const { return feuilles_; }
     // Pairs of categories a < b: excluded in every placement, together in every one.
@@ -96,8 +84,21 @@ class TModele {
     void Cumuler(TCumul& cumul, const TTuple& t) const;
     // Every pair of the row is allowed: the search checks no more of a row.
     bool Permise(const TTuple& t) const;
+
+    // Every placement was seen: no early stop, no give-up.
+    bool Complet() const { return !coupe_ && !Depasse(); }
+    // The placements kept from a search whose masks were these masks or wider,
+    // filtered through these: exactly what a search would find, without the
+    // search. When some are left out, those kept are written to gardees and
+    // read; when none is, nothing is read and false is returned.
+    bool Filtrer(const std::vector<std::uint16_t>& anciennes, std::vector<std::uint16_t>& gardees);
     // What the placements agree on, as a search that saw them would find it.
     void Relire(const std::vector<std::uint16_t>& placements);
+    bool MemesMasques(const TPermis& autre) const;
+    // What kept placements agree on, as this reading's own.
+    void Reprendre(const TPlacements& p);
+    // This reading's marks, masks and results, for the next one.
+    void Garder(TPlacements& p) const;
 
     long budget_;
     long noeuds_ = 0;

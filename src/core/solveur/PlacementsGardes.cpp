@@ -11,6 +11,40 @@
 
 namespace amarovelis::solveur {
 
+bool TPlacements::TrouveesParmi(const std::array<std::uint32_t, 20>& non,
+                                const std::array<std::uint32_t, 20>& oui) const {
+    for (std::size_t ab = 0; ab < Non.size(); ++ab) {
+        if (((Non[ab] & ~non[ab]) | (Oui[ab] & ~oui[ab])) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TModele::Lancer(TPlacements& placements) {
+    // Found against no mark that this board lacks: the masks are these or wider.
+    if (placements.Complets && placements.TrouveesParmi(nonMarques_, ouiMarques_)) {
+        std::vector<std::uint16_t> gardees;
+        const bool filtrees =
+            !MemesMasques(placements.Permis) && Filtrer(placements.Lignes, gardees);
+        if (filtrees) {
+            placements.Lignes = std::move(gardees);
+        } else {
+            Reprendre(placements);
+        }
+        Garder(placements);
+        return;
+    }
+    placements.Lignes.clear();
+    Lancer(&placements.Lignes);
+    placements.Complets = Complet();
+    if (placements.Complets) {
+        Garder(placements);
+    } else {
+        placements.Lignes = {};
+    }
+}
+
 bool TModele::Filtrer(const std::vector<std::uint16_t>& anciennes,
                       std::vector<std::uint16_t>& gardees) {
     // Per row: 0 not seen yet, 1 allowed, 2 not.
@@ -96,21 +130,6 @@ void TModele::Relire(const std::vector<std::uint16_t>& placements) {
         ensemble_[Paire(paires[k].first, paires[k].second)] &= accord.Ensemble[k];
         exclus_[Paire(paires[k].first, paires[k].second)] &= accord.Exclus[k];
     }
-}
-
-bool TModele::Suit(const TPlacements& p) const {
-    if (!p.Complets) {
-        return false;
-    }
-    for (const int a : rubs_) {
-        for (const int b : rubs_) {
-            const std::size_t ab = Paire(a, b);
-            if (a < b && ((p.Non[ab] & ~nonMarques_[ab]) | (p.Oui[ab] & ~ouiMarques_[ab])) != 0) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 bool TModele::MemesMasques(const TPermis& autre) const {

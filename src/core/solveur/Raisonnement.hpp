@@ -79,6 +79,11 @@ struct TPlacements {
     std::array<std::uint32_t, 20> Exclus{};
     std::array<std::uint32_t, 20> Ensemble{};
     long Feuilles = 0;
+
+    // Every mark these were found against is among those (per pair of
+    // categories, as Non and Oui).
+    bool TrouveesParmi(const std::array<std::uint32_t, 20>& non,
+                       const std::array<std::uint32_t, 20>& oui) const;
 };
 
 // What the clues chosen (indexes into liste) allow together against the
