@@ -95,6 +95,36 @@ TEST(Modele, UnIndiceImpossibleAvecLePlateauEstUneContradiction) {
     EXPECT_EQ(bilan.Contradiction->Premisses.size(), 2u);
 }
 
+// A clue on the ordered category's own elements reads that category alone:
+// no pair of categories to conclude on, but still true or false by itself.
+TEST(Modele, UnIndiceDUneSeuleRubriqueEstVraiOuContradictoire) {
+    const struct {
+        const char* Nom;
+        indices::TIndiceGrille Indice;
+        bool Vrai;
+    } cas[] = {
+        {"un écart sans sens ni distance", indices::TIndiceEcart{0, 4, El(4, 1), El(4, 5), false},
+         true},
+        {"un écart juste", indices::TIndiceEcart{2, 4, El(4, 1), El(4, 3), true}, true},
+        {"un écart faux", indices::TIndiceEcart{3, 4, El(4, 1), El(4, 2), true}, false},
+        {"plus petit, juste", indices::TIndiceVraiFaux{El(4, 1), TRelation::PlusPetit, El(4, 3)},
+         true},
+        {"plus petit, faux", indices::TIndiceVraiFaux{El(4, 3), TRelation::PlusPetit, El(4, 1)},
+         false},
+        {"une chronologie juste",
+         indices::TIndiceChrono{4, El(4, 1), TDistance::Un, El(4, 2), TDistance::Inconnue,
+                                El(4, 4)},
+         true},
+    };
+    TDocGrille doc = GrilleNommee();
+    Poser(doc, CelluleDe(1, 1, 4, 1), kNon);
+    for (const auto& c : cas) {
+        const auto bilan = solveur::ConclureIndices(doc, doc.Cases, {c.Indice}, {0}, 100000);
+        EXPECT_EQ(bilan.Contradiction.has_value(), !c.Vrai) << c.Nom;
+        EXPECT_TRUE(bilan.Conclusions.empty()) << c.Nom;
+    }
+}
+
 void ComparerBilans(const solveur::TBilan& lu, const solveur::TBilan& attendu) {
     ASSERT_EQ(lu.Contradiction.has_value(), attendu.Contradiction.has_value());
     if (attendu.Contradiction) {

@@ -101,7 +101,7 @@ void TModele::Retenir(const TCumul& cumul) {
 }
 
 void TModele::Placer(std::size_t k) {
-    if (Depasse() || ouvertes_.empty()) {
+    if (Depasse() || Conclu()) {
         coupe_ = true;
         return;
     }
@@ -123,7 +123,7 @@ void TModele::Placer(std::size_t k) {
 }
 
 void TModele::Composer(std::size_t k, TTuple& t, std::size_t n) {
-    if (Depasse() || ouvertes_.empty()) {
+    if (Depasse() || Conclu()) {
         coupe_ = true;
         return;
     }

@@ -85,6 +85,11 @@ class TModele {
     // Every pair of the row is allowed: the search checks no more of a row.
     bool Permise(const TTuple& t) const;
 
+    // No pair of categories can conclude more, and a placement was found.
+    // Clues that read one category only (the ordered one's own elements)
+    // have no pair from the start: one placement tells them from a
+    // contradiction.
+    bool Conclu() const { return ouvertes_.empty() && feuilles_ > 0; }
     // Every placement was seen: no early stop, no give-up.
     bool Complet() const { return !coupe_ && !Depasse(); }
     // The placements kept from a search whose masks were these masks or wider,
