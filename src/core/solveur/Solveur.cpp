@@ -1,11 +1,13 @@
 #include "Solveur.hpp"
 
 #include <cstddef>
+#include <optional>
 
 #include "DocGrille.hpp"
 #include "solveur/Evaluation.hpp"
-#include "solveur/Hypothese.hpp"
+#include "solveur/MarquesSures.hpp"
 #include "solveur/Permis.hpp"
+#include "solveur/Raisonnement.hpp"
 #include "solveur/Recherche.hpp"
 
 namespace amarovelis::solveur {
@@ -50,15 +52,19 @@ TComptage CompterSolutions(const TDocGrille& plateau,
         return comptage;
     }
     // What the rules and single clues conclude holds in every solution: the
-    // search starts from it and finds the same solutions sooner.
-    ParcourirSolutions(PermisDesMarques(Renforcer(plateau, indices)), indices,
-                       [&](const TSolution& s) {
-                           ++comptage.Nombre;
-                           if (comptage.Solutions.size() < kSolutionsGardees) {
-                               comptage.Solutions.push_back(s);
-                           }
-                           return comptage.Nombre < limite;
-                       });
+    // search starts from it and finds the same solutions sooner, and none
+    // when those conclusions clash.
+    const std::optional<TMarques> sures = MarquesSures(plateau, indices);
+    if (!sures) {
+        return comptage;
+    }
+    ParcourirSolutions(PermisDesMarques(*sures), indices, [&](const TSolution& s) {
+        ++comptage.Nombre;
+        if (comptage.Solutions.size() < kSolutionsGardees) {
+            comptage.Solutions.push_back(s);
+        }
+        return comptage.Nombre < limite;
+    });
     return comptage;
 }
 
