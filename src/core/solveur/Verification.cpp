@@ -1,5 +1,7 @@
 #include "Verification.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "Journal.hpp"
@@ -30,29 +32,71 @@ std::string Pluriel(int n, const std::string& mot) {
 
 }  // namespace
 
+namespace {
+
+// Divide and conquer over the clues (QuickXplain): about 2k log(n / k)
+// counts for k clues in conflict among n, where leaving them out one at a
+// time takes n. Taken in the order given, it finds the clues that adding
+// them one by one in that order runs into first, again and again; from the
+// last clue to the first, that is the set the one-at-a-time removal from the
+// first keeps, and the one this check has always named.
+class TConflit {
+  public:
+    explicit TConflit(const std::vector<indices::TIndiceGrille>& indices) : indices_(indices) {}
+
+    bool Admettent(const std::vector<int>& choisis) const {
+        std::vector<indices::TIndiceGrille> liste;
+        liste.reserve(choisis.size());
+        for (const int i : choisis) {
+            liste.push_back(indices_[static_cast<std::size_t>(i)]);
+        }
+        return CompterSolutions(TDocGrille{}, liste, 1).Nombre > 0;
+    }
+
+    // Those of candidats that, with base, admit no solution; ajoutes tells
+    // whether base has just grown (when it has not, it is known to admit one).
+    std::vector<int> Chercher(const std::vector<int>& base, bool ajoutes,
+                              const std::vector<int>& candidats) const {
+        if (ajoutes && !Admettent(base)) {
+            return {};
+        }
+        if (candidats.size() == 1) {
+            return candidats;
+        }
+        const auto milieu = candidats.begin() + static_cast<std::ptrdiff_t>(candidats.size() / 2);
+        const std::vector<int> premiers(candidats.begin(), milieu);
+        const std::vector<int> derniers(milieu, candidats.end());
+        std::vector<int> avecPremiers = base;
+        avecPremiers.insert(avecPremiers.end(), premiers.begin(), premiers.end());
+        const std::vector<int> dansDerniers = Chercher(avecPremiers, true, derniers);
+        std::vector<int> avecTrouves = base;
+        avecTrouves.insert(avecTrouves.end(), dansDerniers.begin(), dansDerniers.end());
+        std::vector<int> conflit = Chercher(avecTrouves, !dansDerniers.empty(), premiers);
+        conflit.insert(conflit.end(), dansDerniers.begin(), dansDerniers.end());
+        return conflit;
+    }
+
+  private:
+    const std::vector<indices::TIndiceGrille>& indices_;
+};
+
+}  // namespace
+
 std::vector<int> IndicesEnConflit(const std::vector<indices::TIndiceGrille>& indices) {
-    TDocGrille vide;
-    if (CompterSolutions(vide, indices, 1).Nombre > 0) {
+    if (CompterSolutions(TDocGrille{}, indices, 1).Nombre > 0) {
         return {};
     }
-    std::vector<int> gardes;
-    for (int i = 0; i < static_cast<int>(indices.size()); ++i) {
-        gardes.push_back(i);
+    // The clues from the last to the first: the earlier ones are left out first.
+    std::vector<int> ordre;
+    for (int i = static_cast<int>(indices.size()); i-- > 0;) {
+        ordre.push_back(i);
     }
-    for (std::size_t k = 0; k < gardes.size();) {
-        std::vector<indices::TIndiceGrille> essai;
-        for (std::size_t j = 0; j < gardes.size(); ++j) {
-            if (j != k) {
-                essai.push_back(indices[static_cast<std::size_t>(gardes[j])]);
-            }
-        }
-        if (CompterSolutions(vide, essai, 1).Nombre == 0) {
-            gardes.erase(gardes.begin() + static_cast<std::ptrdiff_t>(k));
-        } else {
-            ++k;
-        }
+    if (ordre.empty()) {
+        return {};
     }
-    return gardes;
+    std::vector<int> conflit = TConflit(indices).Chercher({}, false, ordre);
+    std::sort(conflit.begin(), conflit.end());
+    return conflit;
 }
 
 std::optional<int> PremierCoupFautif(const TDocGrille& doc,
