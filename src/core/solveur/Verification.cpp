@@ -30,16 +30,12 @@ std::string Pluriel(int n, const std::string& mot) {
     return std::to_string(n) + " " + mot + (n > 1 ? "s" : "");
 }
 
-}  // namespace
-
-namespace {
-
 // Divide and conquer over the clues (QuickXplain): about 2k log(n / k)
 // counts for k clues in conflict among n, where leaving them out one at a
 // time takes n. Taken in the order given, it finds the clues that adding
 // them one by one in that order runs into first, again and again; from the
-// last clue to the first, that is the set the one-at-a-time removal from the
-// first keeps, and the one this check has always named.
+// last clue to the first, that is the set that leaving them out one at a
+// time from the first keeps.
 class TConflit {
   public:
     explicit TConflit(const std::vector<indices::TIndiceGrille>& indices) : indices_(indices) {}
@@ -90,9 +86,6 @@ std::vector<int> IndicesEnConflit(const std::vector<indices::TIndiceGrille>& ind
     std::vector<int> ordre;
     for (int i = static_cast<int>(indices.size()); i-- > 0;) {
         ordre.push_back(i);
-    }
-    if (ordre.empty()) {
-        return {};
     }
     std::vector<int> conflit = TConflit(indices).Chercher({}, false, ordre);
     std::sort(conflit.begin(), conflit.end());
