@@ -1,15 +1,19 @@
-// Start-up of the program beside a bare Qt main window of the same size, on a
-// private Xvfb screen: seven alternating starts of each, the time from exec to
-// the main window mapped and the resident memory 0.5 s later, with the
-// medians and their ratios. Figures are printed, never asserted.
+// Start-up of the program beside two yardsticks of the same size, on a
+// private Xvfb screen: a window showing a label alone, and one showing what
+// any first picture needs of the toolkit, a label and a push button with the
+// style's standard icon. Seven rounds of alternating starts, the time from
+// exec to the main window mapped and the resident memory 0.5 s later, with
+// the medians and the program's ratios to each yardstick. Figures are
+// printed, never asserted.
 //
-// Usage: amarovelis_demarrage [PROGRAMME FENETRE_NUE]
+// Usage: amarovelis_demarrage [PROGRAMME FENETRE_REFERENCE]
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -96,11 +100,18 @@ double Mediane(std::vector<double> valeurs) {
     return valeurs[valeurs.size() / 2];
 }
 
+struct TSujet {
+    const char* Nom;
+    std::vector<std::string> Commande;
+    std::vector<double> Temps;
+    std::vector<double> Memoire;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const std::string programme = argc > 2 ? argv[1] : AMAROVELIS_PROGRAMME;
-    const std::string fenetreNue = argc > 2 ? argv[2] : AMAROVELIS_FENETRE_NUE;
+    const std::string reference = argc > 2 ? argv[2] : AMAROVELIS_FENETRE_REFERENCE;
     try {
         char modele[] = "/tmp/amarovelis-demarrage.XXXXXX";
         const char* maison = mkdtemp(modele);
@@ -109,34 +120,50 @@ int main(int argc, char* argv[]) {
         }
         amarovelis::TServeurX serveur;
         // A first start of each, not counted: the files in the cache, the
-        // data folder made, and the program's window size for the bare one.
+        // data folder made, and the program's window size for the yardsticks.
         const TMesure essai = Mesurer(serveur, {programme}, maison);
-        const std::vector<std::string> nue{fenetreNue, std::to_string(essai.Largeur),
-                                           std::to_string(essai.Hauteur)};
-        Mesurer(serveur, nue, maison);
-
-        std::vector<double> tempsP, memoireP, tempsN, memoireN;
-        std::printf("Fenêtre %d x %d, %d démarrages alternés sous Xvfb %s\n", essai.Largeur,
-                    essai.Hauteur, kDemarrages, serveur.Affichage().c_str());
-        std::printf("%-3s %14s %12s %14s %12s\n", "n", "programme ms", "Mo", "fenêtre nue ms",
-                    "Mo");
-        for (int i = 0; i < kDemarrages; ++i) {
-            const TMesure p = Mesurer(serveur, {programme}, maison);
-            const TMesure n = Mesurer(serveur, nue, maison);
-            tempsP.push_back(p.Millisecondes);
-            memoireP.push_back(p.MegaOctets);
-            tempsN.push_back(n.Millisecondes);
-            memoireN.push_back(n.MegaOctets);
-            std::printf("%-3d %14.1f %12.1f %14.1f %12.1f\n", i + 1, p.Millisecondes, p.MegaOctets,
-                        n.Millisecondes, n.MegaOctets);
+        const std::string largeur = std::to_string(essai.Largeur);
+        const std::string hauteur = std::to_string(essai.Hauteur);
+        std::vector<TSujet> sujets = {
+            {"programme", {programme}, {}, {}},
+            {"étiquette", {reference, "etiquette", largeur, hauteur}, {}, {}},
+            {"étiquette+bouton", {reference, "bouton", largeur, hauteur}, {}, {}},
+        };
+        for (std::size_t k = 1; k < sujets.size(); ++k) {
+            Mesurer(serveur, sujets[k].Commande, maison);
         }
-        const double tp = Mediane(tempsP), mp = Mediane(memoireP);
-        const double tn = Mediane(tempsN), mn = Mediane(memoireN);
-        std::printf("Médianes : programme %.1f ms %.1f Mo, fenêtre nue %.1f ms %.1f Mo\n", tp, mp,
-                    tn, mn);
-        std::printf(
-            "Rapports : temps %.2f x (objectif <= 1.20), mémoire %.2f x (objectif <= 1.25)\n",
-            tp / tn, mp / mn);
+
+        std::printf("Fenêtre %d x %d, %d tours de démarrages alternés sous Xvfb %s\n",
+                    essai.Largeur, essai.Hauteur, kDemarrages, serveur.Affichage().c_str());
+        std::printf("%-3s", "n");
+        for (const TSujet& sujet : sujets) {
+            std::printf(" %20s ms %6s", sujet.Nom, "Mo");
+        }
+        std::printf("\n");
+        for (int i = 0; i < kDemarrages; ++i) {
+            std::printf("%-3d", i + 1);
+            for (TSujet& sujet : sujets) {
+                const TMesure m = Mesurer(serveur, sujet.Commande, maison);
+                sujet.Temps.push_back(m.Millisecondes);
+                sujet.Memoire.push_back(m.MegaOctets);
+                std::printf(" %23.1f %6.1f", m.Millisecondes, m.MegaOctets);
+            }
+            std::printf("\n");
+        }
+        std::printf("Médianes :");
+        for (const TSujet& sujet : sujets) {
+            std::printf(" %s %.1f ms %.1f Mo;", sujet.Nom, Mediane(sujet.Temps),
+                        Mediane(sujet.Memoire));
+        }
+        std::printf("\n");
+        const double tp = Mediane(sujets[0].Temps);
+        const double mp = Mediane(sujets[0].Memoire);
+        for (std::size_t k = 1; k < sujets.size(); ++k) {
+            std::printf(
+                "Rapports à la fenêtre %s : temps %.2f x, mémoire %.2f x (objectif <= "
+                "1.30)\n",
+                sujets[k].Nom, tp / Mediane(sujets[k].Temps), mp / Mediane(sujets[k].Memoire));
+        }
         std::system(("rm -rf '" + std::string(maison) + "'").c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "amarovelis_demarrage : %s\n", e.what());

@@ -1,9 +1,12 @@
 // What the main window keeps beside the grid session: its data folder, the
-// start-up state, the cell being addressed and the last mouse position.
+// start-up state and the cell being addressed.
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <utility>
+
+#include "Zones.hpp"
 
 namespace amarovelis {
 
@@ -18,11 +21,9 @@ struct TEtatForm1 {
     // The data folder did not exist before this start: the first-start grids
     // go in it once the window is shown.
     bool DossierCree = false;
-    QString ZoneCourante = QStringLiteral("HZ");
-    int LigneCourante = 1;
-    int ColonneCourante = 1;
-    int SourisX = 0;
-    int SourisY = 0;
+    // The cell the pop-up commands mark: the last one pressed or addressed;
+    // nothing after a press off the zones.
+    std::optional<TCellule> CelluleCourante;
 };
 
 }  // namespace amarovelis

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "Partie.hpp"
 #include "PlaceurIndices.hpp"
 #include "ReglagesAffichage.hpp"
+#include "Zones.hpp"
 #include "indices/Indice.hpp"
 #include "indices/Placement.hpp"
 #include "indices/Proposition.hpp"
@@ -77,8 +79,8 @@ class TForm1 : public QMainWindow,
     // The board. AfficherGrille draws the whole grid as the session holds it.
     void AfficherGrille();
     void ChargerIndice();
-    void Image1MouseMove(int x, int y);
-    void Image1MouseDown(int x, int y, QPoint global);
+    // A press on the board: the pop-up commands on its cell.
+    void Image1CaseEnfoncee(std::optional<TCellule> cellule, QPoint global);
     void Non1Click();
     void oui1Click();
     void Blanc1Click();
@@ -177,11 +179,13 @@ class TForm1 : public QMainWindow,
     void AfficherSansGrille();
     void ActiverCommandesGrille(bool actives);
     void ActiverAnnulation();
-    void RafraichirPlateau();
+    // After a command on the same grid: the cells it changed drawn again,
+    // and what follows the marks.
+    void RafraichirPlateau(const std::vector<TCellule>& cases);
+    void MontrerSuitesPlateau();
     // Runs one pop-up command on the current cell.
     void ExecuterMarque(TMarque commande);
     void SignalerJournalPlein(const TResultatCommande& resultat);
-    void DefinirCelluleCourante(const TCellule& cellule);
     void MarquerAuClavier(char marque);
     void ConstruireRetablir();
     void ConstruireHypotheses();

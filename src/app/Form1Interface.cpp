@@ -101,8 +101,9 @@ void TForm1::ConstruireControles() {
     GroupBox1->setFont(PoliceControles());
     GroupBox1->setTitle(QStringLiteral("Assistants"));
     // Five buttons 27 pixels apart fill the group's fixed height. They share
-    // one icon: the style reads its pictures for every icon it makes.
-    const QIcon assistant = style()->standardIcon(QStyle::SP_DialogIgnoreButton);
+    // one icon: the style reads its pictures for every icon it makes. An arrow
+    // onward, which every style draws ("go-next" in a desktop theme).
+    const QIcon assistant = style()->standardIcon(QStyle::SP_ArrowForward);
     BtAssistant1 =
         Bouton(GroupBox1, QStringLiteral("&Vrai-Faux- < et >"), assistant, {24, 20, 129, 25});
     BtAssistant2 =
@@ -128,8 +129,7 @@ void TForm1::ConstruireControles() {
     Memoindice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memoindice->setPlainText(QString());
 
-    connect(Image1, &TVuePlateau::SourisDeplacee, this, &TForm1::Image1MouseMove);
-    connect(Image1, &TVuePlateau::SourisEnfoncee, this, &TForm1::Image1MouseDown);
+    connect(Image1, &TVuePlateau::CaseEnfoncee, this, &TForm1::Image1CaseEnfoncee);
     connect(Image1, &TVuePlateau::MarqueClavier, this, &TForm1::MarquerAuClavier);
     connect(BtAssistant1, &QPushButton::clicked, this, &TForm1::BtAssistant1Click);
     connect(BtAssistant2, &QPushButton::clicked, this, &TForm1::BtAssistant2Click);

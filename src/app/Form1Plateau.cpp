@@ -33,7 +33,7 @@ void TForm1::PartieChangee(const TAvisPartie& avis) {
     } else if (avis.Grille) {
         AfficherGrille();
     } else if (avis.Plateau) {
-        RafraichirPlateau();
+        RafraichirPlateau(avis.Cases);
     } else if (avis.Hypotheses) {
         MontrerHypotheses();
     }
@@ -49,7 +49,8 @@ void TForm1::AfficherGrille() {
     if (!Image1->CelluleClavier()) {
         Image1->DefinirCelluleClavier(TCellule{1, 1, 1});
     }
-    RafraichirPlateau();
+    Image1->AfficherPlateau(Document());
+    MontrerSuitesPlateau();
     ChargerIndice();
     Image1->setFocus();
 }
@@ -70,34 +71,25 @@ void TForm1::ChargerIndice() {
     Memoindice->moveCursor(QTextCursor::Start);
 }
 
-void TForm1::RafraichirPlateau() {
-    Image1->AfficherPlateau(Document());
+void TForm1::RafraichirPlateau(const std::vector<TCellule>& cases) {
+    Image1->AfficherCases(Document(), cases);
+    MontrerSuitesPlateau();
+}
+
+void TForm1::MontrerSuitesPlateau() {
     ActiverAnnulation();
     MontrerHypotheses();
     MontrerContradictions();
 }
 
-void TForm1::DefinirCelluleCourante(const TCellule& cellule) {
-    ZoneCourante = QString::fromStdString(NomZone(cellule.Zone));
-    LigneCourante = cellule.Ligne;
-    ColonneCourante = cellule.Colonne;
-}
-
-void TForm1::Image1MouseMove(int x, int y) {
-    SourisX = x;
-    SourisY = y;
-}
-
-void TForm1::Image1MouseDown(int, int, QPoint global) {
+void TForm1::Image1CaseEnfoncee(std::optional<TCellule> cellule, QPoint global) {
     if (!partie_.GrilleOuverte()) {
         return;
     }
-    ZoneCourante = QStringLiteral("HZ");
-    const auto cellule = CelluleSousPoint({SourisX, SourisY});
+    CelluleCourante = cellule;
     if (!cellule) {
         return;
     }
-    DefinirCelluleCourante(*cellule);
     Image1->DefinirCelluleClavier(*cellule);
     PopupMenu1->popup(global);
 }
@@ -109,9 +101,9 @@ void TForm1::SignalerJournalPlein(const TResultatCommande& resultat) {
 }
 
 void TForm1::ExecuterMarque(TMarque commande) {
-    // "HZ" is zone 0, a cell the session refuses.
-    const TCellule cellule{NumeroZone(ZoneCourante.toStdString()), LigneCourante, ColonneCourante};
-    SignalerJournalPlein(partie_.Marquer(commande, cellule, Regles()));
+    if (CelluleCourante) {
+        SignalerJournalPlein(partie_.Marquer(commande, *CelluleCourante, Regles()));
+    }
 }
 
 void TForm1::Non1Click() {
@@ -131,7 +123,7 @@ void TForm1::MarquerAuClavier(char marque) {
     if (!partie_.GrilleOuverte() || !cellule) {
         return;
     }
-    DefinirCelluleCourante(*cellule);
+    CelluleCourante = *cellule;
     ExecuterMarque(marque);
 }
 
@@ -141,7 +133,7 @@ indices::TResultatPlacement TForm1::PlacerPropositions(
     indices::TResultatPlacement resultat =
         partie_.PlacerPropositions(propositions, Regles(), indice, suite);
     if (resultat.Commande.DerniereCase) {
-        DefinirCelluleCourante(*resultat.Commande.DerniereCase);
+        CelluleCourante = *resultat.Commande.DerniereCase;
     }
     SignalerJournalPlein(resultat.Commande);
     return resultat;
@@ -154,7 +146,7 @@ void TForm1::RetenirIndice(const indices::TIndiceGrille& indice) {
 void TForm1::PlacerPaires(const std::vector<TPaireMarquee>& paires) {
     const TResultatCommande resultat = partie_.PlacerPaires(paires, Regles());
     if (resultat.DerniereCase) {
-        DefinirCelluleCourante(*resultat.DerniereCase);
+        CelluleCourante = *resultat.DerniereCase;
     }
     SignalerJournalPlein(resultat);
 }
@@ -164,7 +156,7 @@ void TForm1::PlacerParNoms(const std::string& a, const std::string& b, TMarque m
 }
 
 void TForm1::PlacerCase(const TCellule& cellule, TMarque marque) {
-    DefinirCelluleCourante(cellule);
+    CelluleCourante = cellule;
     SignalerJournalPlein(partie_.PlacerCase(cellule, marque, Regles()));
 }
 

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 #include <cstddef>
+#include <vector>
 
 #include "CaseAccessible.hpp"
 #include "DocGrille.hpp"
@@ -18,17 +19,6 @@ namespace {
 // The zones' origins lie on a 100-pixel lattice from (230, 230): a cell's
 // pixel offset from there, in cells, is its place in the table.
 constexpr int kOrigineTable = 230;
-
-bool MemesNoms(const TDocGrille& a, const TDocGrille& b) {
-    for (int r = 1; r <= kNombreRubriques; ++r) {
-        for (int e = 1; e <= kNombreElements; ++e) {
-            if (a.Element(r, e).str() != b.Element(r, e).str()) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
 
 QAccessibleInterface* FabriquePlateau(const QString& classe, QObject* objet) {
     if (classe == QStringLiteral("amarovelis::TVuePlateau") && objet->isWidgetType()) {
@@ -182,25 +172,19 @@ void InstallerAccessibilitePlateau() {
     Q_UNUSED(installee);
 }
 
-void AnnoncerMarques(TVuePlateau& vue, const TDocGrille* avant, const TDocGrille* apres) {
-    // Sent whether or not a reader listens, as Qt's widgets send theirs: the
-    // platform drops what nobody asked for, and a test can listen.
-    if (avant == nullptr && apres == nullptr) {
-        return;
-    }
-    if (avant == nullptr || apres == nullptr || !MemesNoms(*avant, *apres)) {
-        QAccessibleTableModelChangeEvent tout(&vue, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&tout);
-        return;
-    }
+// Sent whether or not a reader listens, as Qt's widgets send theirs: the
+// platform drops what nobody asked for, and a test can listen.
+void AnnoncerMarques(TVuePlateau& vue, const std::vector<TCellule>& cases) {
     TPlateauAccessible* plateau = InterfacePlateau(vue);
-    for (int i = 0; i < kNombreCellules; ++i) {
-        const TCellule cellule = CelluleIndex(i);
-        if (avant->Case(cellule) != apres->Case(cellule)) {
-            QAccessibleEvent changement(plateau->Cellule(cellule), QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changement);
-        }
+    for (const TCellule& cellule : cases) {
+        QAccessibleEvent changement(plateau->Cellule(cellule), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changement);
     }
+}
+
+void AnnoncerTable(TVuePlateau& vue) {
+    QAccessibleTableModelChangeEvent tout(&vue, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&tout);
 }
 
 void AnnoncerCelluleClavier(TVuePlateau& vue) {

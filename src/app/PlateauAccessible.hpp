@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "Zones.hpp"
 
@@ -81,9 +82,11 @@ class TPlateauAccessible : public QAccessibleWidget, public QAccessibleTableInte
 // Registers the board's interfaces with Qt's accessibility (once).
 void InstallerAccessibilitePlateau();
 
-// Tells assistive technologies what changed on the board: the cells whose
-// mark changed, or the whole table when the grid or its names changed.
-void AnnoncerMarques(TVuePlateau& vue, const TDocGrille* avant, const TDocGrille* apres);
+// Tells assistive technologies that these cells' marks, hence their names,
+// changed.
+void AnnoncerMarques(TVuePlateau& vue, const std::vector<TCellule>& cases);
+// The whole table changed: another grid, other names, or none.
+void AnnoncerTable(TVuePlateau& vue);
 // The keyboard cell took the focus.
 void AnnoncerCelluleClavier(TVuePlateau& vue);
 

@@ -1,14 +1,15 @@
 // The board image on screen: shows the picture 1:1 (drawn again at the
-// screen's density on a high-density screen), reports pointer moves and
-// presses in image pixels, and lets the keyboard walk a current cell over the
-// six zones. The keyboard highlight and the reading aids (labels of the cell
-// being read, the cell under the pointer, its tooltip) are painted over the
-// picture, never into it, so the printed and rendered board stay clean.
+// screen's density on a high-density screen), reports the cell a press fell
+// on, and lets the keyboard walk a current cell over the six zones. The keyboard highlight and the
+// reading aids (labels of the cell being read, the cell under the pointer, its tooltip) are painted
+// over the picture, never into it, so the printed and rendered board stay clean.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
 #include <functional>
@@ -35,6 +36,9 @@ class TVuePlateau : public QWidget {
     // Shows the board of a document as it stands, an empty board in a colour
     // inside its frame, or a plain colour.
     void AfficherPlateau(const TDocGrille& doc);
+    // The same grid after a command: only the cells whose mark changed, and
+    // the summary table under them, are drawn again and announced.
+    void AfficherCases(const TDocGrille& doc, const std::vector<TCellule>& cases);
     void AfficherVide(const QColor& fond);
     void Remplir(const QColor& fond);
     // The document whose board is shown, as it was shown; null for none.
@@ -71,8 +75,9 @@ class TVuePlateau : public QWidget {
     QSize sizeHint() const override;
 
   signals:
-    void SourisDeplacee(int x, int y);
-    void SourisEnfoncee(int x, int y, QPoint global);
+    // A press on the board: the cell under it, nothing off the zones, and
+    // where on the screen it happened.
+    void CaseEnfoncee(std::optional<amarovelis::TCellule> cellule, QPoint global);
     // 'O', 'N' or 'B' pressed on the keyboard cell.
     void MarqueClavier(char marque);
     // The cell being read changed (see CelluleLue).
@@ -102,6 +107,9 @@ class TVuePlateau : public QWidget {
     // The drawing just set goes to the screen, and its document to the cells
     // that assistive technologies read.
     void Montrer(std::shared_ptr<const TDocGrille> document);
+    // Draws the drawing just set again inside region only, on the picture and
+    // on its screen copy, and repaints that region.
+    void Redessiner(const QRegion& region);
 
     // Draws the board in board pixels on any painter.
     std::function<void(QPainter&)> dessin_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Zones.hpp"
 
@@ -21,8 +22,9 @@ struct TResultatCommande {
 struct TAvisPartie {
     // Marks or journal changed: the board, the summary table, undo and erase.
     bool Plateau = false;
-    // With Plateau, the cell whose mark changed when it is the only one.
-    std::optional<TCellule> Case;
+    // Without Grille, the cells whose mark changed, zone by zone, row by row:
+    // a view repaints and announces these alone.
+    std::vector<TCellule> Cases;
     // Another grid or design is shown: caption, clue panel, grid commands.
     bool Grille = false;
     // With Grille: no grid any more, the empty board, the grid commands off.

@@ -31,8 +31,8 @@ void TPartie::Signaler(const TEtat& avant, TPortee portee) {
     TAvisPartie avis;
     avis.Grille = portee != TPortee::Marques;
     avis.Fermeture = portee == TPortee::Fermeture;
-    int changees = 0;
-    for (int z = 1; z <= kNombreZones; ++z) {
+    // Another grid or design changes everything: no list of cells then.
+    for (int z = 1; z <= kNombreZones && !avis.Grille; ++z) {
         for (int l = 1; l <= kTailleZone; ++l) {
             for (int c = 1; c <= kTailleZone; ++c) {
                 const TCellule cellule{z, l, c};
@@ -40,16 +40,12 @@ void TPartie::Signaler(const TEtat& avant, TPortee portee) {
                     avant.Cases[static_cast<std::size_t>(z)][static_cast<std::size_t>(l)]
                                [static_cast<std::size_t>(c)];
                 if (ancienne != doc_.Case(cellule)) {
-                    ++changees;
-                    avis.Case = cellule;
+                    avis.Cases.push_back(cellule);
                 }
             }
         }
     }
-    if (changees != 1) {
-        avis.Case.reset();
-    }
-    avis.Plateau = avis.Grille || changees > 0 || avant.IndexJournal != doc_.IndexJournal;
+    avis.Plateau = avis.Grille || !avis.Cases.empty() || avant.IndexJournal != doc_.IndexJournal;
     avis.NomFichier = avant.NomFichier != nomFichier_;
     avis.Modifie = avant.Modifie != doc_.Modifie;
     avis.Carnet = std::exchange(carnetChange_, false);
@@ -57,7 +53,8 @@ void TPartie::Signaler(const TEtat& avant, TPortee portee) {
     if (!avis.Plateau && !avis.NomFichier && !avis.Modifie && !avis.Carnet && !avis.Hypotheses) {
         return;
     }
-    // A copy: a listener may remove itself while being told.
+    // The one place listeners are told. A copy: a listener may remove itself
+    // while being told.
     const std::vector<IEcouteurPartie*> ecouteurs = ecouteurs_;
     for (IEcouteurPartie* ecouteur : ecouteurs) {
         ecouteur->PartieChangee(avis);

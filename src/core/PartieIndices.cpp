@@ -147,14 +147,10 @@ indices::TResultatReapplication TPartie::Reappliquer(const TRegles& regles) {
 }
 
 void TPartie::NotifierCarnet(bool modifieAvant) {
-    TAvisPartie avis;
-    avis.Carnet = true;
-    avis.Modifie = modifieAvant != doc_.Modifie;
-    carnetChange_ = false;
-    const std::vector<IEcouteurPartie*> ecouteurs = ecouteurs_;
-    for (IEcouteurPartie* ecouteur : ecouteurs) {
-        ecouteur->PartieChangee(avis);
-    }
+    TEtat avant = Etat();
+    avant.Modifie = modifieAvant;
+    carnetChange_ = true;
+    Signaler(avant, TPortee::Marques);
 }
 
 int TPartie::RetenirIndice(const indices::TIndiceGrille& indice) {

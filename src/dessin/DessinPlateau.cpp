@@ -167,6 +167,11 @@ QImage NouvelleImagePlateau() {
     return image;
 }
 
+QRect RectangleCase(const TCellule& cellule) {
+    const TPoint a = PointAncrage(cellule);
+    return {a.x - 4, a.y - 4, kTailleCase - 1, kTailleCase - 1};
+}
+
 QFont PolicePlateau() {
     QFont police;
     // Liberation Serif has the metrics of Times New Roman; name both so the

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+#include "Zones.hpp"
+
 namespace amarovelis {
 
 struct TDocGrille;
@@ -28,6 +30,10 @@ void EcrireTexte(QPainter& peintre, const QString& texte, int x, int y, int angl
 
 // The board's own area, in board pixels.
 constexpr QRect kRectanglePlateau{0, 0, kLargeurPlateau, kHauteurPlateau};
+// The summary table under the zones, the board's full width.
+constexpr QRect kRectangleTableau{0, 540, kLargeurPlateau, kHauteurPlateau - 540};
+// A cell inside its grid lines: where its mark is drawn, lines left out.
+QRect RectangleCase(const TCellule& cellule);
 
 // The whole board: frame, headers, names, lines, the marks of the cells and
 // the partners in the summary table, all from the document as it stands.

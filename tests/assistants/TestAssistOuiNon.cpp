@@ -220,7 +220,7 @@ void TestAssistOuiNon::parLaFenetrePrincipale() {
     QCOMPARE(doc.Case({1, 2, 3}), kNon);  // rule B on its row
     QCOMPARE(doc.Case({1, 4, 1}), kNon);  // and its column
     QVERIFY(doc.NombreCoups() > coups + 1);
-    QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("Z1"));
+    QVERIFY(f.Etat().CelluleCourante && f.Etat().CelluleCourante->Zone == 1);
     QVERIFY(f.Controles().Image1->Image().copy(0, 540, 545, 134) !=
             tableauAvant);  // Lion in the table
     QVERIFY(f.Controles().Image1->Apercu().Vide());

@@ -9,8 +9,8 @@
 
 namespace amarovelis::essais {
 
-// Each notice as one word list: "grille fermeture plateau case:121 nom modifie
-// hypotheses".
+// Each notice as one word list: "grille fermeture plateau case:121 case:131
+// nom modifie hypotheses", a "case:" for each cell whose mark changed.
 struct TEcouteurNote : IEcouteurPartie {
     std::vector<std::string> Avis;
     void PartieChangee(const TAvisPartie& avis) override {
@@ -27,8 +27,8 @@ struct TEcouteurNote : IEcouteurPartie {
         if (avis.Plateau) {
             ajouter("plateau");
         }
-        if (avis.Case) {
-            ajouter("case:" + EcrireCellule(*avis.Case));
+        for (const TCellule& cellule : avis.Cases) {
+            ajouter("case:" + EcrireCellule(cellule));
         }
         if (avis.NomFichier) {
             ajouter("nom");

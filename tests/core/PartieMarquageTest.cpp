@@ -43,7 +43,9 @@ const TCasCommande kCommandes[] = {
     {"OuiSeul", "", kOui, "121", "", 1, "BO121", "plateau case:121 modifie"},
     {"NonSeul", "", kNon, "345", "ABC", 1, "BN345", "plateau case:345 modifie"},
     {"OuiBarreLigneEtColonne", "", kOui, "611", "B", 9,
-     "BO611 BN621 BN631 BN641 BN651 BN612 BN613 BN614 BN615", "plateau modifie"},
+     "BO611 BN621 BN631 BN641 BN651 BN612 BN613 BN614 BN615",
+     "plateau case:611 case:612 case:613 case:614 case:615 case:621 case:631 case:641 case:651 "
+     "modifie"},
     {"BlancEfface", "121O", kBlanc, "121", "ABC", 1, "OB121", "plateau case:121 modifie"},
     // Same mark again: no move, but the grid counts as changed.
     {"MemeMarque", "121N", kNon, "121", "", 0, "", "modifie"},
@@ -129,7 +131,8 @@ TEST(Partie, AnnulerPuisEffacer) {
     EXPECT_FALSE(banc.partie.Annuler().Change);
     EXPECT_EQ(banc.partie.Effacer().CoupsAnnules, 0);
     // Undo and erase leave the modified flag as it was.
-    EXPECT_EQ(banc.ecouteur.Avis, (std::vector<std::string>{"plateau case:611", "plateau"}));
+    EXPECT_EQ(banc.ecouteur.Avis,
+              (std::vector<std::string>{"plateau case:611", "plateau case:121 case:345"}));
 }
 
 // Each pair sees the marks of the pairs before it: with the four-N rule, the
@@ -153,7 +156,9 @@ TEST(Partie, PlacerPairesDansLOrdreUnSeulAvis) {
     EXPECT_TRUE(r.Change);
     EXPECT_FALSE(r.JournalPlein);
     EXPECT_EQ(r.DerniereCase, Cellule("115"));
-    EXPECT_EQ(banc.ecouteur.Avis, std::vector<std::string>{"plateau modifie"});
+    EXPECT_EQ(
+        banc.ecouteur.Avis,
+        std::vector<std::string>{"plateau case:111 case:112 case:113 case:114 case:115 modifie"});
 }
 
 TEST(Partie, PlacerParNomsEtPlacerCaseDisentLaDerniereCase) {

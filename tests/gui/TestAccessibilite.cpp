@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QtTest>
 #include <utility>
@@ -207,6 +209,19 @@ void TestAccessibilite::changementsAnnonces() {
         changements += a.Type == QAccessible::NameChanged && a.Role == QAccessible::Cell;
     }
     QCOMPARE(changements, 1);
+    // A "Oui" with the rule that bars its row and column: the nine cells the
+    // command changed, each once, and nothing said of the others.
+    f.Controles().CheckBox2->setChecked(true);
+    annonces.clear();
+    f.PlacerCase({6, 1, 1}, kOui);
+    QStringList noms;
+    for (const TAnnonce& a : annonces) {
+        if (a.Type == QAccessible::NameChanged && a.Role == QAccessible::Cell) {
+            noms << a.Nom;
+        }
+    }
+    QCOMPARE(noms.size(), 9);
+    QCOMPARE(noms.removeDuplicates(), 0);
     QAccessible::installUpdateHandler(precedent);
 }
 

@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QIODevice>
+#include <QIcon>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
@@ -22,6 +24,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -255,6 +258,33 @@ void TestFenetre::dossierDonneesCree() {
     QVERIFY(QFileInfo(dossier).isDir());
     QVERIFY(f.close());
     QVERIFY(QFileInfo::exists(dossier + QStringLiteral("/amarovelis.ini")));
+}
+
+// Every button's icon draws something in the style the window runs under
+// (Fusion here): an icon the style has no picture for leaves a blank gap.
+void TestFenetre::iconesVisibles() {
+    TBanc banc;
+    const TForm1& f = *banc.fenetre;
+    QCOMPARE(f.style()->name(), QStringLiteral("fusion"));
+    const TControlesForm1& c = f.Controles();
+    for (QAbstractButton* bouton :
+         {static_cast<QAbstractButton*>(c.BtAssistant1),
+          static_cast<QAbstractButton*>(c.BtAssistant2),
+          static_cast<QAbstractButton*>(c.BtAssistant3),
+          static_cast<QAbstractButton*>(c.BtAssistant4),
+          static_cast<QAbstractButton*>(c.BtAssistantOuBien),
+          static_cast<QAbstractButton*>(c.BtBack), static_cast<QAbstractButton*>(c.BtEfface)}) {
+        const QImage image = bouton->icon().pixmap(bouton->iconSize()).toImage();
+        int opaques = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                opaques += image.pixelColor(x, y).alpha() > 128 ? 1 : 0;
+            }
+        }
+        if (opaques < 10) {
+            QFAIL(qPrintable(bouton->text()));
+        }
+    }
 }
 
 void TestFenetre::fenetresSecondaires() {

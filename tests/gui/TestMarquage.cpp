@@ -45,9 +45,7 @@ void TestMarquage::clicPuisOui() {
     banc.OuvrirZoo();
     TForm1& f = *banc.fenetre;
     Cliquer(f, {235, 250});
-    QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("Z1"));
-    QCOMPARE(f.Etat().LigneCourante, 2);
-    QCOMPARE(f.Etat().ColonneCourante, 1);
+    QCOMPARE(f.Etat().CelluleCourante, (TCellule{1, 2, 1}));
     QVERIFY(f.Controles().PopupMenu1->isVisible());
     f.Controles().PopupMenu1->close();
     f.Controles().oui1->trigger();
@@ -71,17 +69,16 @@ void TestMarquage::clicHorsZone() {
     TBanc banc;
     TForm1& f = *banc.fenetre;
     Cliquer(f, {235, 250});  // no grid yet: nothing
-    QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("HZ"));
+    QVERIFY(!f.Etat().CelluleCourante);
     QVERIFY(!f.Controles().PopupMenu1->isVisible());
 
     banc.OuvrirZoo();
     Cliquer(f, {529, 329});
-    QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("Z3"));
+    QCOMPARE(f.Etat().CelluleCourante, (TCellule{3, 5, 5}));
     f.Controles().PopupMenu1->close();
     for (const QPoint p : {QPoint(450, 350), QPoint(100, 250), QPoint(300, 600)}) {
         Cliquer(f, p);
-        QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("HZ"));
-        QCOMPARE(f.Etat().LigneCourante, 5);  // kept from the last cell
+        QVERIFY(!f.Etat().CelluleCourante);
         QVERIFY(!f.Controles().PopupMenu1->isVisible());
     }
 }
@@ -149,7 +146,7 @@ void TestMarquage::marquageAuClavier() {
     QTest::keyClick(f.Controles().Image1, Qt::Key_B);
     QCOMPARE(f.Document().Case({5, 1, 5}), kBlanc);
     QCOMPARE(f.Document().IndexJournal, 24);
-    QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("Z5"));
+    QCOMPARE(f.Etat().CelluleCourante, (TCellule{5, 1, 5}));
 }
 
 void TestMarquage::reglesCochees() {
@@ -197,7 +194,7 @@ void TestMarquage::placerParNoms() {
     QCOMPARE(f.Document().Case({1, 2, 1}), kNon);
     f.PlacerParNoms("Bleu", "9", kOui);  // categories 3 and 4 meet in Z5, category 4 on rows
     QCOMPARE(f.Document().Case({5, 4, 3}), kOui);
-    QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("Z5"));
+    QCOMPARE(f.Etat().CelluleCourante, (TCellule{5, 4, 3}));
 }
 
 void TestMarquage::placerPairesJournalPleinUneFois() {
@@ -209,7 +206,7 @@ void TestMarquage::placerPairesJournalPleinUneFois() {
     QCOMPARE(f.Document().Case({1, 2, 1}), kNon);
     QCOMPARE(f.Document().Case({5, 4, 3}), kOui);
     QVERIFY(f.Document().IndexJournal > avant + 1);
-    QCOMPARE(f.Etat().ZoneCourante, QStringLiteral("Z5"));  // the last cell addressed
+    QCOMPARE(f.Etat().CelluleCourante, (TCellule{5, 4, 3}));  // the last cell addressed
     QVERIFY(f.Controles().BtBack->isEnabled());
 
     TDocGrille doc = f.Document();

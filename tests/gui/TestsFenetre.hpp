@@ -17,6 +17,7 @@ class TestFenetre : public QObject {
     void reglagesEcritsALaFermeture();
     void reglagesImpossiblesAEcrire();
     void dossierDonneesCree();
+    void iconesVisibles();
     void fenetresSecondaires();
 };
 
@@ -133,6 +134,16 @@ class TestCarnet : public QObject {
     void cocherSupprimerEtReappliquer();
     void selectionMontreLApercu();
     void avisALOuverture();
+};
+
+class TestVuePlateau : public QObject {
+    Q_OBJECT
+  private slots:
+    void pressionEnvoieLaCase_data();
+    void pressionEnvoieLaCase();
+    void pressionPuisMenu();
+    void casesRedessineesCommeLeTout();
+    void uneMarqueRepeintSaCase();
 };
 
 }  // namespace amarovelis
