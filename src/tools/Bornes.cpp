@@ -75,6 +75,10 @@ std::optional<std::string> RefusNomSortie(const std::string& nom) {
         std::filesystem::is_directory(chemin, erreur)) {
         return "« " + nom + " » est un dossier, pas un nom de fichier de grille.";
     }
+    const auto etat = std::filesystem::status(chemin, erreur);
+    if (std::filesystem::exists(etat) && !std::filesystem::is_regular_file(etat)) {
+        return "« " + nom + " » n'est pas un fichier ordinaire : aucune grille n'y est écrite.";
+    }
     return std::nullopt;
 }
 

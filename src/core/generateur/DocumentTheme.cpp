@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstddef>
 #include <optional>
+#include <random>
 #include <string_view>
 
 #include "Cp1252.hpp"
@@ -19,6 +20,12 @@ std::string Octets(std::string_view utf8) {
 }
 
 }  // namespace
+
+std::uint64_t TirerGraine() {
+    std::random_device source;
+    std::uniform_int_distribution<std::uint64_t> graines(kGraineTireeMinimum, kGraineTireeMaximum);
+    return graines(source);
+}
 
 std::string TitreGenere(const TTheme& theme, std::uint64_t graine) {
     return std::string(theme.Titre) + " n° " + std::to_string(graine);
