@@ -38,15 +38,11 @@ const generateur::TTheme& ThemeDeLaGraine(std::uint64_t graine) {
 // either is replaced only when asked, and only a regular file at that.
 std::optional<std::string> RefusCibles(const std::string& grille, bool remplacer) {
     for (const std::string& nom : {grille, indices::NomCarnet(grille)}) {
+        if (auto refus = RefusNature(nom)) {
+            return refus;
+        }
         std::error_code erreur;
-        const auto etat = std::filesystem::status(nom, erreur);
-        if (!std::filesystem::exists(etat)) {
-            continue;
-        }
-        if (!std::filesystem::is_regular_file(etat)) {
-            return "« " + nom + " » n'est pas un fichier ordinaire : il ne peut être remplacé.";
-        }
-        if (!remplacer) {
+        if (!remplacer && std::filesystem::exists(nom, erreur)) {
             return "« " + nom + " » existe déjà ; --remplacer le remplace.";
         }
     }
