@@ -5,15 +5,14 @@
 #include <ostream>
 #include <vector>
 
+#include "LectureScript.hpp"
+
 namespace amarovelis {
 class TPartie;
 struct TRegles;
 }  // namespace amarovelis
 
 namespace amarovelis::outil {
-
-struct TInstruction;
-struct TErreurScript;
 
 // The commands refused, in the order of their lines: the first that the full
 // journal refused a change, and each hypothesis line with no hypothesis to

@@ -23,8 +23,10 @@ std::string Octets(std::string_view utf8) {
 
 std::uint64_t TirerGraine() {
     std::random_device source;
-    std::uniform_int_distribution<std::uint64_t> graines(kGraineTireeMinimum, kGraineTireeMaximum);
-    return graines(source);
+    // 64 random bits: the remainder's bias is below one in 10^13.
+    const std::uint64_t alea =
+        (static_cast<std::uint64_t>(source()) << 32) ^ static_cast<std::uint64_t>(source());
+    return kGraineTireeMinimum + alea % (kGraineTireeMaximum - kGraineTireeMinimum + 1);
 }
 
 std::string TitreGenere(const TTheme& theme, std::uint64_t graine) {
