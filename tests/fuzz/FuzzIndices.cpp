@@ -2,7 +2,7 @@
 // ("vraifaux", "chrono", "ecart", "oubien") and the rules (bits 2 to 4), the
 // rest is the line's fields. A line read is written back to the same clue;
 // run as play runs it on the sample grid, the grid keeps every invariant and
-// the clue joins the notebook, which reads it back.
+// the notebook, written and read again, still holds the clue it kept.
 #include <QByteArrayView>
 #include <cstdint>
 #include <cstdio>
@@ -97,8 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     const indices::TCarnet carnet =
         indices::TCarnet::Lire(partie.Carnet().Ecrire(partie.Document()), partie.Document());
-    if (carnet.Etranger() || carnet.Numero(indice) == 0) {
-        Echouer("l'indice n'est pas dans le carnet relu");
+    // A chronology that names an element twice is refused as its dialog
+    // refuses it, and kept nowhere.
+    if (carnet.Etranger() ||
+        (partie.Carnet().Numero(indice) != 0) != (carnet.Numero(indice) != 0)) {
+        Echouer("l'indice gardé n'est pas dans le carnet relu");
     }
     return 0;
 }
