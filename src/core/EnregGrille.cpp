@@ -1,7 +1,9 @@
 #include "EnregGrille.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "DocGrille.hpp"
 #include "ErreurSysteme.hpp"
@@ -79,6 +81,13 @@ TIdentiteFichier ChargerFichier(const std::string& nomFichier, TDocGrille& doc) 
 }
 
 std::string AvecSuffixeGrd(const std::string& nomFichier) {
+    // A device or a pipe keeps its name, and writing to it is refused, rather
+    // than a regular file appearing beside it.
+    std::error_code erreur;
+    const auto etat = std::filesystem::status(nomFichier, erreur);
+    if (std::filesystem::exists(etat) && !std::filesystem::is_regular_file(etat)) {
+        return nomFichier;
+    }
     std::string fin = nomFichier.size() > 4 ? nomFichier.substr(nomFichier.size() - 4) : nomFichier;
     for (char& c : fin) {
         if (c >= 'a' && c <= 'z') {

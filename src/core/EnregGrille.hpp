@@ -51,7 +51,8 @@ void DecoderEnreg(const TEnregGrille& enreg, TDocGrille& doc);
 TIdentiteFichier ChargerFichier(const std::string& nomFichier, TDocGrille& doc);
 
 // The grid-file suffix rule: a name whose last four characters are not ".GRD"
-// in any letter case gets ".GRD" appended.
+// in any letter case gets ".GRD" appended, unless it names something that
+// exists and is not a regular file.
 std::string AvecSuffixeGrd(const std::string& nomFichier);
 
 // Writes the document under nomFichier, after giving the name its suffix.

@@ -125,12 +125,14 @@ void TPartie::LireCarnet(const std::string& nomGrille, const TDocGrille& doc) {
         return;
     }
     try {
-        carnet_ = indices::TCarnet::Lire(LireFichier(nom), doc);
+        // A byte past the bound and its byte order mark is enough to refuse it.
+        carnet_ = indices::TCarnet::Lire(LireFichier(nom, indices::kTailleCarnetMaximum + 4), doc);
         avisCarnet_ = carnet_.Avis();
     } catch (const ErreurFichier& erreur) {
         // Unread, so never written over: what it holds is unknown.
-        carnet_ = indices::TCarnet::Lire("", doc);
-        avisCarnet_ = std::string("Le carnet d'indices n'est pas appliqué : ") + erreur.what();
+        carnet_ = indices::TCarnet::NonLu(std::string("Le carnet d'indices n'est pas appliqué : ") +
+                                          erreur.what());
+        avisCarnet_ = carnet_.Avis();
         return;
     }
     if (carnet_.AccorderRaisons(doc)) {

@@ -118,6 +118,12 @@ class TPartie {
     TResultatCommande PlacerPaires(const std::vector<TPaireMarquee>& paires, const TRegles& regles);
     // Takes back the newest move.
     TResultatCommande Annuler();
+    // "Back to move N": takes back, newest first, every move after the first
+    // nombreCoups. Every way back through the journal (undo, erase, an
+    // abandoned hypothesis, "Revenir avant l'erreur") goes through it: the
+    // moves go to redo with their reasons, and the save points past the
+    // journal are dropped.
+    TResultatCommande RevenirAuCoup(int nombreCoups);
     // Takes back every move.
     TResultatCommande Effacer();
     // Puts back the move undone last. Undo and erase keep the moves they take
@@ -197,6 +203,8 @@ class TPartie {
     // Runs marks with one marker as one command: one notice, one result.
     using TMarques = std::function<void(TMarqueur&, TResultatCommande&)>;
     TResultatCommande ExecuterMarques(const TRegles& regles, const TMarques& marques);
+    // RevenirAuCoup without its notice, for commands that give their own.
+    int Reculer(int nombreCoups);
     void PlacerCaseSans(TMarqueur& marqueur, const TCellule& cellule, TMarque marque,
                         TResultatCommande& resultat);
     // Writes under the file name, which takes its suffix once written, and

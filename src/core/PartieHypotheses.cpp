@@ -22,13 +22,10 @@ TResultatCommande TPartie::AbandonnerHypothese() {
     TResultatCommande resultat;
     const auto point = hypotheses_.Derniere();
     if (doc_.GrilleOuverte() && point) {
-        // Undo's own steps, so redo puts the moves back one by one.
-        while (doc_.NombreCoups() > *point && retablir_.Annuler(doc_)) {
-            ++resultat.CoupsAnnules;
-        }
+        resultat.CoupsAnnules = Reculer(*point);
         resultat.Change = resultat.CoupsAnnules > 0;
+        // The point itself lies within the journal: Reculer keeps it.
         hypotheses_.Retirer();
-        hypotheses_.Suivre(doc_.NombreCoups());
         doc_.Modifie = true;
     }
     Signaler(avant, TPortee::Marques);

@@ -90,26 +90,32 @@ TResultatCommande TPartie::PlacerPaires(const std::vector<TPaireMarquee>& paires
     });
 }
 
-TResultatCommande TPartie::Annuler() {
-    const TEtat avant = Etat();
-    TResultatCommande resultat;
-    if (retablir_.Annuler(doc_)) {
-        resultat.CoupsAnnules = 1;
-        resultat.Change = true;
+int TPartie::Reculer(int nombreCoups) {
+    int annules = 0;
+    // Undo's own steps, so that redo puts the moves back one by one; the
+    // reasons stay with them until a new move replaces them.
+    while (doc_.NombreCoups() > nombreCoups && retablir_.Annuler(doc_)) {
+        ++annules;
     }
     hypotheses_.Suivre(doc_.NombreCoups());
+    return annules;
+}
+
+TResultatCommande TPartie::RevenirAuCoup(int nombreCoups) {
+    const TEtat avant = Etat();
+    TResultatCommande resultat;
+    resultat.CoupsAnnules = Reculer(nombreCoups);
+    resultat.Change = resultat.CoupsAnnules > 0;
     Signaler(avant, TPortee::Marques);
     return resultat;
 }
 
+TResultatCommande TPartie::Annuler() {
+    return RevenirAuCoup(doc_.NombreCoups() - 1);
+}
+
 TResultatCommande TPartie::Effacer() {
-    const TEtat avant = Etat();
-    TResultatCommande resultat;
-    resultat.CoupsAnnules = retablir_.Effacer(doc_);
-    resultat.Change = resultat.CoupsAnnules > 0;
-    hypotheses_.Suivre(doc_.NombreCoups());
-    Signaler(avant, TPortee::Marques);
-    return resultat;
+    return RevenirAuCoup(0);
 }
 
 TResultatCommande TPartie::Retablir() {

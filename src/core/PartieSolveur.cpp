@@ -42,9 +42,8 @@ TRetourAvantErreur TPartie::RevenirAvantErreur(const std::vector<indices::TIndic
     }
     retour.Message = solveur::MessageCoupFautif(doc_, *retour.Coup);
     const TEtat avant = Etat();
-    while (doc_.IndexJournal > *retour.Coup && retablir_.Annuler(doc_)) {
-        ++retour.Resultat.CoupsAnnules;
-    }
+    // The moves before the first wrong one stay.
+    retour.Resultat.CoupsAnnules = Reculer(*retour.Coup - 1);
     retour.Resultat.Change = retour.Resultat.CoupsAnnules > 0;
     Signaler(avant, TPortee::Marques);
     return retour;

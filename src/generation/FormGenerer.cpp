@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -17,6 +16,7 @@
 #include <QVBoxLayout>
 #include <cstddef>
 
+#include "generateur/DocumentTheme.hpp"
 #include "generateur/Generateur.hpp"
 #include "generateur/Themes.hpp"
 
@@ -24,9 +24,6 @@ namespace amarovelis {
 
 namespace {
 
-// Seeds drawn for the person stay short enough to read out and share; any
-// 64-bit number typed is a seed too.
-constexpr quint64 kGraineTireeMaximum = 1'000'000;
 // The digits of 2^64 - 1.
 constexpr int kChiffresGraine = 20;
 constexpr int kForceParDefaut = 4;
@@ -140,7 +137,7 @@ std::optional<std::uint64_t> TFormGenerer::Graine() const {
 }
 
 void TFormGenerer::TirerGraine() {
-    edGraine_->setText(QString::number(QRandomGenerator::global()->bounded(kGraineTireeMaximum)));
+    edGraine_->setText(QString::number(generateur::TirerGraine()));
 }
 
 void TFormGenerer::GraineChange() {

@@ -28,7 +28,8 @@ constexpr std::array<TSignature, 10> kSignatures = {{
     {"pdf", TAction::Pdf, 2, 2, "pdf FICHIER SORTIE.pdf"},
     {"play", TAction::Play, 1, 2, "play [--rules ABC] FICHIER [SORTIE]"},
     {"generer", TAction::Generer, 0, 1,
-     "generer [--force N] [--theme NOM] [--graine S] SORTIE.GRD | generer --liste-themes"},
+     "generer [--force N] [--theme NOM] [--graine S] [--remplacer] SORTIE.GRD | generer "
+     "--liste-themes"},
     {"verifier", TAction::Verifier, 1, 1, "verifier FICHIER"},
     {"indice", TAction::Indice, 1, 1, "indice FICHIER"},
 }};
@@ -165,13 +166,15 @@ Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
       d'indices compris : deux play sur une même grille s'exécutent l'un après
       l'autre. Le carnet d'indices est lu à côté de FICHIER et écrit à côté de
       la grille enregistrée.
-  generer [--force N] [--theme NOM] [--graine S] SORTIE.GRD
+  generer [--force N] [--theme NOM] [--graine S] [--remplacer] SORTIE.GRD
       Invente une grille : une seule solution, que le programme sait trouver
       pas à pas, de force N (1 à 7 ; 4 par défaut), sur le thème NOM (choisi
       par la graine s'il manque). Les indices sont écrits en phrases dans la
       grille et dans son carnet SORTIE.GRD.indices. Une même graine S (entier
-      de 0 à 18446744073709551615, tirée au hasard et affichée si elle manque)
-      donne la même grille, octet pour octet.
+      de 0 à 18446744073709551615 ; tirée au hasard de 1 à 999999 et affichée
+      si elle manque) donne la même grille, octet pour octet. Une grille ou un
+      carnet déjà là n'est remplacé qu'avec --remplacer ; rien n'est écrit
+      sinon.
   generer --liste-themes
       Les thèmes, un par ligne : son nom, puis ses quatre rubriques.
   verifier FICHIER
@@ -221,9 +224,15 @@ lignes vides et celles qui commencent par # sont ignorées :
                                             chacune placée comme un coup, jusqu'à la
                                             grille résolue ou sans étape ; une ligne par
                                             étape avec sa phrase, puis la fin
+  revenir                                   « Revenir avant l'erreur » : annule les coups
+                                            depuis le premier que les indices cochés
+                                            contredisent ; affiche le message et le
+                                            nombre de coups annulés
 Un élément c.e est le numéro de sa rubrique (1 à 4) et son numéro (1 à 5).
 Les lignes vraifaux, chrono, ecart et oubien ajoutent leur indice au carnet
-d'indices de la grille, s'il n'y est pas déjà.
+d'indices de la grille, s'il n'y est pas déjà. Un carnet d'une autre grille,
+illisible ou de plus de 1 048 576 octets ou 10 000 lignes est laissé tel quel :
+un script qui y garderait un indice ou un point d'hypothèse est refusé.
 
 Clés JSON : "titre", "enonce", "force", "rubriques" (4 chaînes), "elements"
 (4 tableaux de 5 chaînes), "indices" (7 chaînes), "journal" (coups tels que
@@ -238,8 +247,9 @@ de caractère de contrôle. Ceux-ci sont affichés échappés (\u001B pour Écha
 
 Codes de sortie : 0 réussite ; 1 entrée invalide ou échec de lecture ou
 d'écriture, sortie standard comprise (le fichier de sortie reste intact) ;
-2 mauvais usage ; 3 (play) grille enregistrée, mais un coup au moins refusé
-parce que le journal est plein (599 coups).
+2 mauvais usage ; 3 (play) grille enregistrée, mais une commande au moins
+refusée : un coup parce que le journal est plein (599 coups), une hypothese
+au-delà de 9, un abandonner ou un garder sans hypothèse posée.
 )";
 }
 

@@ -33,6 +33,8 @@ struct TOptionsGenerer {
     std::string Theme;
     std::optional<std::uint64_t> Graine;
     bool ListeThemes = false;
+    // An existing grid, or notebook, is replaced only when asked.
+    bool Remplacer = false;
 };
 
 struct TCommande {

@@ -43,6 +43,10 @@ std::optional<std::string> LireOptionGenerer(const std::vector<std::string>& arg
         options.ListeThemes = true;
         return std::nullopt;
     }
+    if (argument == "--remplacer") {
+        options.Remplacer = true;
+        return std::nullopt;
+    }
     std::string nom = argument;
     std::string valeur;
     if (const auto egal = argument.find('='); egal != std::string::npos) {

@@ -1,9 +1,12 @@
 #include "Bornes.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include "ErreurSysteme.hpp"
 #include "LectureScript.hpp"
 
 namespace amarovelis::outil {
@@ -64,6 +67,14 @@ std::optional<TErreurScript> ControlerTailleScript(std::string_view texte) {
     return std::nullopt;
 }
 
+std::optional<std::string> RefusNature(const std::string& nom) {
+    struct stat etat {};
+    if (::stat(nom.c_str(), &etat) != 0 || S_ISREG(etat.st_mode)) {
+        return std::nullopt;
+    }
+    return "« " + nom + " » : " + DecrireNature(etat.st_mode) + ".";
+}
+
 std::optional<std::string> RefusNomSortie(const std::string& nom) {
     if (nom.empty()) {
         return std::string("nom de fichier de sortie vide.");
@@ -75,6 +86,7 @@ std::optional<std::string> RefusNomSortie(const std::string& nom) {
         std::filesystem::is_directory(chemin, erreur)) {
         return "« " + nom + " » est un dossier, pas un nom de fichier de grille.";
     }
+    return RefusNature(nom);
     return std::nullopt;
 }
 

@@ -33,8 +33,13 @@ std::string LireFluxBorne(std::istream& flux, std::size_t maximum);
 // The first line that is too long, or a script that is too long as a whole.
 std::optional<TErreurScript> ControlerTailleScript(std::string_view texte);
 
-// Says why no grid file can be written under this name: an empty name, or
-// one that names a folder (".", "..", an existing folder, a trailing "/").
+// Says why nothing can be written under this name when it names, after its
+// symbolic links, something that exists and is not a regular file.
+std::optional<std::string> RefusNature(const std::string& nom);
+
+// Says why no grid file can be written under this name: an empty name, one
+// that names a folder (".", "..", an existing folder, a trailing "/"), or
+// one that names something else than a regular file (a device, a pipe).
 std::optional<std::string> RefusNomSortie(const std::string& nom);
 
 }  // namespace amarovelis::outil

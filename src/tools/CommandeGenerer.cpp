@@ -2,18 +2,22 @@
 // grid, with its clues in the notebook beside it.
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
-#include <random>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "Bornes.hpp"
 #include "Commandes.hpp"
+#include "EnregGrille.hpp"
 #include "ErreurSysteme.hpp"
 #include "Partie.hpp"
+#include "SortieStandard.hpp"
 #include "generateur/DocumentTheme.hpp"
 #include "generateur/Generateur.hpp"
 #include "generateur/Hasard.hpp"
 #include "generateur/Themes.hpp"
+#include "indices/Carnet.hpp"
 
 namespace amarovelis::outil {
 
@@ -21,12 +25,6 @@ namespace {
 
 // Without --force, the design dialog's own default.
 constexpr int kForceParDefaut = 4;
-
-std::uint64_t GraineAuHasard() {
-    std::random_device source;
-    const auto haut = static_cast<std::uint64_t>(source());
-    return (haut << 32) ^ static_cast<std::uint64_t>(source());
-}
 
 // Without --theme, the seed chooses it, so that the seed alone finds the
 // puzzle again.
@@ -36,44 +34,71 @@ const generateur::TTheme& ThemeDeLaGraine(std::uint64_t graine) {
     return themes[static_cast<std::size_t>(hasard.Sous(themes.size()))];
 }
 
+// Why the grid or its notebook cannot be written, checked before anything is:
+// either is replaced only when asked, and only a regular file at that.
+std::optional<std::string> RefusCibles(const std::string& grille, bool remplacer) {
+    for (const std::string& nom : {grille, indices::NomCarnet(grille)}) {
+        if (auto refus = RefusNature(nom)) {
+            return refus;
+        }
+        std::error_code erreur;
+        if (!remplacer && std::filesystem::exists(nom, erreur)) {
+            return "« " + nom + " » existe déjà ; --remplacer le remplace.";
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int ExecuterListeThemes() {
+    std::string texte;
     for (const generateur::TTheme& theme : generateur::Themes()) {
-        std::cout << theme.Nom << " : " << theme.Titre << " (";
+        texte += std::string(theme.Nom) + " : " + std::string(theme.Titre) + " (";
         for (std::size_t r = 0; r < theme.Rubriques.size(); ++r) {
             const bool ordonnee = static_cast<int>(r) + 1 == theme.Ordonnee;
-            std::cout << (r == 0 ? "" : ", ") << theme.Rubriques[r] << (ordonnee ? " >" : "");
+            texte +=
+                (r == 0 ? "" : ", ") + std::string(theme.Rubriques[r]) + (ordonnee ? " >" : "");
         }
-        std::cout << ")\n";
+        texte += ")\n";
     }
-    return kReussite;
+    try {
+        Afficher(texte);
+        return kReussite;
+    } catch (const ErreurFichier& erreur) {
+        SignalerErreur(erreur.what());
+        return kEchec;
+    }
 }
 
 int ExecuterGenerer(const TOptionsGenerer& options, const std::string& sortie) {
-    if (const auto refus = RefusNomSortie(sortie)) {
-        SignalerErreur(*refus + " Rien n'a été écrit.");
-        return kEchec;
+    const std::string grille = AvecSuffixeGrd(sortie);
+    for (const auto& refus : {RefusNomSortie(sortie), RefusCibles(grille, options.Remplacer)}) {
+        if (refus) {
+            SignalerErreur(*refus + " Rien n'a été écrit.");
+            return kEchec;
+        }
     }
-    const std::uint64_t graine = options.Graine ? *options.Graine : GraineAuHasard();
-    if (!options.Graine) {
-        std::cout << "Graine tirée au hasard : " << graine << "\n";
-    }
+    const std::uint64_t graine = options.Graine ? *options.Graine : generateur::TirerGraine();
     const generateur::TTheme& theme =
         options.Theme.empty() ? ThemeDeLaGraine(graine) : *generateur::ThemeNomme(options.Theme);
     const int force = options.Force.value_or(kForceParDefaut);
     try {
-        const generateur::TGrilleGeneree grille = generateur::Generer(theme, force, graine);
-        TPartie partie;
-        partie.Creer(grille.Document, sortie);
-        for (const indices::TIndiceGrille& indice : grille.Indices) {
+        // A seed drawn and not shown would be lost: shown first, or nothing
+        // is written.
+        if (!options.Graine) {
+            Afficher("Graine tirée au hasard : " + std::to_string(graine) + "\n");
+        }
+        const generateur::TGrilleGeneree generee = generateur::Generer(theme, force, graine);
+        TPartie partie(generee.Document, grille);
+        for (const indices::TIndiceGrille& indice : generee.Indices) {
             partie.RetenirIndice(indice);
         }
         partie.Enregistrer();
-        std::cout << "« " << generateur::TitreGenere(theme, graine) << " » : thème " << theme.Nom
-                  << ", force " << force << ", graine " << graine << ", " << grille.Indices.size()
-                  << " indices.\n"
-                  << "Grille enregistrée dans « " << partie.NomFichier() << " ».\n";
+        Afficher("« " + generateur::TitreGenere(theme, graine) + " » : thème " +
+                 std::string(theme.Nom) + ", force " + std::to_string(force) + ", graine " +
+                 std::to_string(graine) + ", " + std::to_string(generee.Indices.size()) +
+                 " indices.\nGrille enregistrée dans « " + partie.NomFichier() + " ».\n");
         return kReussite;
     } catch (const ErreurFichier& erreur) {
         SignalerErreur(erreur.what());

@@ -1,6 +1,5 @@
 #include "Commandes.hpp"
 
-#include <unistd.h>
 #include <QBuffer>
 #include <QByteArray>
 #include <QIODevice>
@@ -10,7 +9,6 @@
 #include <QJsonParseError>
 #include <QString>
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <iostream>
 #include <variant>
@@ -32,6 +30,7 @@
 #include "ListeCarnet.hpp"
 #include "Resume.hpp"
 #include "ScriptPlateau.hpp"
+#include "SortieStandard.hpp"
 #include "VerrouFichier.hpp"
 
 namespace amarovelis::outil {
@@ -83,30 +82,7 @@ void SignalerAvisCarnet(TPartie& partie) {
     }
 }
 
-// Standard output may be a pipe or a terminal: written as it is, whole.
-void EcrireSortieStandard(std::string_view octets) {
-    std::cout.flush();
-    if (!std::cout) {
-        throw ErreurFichier("Impossible d'écrire sur la sortie standard.");
-    }
-    while (!octets.empty()) {
-        const ssize_t ecrit = ::write(STDOUT_FILENO, octets.data(), octets.size());
-        if (ecrit < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw ErreurFichier("Impossible d'écrire sur la sortie standard : " +
-                                DecrireErreurSysteme(errno) + ".");
-        }
-        octets.remove_prefix(static_cast<std::size_t>(ecrit));
-    }
-}
-
-// Text for a terminal: control characters shown escaped, and a failed write
-// (a full disk, a closed output) an error rather than a silent loss.
-void Afficher(std::string_view utf8) {
-    EcrireSortieStandard(EchapperControles(utf8));
-}
+using outil::Afficher;
 
 void Afficher(const QByteArray& utf8) {
     Afficher(std::string_view(utf8.constData(), std::size_t(utf8.size())));
@@ -267,24 +243,27 @@ int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TR
         }
         SignalerAvisCarnet(partie);
         const auto& instructions = std::get<std::vector<TInstruction>>(lecture);
-        if (const auto erreur = VerifierIndices(partie.Document(), instructions)) {
-            SignalerErreurScript(*erreur);
-            return kEchec;
+        for (const auto& erreur : {VerifierIndices(partie.Document(), instructions),
+                                   VerifierCarnet(partie.Carnet(), instructions)}) {
+            if (erreur) {
+                SignalerErreurScript(*erreur);
+                return kEchec;
+            }
         }
         for (const std::string& avertissement :
              AvertissementsPaires(partie.Document(), instructions)) {
             SignalerAvertissement(avertissement);
         }
         ConclureAvertissements();
-        const auto lignePlein = JouerScript(partie, regles, instructions, std::cout);
+        const auto refus = JouerScript(partie, regles, instructions, std::cout);
         // The script's own output first: a failed write stops before the save.
         EcrireSortieStandard({});
-        if (lignePlein) {
-            SignalerErreur("ligne " + std::to_string(*lignePlein) + " : " + MessageJournalPlein());
+        for (const TErreurScript& r : refus) {
+            SignalerErreur("ligne " + std::to_string(r.NumeroLigne) + " : " + r.Message);
         }
         partie.EnregistrerSous(sortie);
         AnnoncerEnregistrement(partie.NomFichier());
-        return lignePlein ? kJournalPlein : kReussite;
+        return refus.empty() ? kReussite : kCommandeRefusee;
     } catch (const ErreurFichier& erreur) {
         SignalerErreur(erreur.what());
         return kEchec;

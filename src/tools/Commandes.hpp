@@ -17,8 +17,9 @@ namespace amarovelis::outil {
 constexpr int kReussite = 0;
 constexpr int kEchec = 1;  // bad input, or a file that could not be read or written
 constexpr int kUsage = 2;
-// play: the grid is saved, but a move was refused because the journal is full.
-constexpr int kJournalPlein = 3;
+// play: the grid is saved, but a command was refused: a move for lack of room
+// in the journal, or a hypothesis line with nothing to act on.
+constexpr int kCommandeRefusee = 3;
 
 // A grid file opened as the main window opens it: the same session command.
 // Throws ErreurFichier.

@@ -1,13 +1,12 @@
 // "verifier" and "indice": the window's "Vérifier la grille" and "Indice
 // suivant" on a grid file and its notebook, nothing written.
-#include <iostream>
 #include <string>
 #include <string_view>
 
 #include "Commandes.hpp"
-#include "Echappement.hpp"
 #include "ErreurSysteme.hpp"
 #include "Partie.hpp"
+#include "SortieStandard.hpp"
 #include "indices/Retenus.hpp"
 #include "solveur/Etapes.hpp"
 #include "solveur/Phrases.hpp"
@@ -17,11 +16,6 @@
 namespace amarovelis::outil {
 
 namespace {
-
-void Afficher(std::string_view utf8) {
-    std::cout << EchapperControles(utf8);
-    std::cout.flush();
-}
 
 // The grid and its notebook, or the error told and nothing.
 template <typename TReponse>

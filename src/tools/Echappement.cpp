@@ -12,6 +12,39 @@ void AjouterCode(std::string& sortie, unsigned code) {
     sortie += tampon;
 }
 
+// The length of the well-formed UTF-8 sequence at k, from 2 to 4 bytes; 0
+// when the bytes there are not one (a stray continuation byte, an overlong
+// form, a surrogate, past U+10FFFF, cut short).
+std::size_t LongueurSequence(std::string_view texte, std::size_t k) {
+    const auto octet = static_cast<unsigned char>(texte[k]);
+    std::size_t longueur = 0;
+    unsigned char bas = 0x80;
+    unsigned char haut = 0xBF;
+    if (octet >= 0xC2 && octet <= 0xDF) {
+        longueur = 2;
+    } else if (octet >= 0xE0 && octet <= 0xEF) {
+        longueur = 3;
+        bas = octet == 0xE0 ? 0xA0 : 0x80;
+        haut = octet == 0xED ? 0x9F : 0xBF;
+    } else if (octet >= 0xF0 && octet <= 0xF4) {
+        longueur = 4;
+        bas = octet == 0xF0 ? 0x90 : 0x80;
+        haut = octet == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (k + longueur > texte.size()) {
+        return 0;
+    }
+    for (std::size_t n = 1; n < longueur; ++n) {
+        const auto suite = static_cast<unsigned char>(texte[k + n]);
+        if (suite < (n == 1 ? bas : 0x80) || suite > (n == 1 ? haut : 0xBF)) {
+            return 0;
+        }
+    }
+    return longueur;
+}
+
 std::string Echapper(std::string_view utf8, bool finsDeLigne) {
     std::string sortie;
     sortie.reserve(utf8.size());
@@ -24,8 +57,16 @@ std::string Echapper(std::string_view utf8, bool finsDeLigne) {
             // U+0080 to U+009F: some terminals obey these as escape sequences.
             AjouterCode(sortie, suivant);
             ++k;
-        } else {
+        } else if (octet < 0x80) {
             sortie += static_cast<char>(octet);
+        } else if (const std::size_t longueur = LongueurSequence(utf8, k)) {
+            sortie.append(utf8.substr(k, longueur));
+            k += longueur - 1;
+        } else {
+            // Not UTF-8: the byte itself, which no terminal can misread.
+            char tampon[8];
+            std::snprintf(tampon, sizeof tampon, "\\x%02X", static_cast<unsigned>(octet));
+            sortie += tampon;
         }
     }
     return sortie;

@@ -10,6 +10,7 @@ namespace amarovelis::outil {
 // The UTF-8 text with each control character written \u00XX: the codes below
 // 32 except tab and line feed, DEL, and the C1 controls U+0080 to U+009F.
 // Inside a JSON string that is the same character, so JSON stays valid.
+// A byte that is not part of well-formed UTF-8 is written \xNN.
 std::string EchapperControles(std::string_view utf8);
 
 // The same for a text bound for one line (a field of show, a message): its

@@ -10,6 +10,7 @@
 #include "Ecarts.hpp"
 #include "Partie.hpp"
 #include "Trouvaille.hpp"
+#include "indices/Carnet.hpp"
 #include "indices/LigneJeu.hpp"
 #include "indices/Placement.hpp"
 #include "indices/Propositions.hpp"
@@ -89,6 +90,26 @@ std::optional<TErreurScript> VerifierIndices(const TDocGrille& doc,
         }
         if (auto message = indices::VerifierIndice(instruction.Indice, doc)) {
             return TErreurScript{instruction.NumeroLigne, std::move(*message)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TErreurScript> VerifierCarnet(const indices::TCarnet& carnet,
+                                            const std::vector<TInstruction>& instructions) {
+    if (!carnet.Etranger()) {
+        return std::nullopt;
+    }
+    for (const TInstruction& instruction : instructions) {
+        if (instruction.Ordre == TOrdre::Indice) {
+            return TErreurScript{instruction.NumeroLigne,
+                                 "le carnet d'indices est laissé tel quel : l'indice n'y serait "
+                                 "pas gardé."};
+        }
+        if (instruction.Ordre == TOrdre::Hypothese) {
+            return TErreurScript{instruction.NumeroLigne,
+                                 "le carnet d'indices est laissé tel quel : le point d'hypothèse "
+                                 "n'y serait pas gardé."};
         }
     }
     return std::nullopt;

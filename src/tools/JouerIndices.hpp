@@ -16,12 +16,22 @@ struct TDocGrille;
 struct TRegles;
 }  // namespace amarovelis
 
+namespace amarovelis::indices {
+class TCarnet;
+}  // namespace amarovelis::indices
+
 namespace amarovelis::outil {
 
 // The first clue line that this grid cannot express: a category that is not
 // ordered where one must be, one category twice, an element without a name.
 std::optional<TErreurScript> VerifierIndices(const TDocGrille& doc,
                                              const std::vector<TInstruction>& instructions);
+
+// The first clue or hypothesis line when the notebook is left alone (another
+// grid's, unread, too large): the clue, its reasons or the save point would
+// be kept nowhere.
+std::optional<TErreurScript> VerifierCarnet(const indices::TCarnet& carnet,
+                                            const std::vector<TInstruction>& instructions);
 
 // Places what the line's dialog would place, as one command of the session.
 // A chrono line prints its line number and count, then its list, on sortie;

@@ -1,9 +1,13 @@
 #include "JouerScript.hpp"
 
 #include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "AvisPartie.hpp"
 #include "DocGrille.hpp"
+#include "Hypotheses.hpp"
 #include "JouerIndices.hpp"
 #include "LectureScript.hpp"
 #include "Partie.hpp"
@@ -44,22 +48,47 @@ TResultatCommande Jouer(TPartie& partie, const TRegles& regles, const TInstructi
             return JouerResolution(partie, regles, instruction, sortie);
         case TOrdre::Indice:
             return JouerIndice(partie, regles, instruction, sortie, std::cerr);
+        case TOrdre::Revenir:
+            return JouerRetour(partie, instruction, sortie);
     }
     return {};
 }
 
+// What the window's hypothesis commands, disabled, would not let a person do.
+std::optional<std::string> RefusHypothese(const TPartie& partie, const TInstruction& instruction) {
+    if (instruction.Ordre == TOrdre::Hypothese && !partie.PeutPoserHypothese()) {
+        return "hypothese refusée : " + std::to_string(kHypothesesMaximum) +
+               " hypothèses sont déjà posées, le plateau reste tel quel.";
+    }
+    const bool aucune = partie.Hypotheses().Profondeur() == 0;
+    if (instruction.Ordre == TOrdre::Abandonner && aucune) {
+        return std::string(
+            "abandonner refusé : aucune hypothèse n'est posée, le plateau reste tel quel.");
+    }
+    if (instruction.Ordre == TOrdre::Garder && aucune) {
+        return std::string("garder refusé : aucune hypothèse n'est posée.");
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<int> JouerScript(TPartie& partie, const TRegles& regles,
-                               const std::vector<TInstruction>& instructions,
-                               std::ostream& sortie) {
-    std::optional<int> lignePlein;
+std::vector<TErreurScript> JouerScript(TPartie& partie, const TRegles& regles,
+                                       const std::vector<TInstruction>& instructions,
+                                       std::ostream& sortie) {
+    std::vector<TErreurScript> refus;
+    bool plein = false;
     for (const TInstruction& instruction : instructions) {
-        if (Jouer(partie, regles, instruction, sortie).JournalPlein && !lignePlein) {
-            lignePlein = instruction.NumeroLigne;
+        if (auto refusee = RefusHypothese(partie, instruction)) {
+            refus.push_back({instruction.NumeroLigne, std::move(*refusee)});
+            continue;
+        }
+        if (Jouer(partie, regles, instruction, sortie).JournalPlein && !plein) {
+            plein = true;
+            refus.push_back({instruction.NumeroLigne, MessageJournalPlein()});
         }
     }
-    return lignePlein;
+    return refus;
 }
 
 }  // namespace amarovelis::outil

@@ -2,9 +2,10 @@
 // window gives for its pop-up menu, undo and erase buttons and assistants.
 #pragma once
 
-#include <optional>
 #include <ostream>
 #include <vector>
+
+#include "LectureScript.hpp"
 
 namespace amarovelis {
 class TPartie;
@@ -13,13 +14,13 @@ struct TRegles;
 
 namespace amarovelis::outil {
 
-struct TInstruction;
-
-// The line of the first command that the full journal refused a change;
-// nothing when the journal always had room. The run goes on after a refusal,
-// as the window goes on after telling the user.
+// The commands refused, in the order of their lines: the first that the full
+// journal refused a change, and each hypothesis line with no hypothesis to
+// act on or nine already open, which leaves the board as it was. The run
+// goes on after a refusal, as the window goes on after telling the user.
 // What the assistants' lines list is written on the output.
-std::optional<int> JouerScript(TPartie& partie, const TRegles& regles,
-                               const std::vector<TInstruction>& instructions, std::ostream& sortie);
+std::vector<TErreurScript> JouerScript(TPartie& partie, const TRegles& regles,
+                                       const std::vector<TInstruction>& instructions,
+                                       std::ostream& sortie);
 
 }  // namespace amarovelis::outil

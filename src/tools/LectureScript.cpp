@@ -125,6 +125,7 @@ constexpr TGenreLigne kGenres[] = {
     {"abandonner", LireSansChamp<TOrdre::Abandonner>},
     {"garder", LireSansChamp<TOrdre::Garder>},
     {"resoudre", LireSansChamp<TOrdre::Resoudre>},
+    {"revenir", LireSansChamp<TOrdre::Revenir>},
 };
 
 TResultatLigne LireLigne(std::string_view ligne) {

@@ -27,7 +27,8 @@ enum class TOrdre {
     Hypothese,
     Abandonner,
     Garder,
-    Resoudre
+    Resoudre,
+    Revenir
 };
 
 struct TInstruction {

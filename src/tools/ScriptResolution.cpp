@@ -27,4 +27,16 @@ TResultatCommande JouerResolution(TPartie& partie, const TRegles& regles,
     return resultat;
 }
 
+TResultatCommande JouerRetour(TPartie& partie, const TInstruction& instruction,
+                              std::ostream& sortie) {
+    const indices::TIndicesRetenus retenus = indices::IndicesRetenus(partie.Carnet());
+    const solveur::TNumerotationIndices numeros(retenus.Numeros);
+    const TRetourAvantErreur retour = partie.RevenirAvantErreur(retenus.Indices);
+    sortie << "ligne " << instruction.NumeroLigne << " : " << retour.Message << '\n';
+    if (const int n = retour.Resultat.CoupsAnnules; n > 0) {
+        sortie << n << " coup(s) annulé(s).\n";
+    }
+    return retour.Resultat;
+}
+
 }  // namespace amarovelis::outil

@@ -20,4 +20,10 @@ namespace amarovelis::outil {
 TResultatCommande JouerResolution(TPartie& partie, const TRegles& regles,
                                   const TInstruction& instruction, std::ostream& sortie);
 
+// "Revenir avant l'erreur" on the notebook's ticked clues: a line with the
+// script's line number and what the window says, then how many moves were
+// undone when any.
+TResultatCommande JouerRetour(TPartie& partie, const TInstruction& instruction,
+                              std::ostream& sortie);
+
 }  // namespace amarovelis::outil

@@ -160,12 +160,8 @@ void Commande(TPartie& partie, std::uint8_t genre, std::uint8_t cible) {
 
 // Takes back the moves written after slot depuis; false if undo refuses one.
 bool AnnulerJusqua(TPartie& partie, int depuis) {
-    while (partie.Document().IndexJournal > depuis) {
-        if (!partie.Annuler().Change) {
-            return false;
-        }
-    }
-    return true;
+    partie.RevenirAuCoup(depuis - 1);
+    return partie.Document().IndexJournal == depuis;
 }
 
 // One command, then its moves undone, redone, undone and the command given

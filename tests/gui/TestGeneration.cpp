@@ -80,6 +80,8 @@ void TestGeneration::champsDuDialogue() {
         d.BtHasard()->click();
         QVERIFY(d.Graine().has_value());
         QCOMPARE(QString::number(*d.Graine()), d.EdGraine()->text());
+        // The title's number, from 1 to 999 999.
+        QVERIFY(*d.Graine() >= 1 && *d.Graine() <= 999'999);
         QVERIFY(d.BtGenerer()->isEnabled());
         tirees << d.EdGraine()->text();
     }

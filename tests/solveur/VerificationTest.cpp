@@ -104,6 +104,29 @@ TEST(Verification, LePremierCoupFautifEstNomme) {
               "Le plateau contredit les indices depuis le coup 6 (Bruno \u2021 " + nom + " = O).");
 }
 
+// The save points set after the wrong move go with the moves: the next moves
+// are drawn outside any hypothesis, and there is none left to abandon.
+TEST(Verification, RevenirAvantLErreurOteLesPointsDepasses) {
+    const TEnigmeTiree e = Tirer(3);
+    TPartie partie(GrilleNommee(), "");
+    const TRegles sans{};
+    partie.PlacerCase(CelluleDe(1, 4, 2, solveur::PartenaireDe(e.Solution, 1, 4, 2)), kOui, sans);
+    partie.PoserHypothese();
+    partie.PlacerCase(NonDeBruno(e.Solution), kOui, sans);
+    partie.PoserHypothese();
+    partie.PlacerCase(CelluleDe(1, 5, 3, solveur::PartenaireDe(e.Solution, 1, 5, 3)), kOui, sans);
+    ASSERT_EQ(partie.Hypotheses().Points(), (std::vector<int>{1, 2}));
+
+    const TRetourAvantErreur retour = partie.RevenirAvantErreur(e.Indices);
+    EXPECT_EQ(retour.Coup, 2);
+    EXPECT_EQ(partie.Document().NombreCoups(), 1);
+    EXPECT_EQ(partie.Hypotheses().Points(), (std::vector<int>{1}));
+    EXPECT_TRUE(partie.PeutRetablir());
+    partie.AbandonnerHypothese();
+    EXPECT_EQ(partie.Document().NombreCoups(), 1);
+    EXPECT_EQ(partie.Hypotheses().Profondeur(), 0);
+}
+
 TEST(Verification, LaPartieResoutEtRevientAvantLErreur) {
     const TEnigmeTiree e = Tirer(3);
     TPartie partie(GrilleNommee(), "");

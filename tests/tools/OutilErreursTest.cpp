@@ -190,8 +190,8 @@ TEST(OutilErreurs, AideDecritChaqueCommande) {
         EXPECT_TRUE(aide.contains(QLatin1String(commande))) << commande;
     }
     EXPECT_TRUE(
-        aide.contains(QStringLiteral("3 (play) grille enregistrée, mais un coup au moins refusé\n"
-                                     "parce que le journal est plein")))
+        aide.contains(QStringLiteral("3 (play) grille enregistrée, mais une commande au moins\n"
+                                     "refusée : un coup parce que le journal est plein")))
         << execution.Sortie.toStdString();
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -12,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "Outil.hpp"
 
@@ -70,6 +74,10 @@ TEST(OutilGenerer, GraineTireeAfficheeRetrouveLaGrille) {
         QRegularExpression(QStringLiteral("Graine tirée au hasard : (\\d+)\n"))
             .match(QString::fromUtf8(execution.Sortie));
     ASSERT_TRUE(graine.hasMatch()) << execution.Sortie.toStdString();
+    // A drawn seed numbers the title from 1 to 999 999.
+    const qulonglong tiree = graine.captured(1).toULongLong();
+    EXPECT_GE(tiree, 1u);
+    EXPECT_LE(tiree, 999'999u);
     // Without --theme the seed chooses it, so the seed alone is enough.
     const QString b = Generer(dossier, QStringLiteral("b.GRD"),
                               {QStringLiteral("--force"), QStringLiteral("2"),
@@ -134,6 +142,90 @@ TEST(OutilGenerer, OptionsRefusees) {
         EXPECT_TRUE(QString::fromUtf8(e.Erreur).contains(c.Message)) << e.Erreur.toStdString();
     }
     EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("@/x.GRD"))));
+}
+
+// Whatever lies under the grid's name or its notebook's is left alone unless
+// --remplacer says so, and only a regular file is ever replaced: each is
+// checked before anything is written.
+TEST(OutilGenerer, CiblesVerifieesAvantDEcrire) {
+    const QStringList graine = {QStringLiteral("--graine"), QStringLiteral("5"),
+                                QStringLiteral("--force"), QStringLiteral("1")};
+    enum class TCible { Grille, Carnet };
+    enum class TNature { Fichier, Dossier, Tube };
+    const struct {
+        const char* Nom;
+        TCible Cible;
+        TNature Nature;
+        bool Remplacer;
+        const char* Message;  // empty: generated
+    } cas[] = {
+        {"GrilleExistante", TCible::Grille, TNature::Fichier, false, "existe déjà ; --remplacer"},
+        {"GrilleRemplacee", TCible::Grille, TNature::Fichier, true, ""},
+        {"CarnetExistant", TCible::Carnet, TNature::Fichier, false, "existe déjà ; --remplacer"},
+        {"CarnetRemplace", TCible::Carnet, TNature::Fichier, true, ""},
+        {"CarnetDossier", TCible::Carnet, TNature::Dossier, true, "pas un fichier"},
+        {"CarnetTube", TCible::Carnet, TNature::Tube, true, "pas un fichier"},
+        {"GrilleTube", TCible::Grille, TNature::Tube, true, "pas un fichier"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QTemporaryDir dossier;
+        const QString grille = dossier.filePath(QStringLiteral("x.GRD"));
+        const QString cible =
+            c.Cible == TCible::Grille ? grille : grille + QStringLiteral(".indices");
+        const QByteArray avant = "à garder\n";
+        if (c.Nature == TNature::Fichier) {
+            EcrireOctets(cible, avant);
+        } else if (c.Nature == TNature::Dossier) {
+            ASSERT_TRUE(QDir().mkdir(cible));
+        } else {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(cible).constData(), 0600), 0);
+        }
+        QStringList arguments = QStringList{QStringLiteral("generer")} + graine;
+        if (c.Remplacer) {
+            arguments << QStringLiteral("--remplacer");
+        }
+        const TExecution e = Lancer(arguments << grille);
+        if (*c.Message == '\0') {
+            EXPECT_EQ(e.Code, 0) << e.Erreur.toStdString();
+            EXPECT_EQ(LireOctets(grille).size(), 6243);
+            EXPECT_TRUE(LireOctets(grille + QStringLiteral(".indices")).contains("\nvraifaux\t") ||
+                        LireOctets(grille + QStringLiteral(".indices")).contains("\nchrono\t") ||
+                        LireOctets(grille + QStringLiteral(".indices")).contains("\necart\t"));
+            continue;
+        }
+        EXPECT_EQ(e.Code, 1);
+        EXPECT_TRUE(QString::fromUtf8(e.Erreur).contains(QString::fromUtf8(c.Message)))
+            << e.Erreur.toStdString();
+        EXPECT_TRUE(e.Erreur.contains("Rien n'a été écrit.")) << e.Erreur.toStdString();
+        EXPECT_TRUE(e.Sortie.isEmpty());
+        if (c.Nature == TNature::Fichier) {
+            EXPECT_EQ(LireOctets(cible), avant);
+        }
+        const QStringList restes =
+            QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+        EXPECT_EQ(restes, QStringList{QFileInfo(cible).fileName()});
+    }
+}
+
+// A name that is a device or a pipe never gains the ".GRD" suffix: the
+// command is refused, and no file appears beside it.
+TEST(OutilGenerer, NomQuiNEstPasUnFichierRefuse) {
+    QTemporaryDir dossier;
+    const QString tube = dossier.filePath(QStringLiteral("tube"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    for (const QString& nom : {tube, QStringLiteral("/dev/full")}) {
+        SCOPED_TRACE(nom.toStdString());
+        const TExecution e = Lancer(
+            {QStringLiteral("generer"), QStringLiteral("--graine"), QStringLiteral("5"), nom});
+        EXPECT_EQ(e.Code, 1);
+        EXPECT_TRUE(e.Erreur.contains(", pas un fichier ordinaire.")) << e.Erreur.toStdString();
+        EXPECT_FALSE(QFile::exists(nom + QStringLiteral(".GRD")));
+    }
+    const TExecution jeu =
+        Lancer({QStringLiteral("play"), Fixture(QStringLiteral("zoo.GRD")), tube}, {});
+    EXPECT_EQ(jeu.Code, 1);
+    EXPECT_FALSE(QFile::exists(tube + QStringLiteral(".GRD")));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(OutilPlay, ChaqueJeuDeReglesMarqueCeQuIlDeduit) {
         {"hypothèses : abandonner revient au point, garder laisse les coups",
          "",
          Script({"oui Z1 1 1", "hypothese", "non Z2 2 2", "hypothese", "non Z3 5 5", "abandonner",
-                 "garder", "hypothese", "non Z4 1 1", "abandonner", "abandonner", "garder"}),
+                 "garder", "hypothese", "non Z4 1 1", "abandonner"}),
          {"BO111", "BN222"}},
         {"effacer reprend tous les coups",
          "",
@@ -195,6 +195,44 @@ TEST(OutilPlay, JournalPleinRefuseLeDitUneFoisEtContinue) {
     EXPECT_EQ(Chaines(JsonDe(grille)[QStringLiteral("journal")].toArray()), journal);
     // The sentinel sits in the last slot.
     EXPECT_EQ(LireOctets(grille).mid(851 + 6 * 599, 6), QByteArray("\x05XXXXX"));
+}
+
+// A hypothesis line with nothing to act on is refused with a word, the grid
+// is saved with status 3, and the board stays as it was: a later "abandonner"
+// goes back to the point really set, never past a move made since.
+TEST(OutilPlay, HypotheseSansObjetRefuseeEtDite) {
+    const struct {
+        const char* Nom;
+        QByteArray Script;
+        QByteArray Message;
+        QStringList Journal;
+    } cas[] = {
+        {"DixiemeHypothese",
+         Script({"oui Z1 1 1", "hypothese", "hypothese", "hypothese", "hypothese", "hypothese",
+                 "hypothese", "hypothese", "hypothese", "hypothese", "oui Z1 2 2", "hypothese",
+                 "oui Z1 3 3", "abandonner"}),
+         "ligne 12 : hypothese refusée : 9 hypothèses sont déjà posées, le plateau reste tel "
+         "quel.",
+         {"BO111"}},
+        {"AbandonnerSansHypothese",
+         Script({"oui Z1 1 1", "abandonner", "oui Z1 2 2"}),
+         "ligne 2 : abandonner refusé : aucune hypothèse n'est posée, le plateau reste tel quel.",
+         {"BO111", "BO122"}},
+        {"GarderSansHypothese",
+         Script({"oui Z1 1 1", "hypothese", "garder", "garder"}),
+         "ligne 4 : garder refusé : aucune hypothèse n'est posée.",
+         {"BO111"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QTemporaryDir dossier;
+        const QString grille = CreerGrille(dossier, GrilleEssai());
+        const TExecution execution = Lancer({QStringLiteral("play"), grille}, c.Script);
+        EXPECT_EQ(execution.Code, 3) << execution.Erreur.toStdString();
+        EXPECT_EQ(execution.Erreur.count("amarovelis-grd : " + c.Message + "\n"), 1)
+            << execution.Erreur.toStdString();
+        EXPECT_EQ(Chaines(JsonDe(grille)[QStringLiteral("journal")].toArray()), c.Journal);
+    }
 }
 
 }  // namespace

@@ -156,4 +156,29 @@ TEST(OutilSolveur, IndiceMontreLEtapeSansLaPlacer) {
     }
 }
 
+// "revenir" undoes back to before the first wrong move, as "Revenir avant
+// l'erreur" does, and the save point set after it goes too.
+TEST(OutilSolveur, RevenirAvantLErreurOteAussiLePoint) {
+    QTemporaryDir dossier;
+    const QString fichier = GrilleJouee(
+        dossier, Lignes(kEnonceUnique, {"oui Z1 2 2", "oui Z1 1 2", "hypothese", "oui Z1 3 3"}));
+    const TExecution jeu = Lancer({QStringLiteral("play"), fichier}, Script({"revenir"}));
+    ASSERT_EQ(jeu.Code, 0) << jeu.Erreur.toStdString();
+    EXPECT_TRUE(
+        jeu.Sortie.startsWith("ligne 1 : Le plateau contredit les indices depuis le coup 2"))
+        << jeu.Sortie.toStdString();
+    EXPECT_TRUE(jeu.Sortie.contains("\n2 coup(s) annulé(s).\n")) << jeu.Sortie.toStdString();
+    EXPECT_EQ(Chaines(JsonDe(fichier)[QStringLiteral("journal")].toArray()),
+              QStringList{QStringLiteral("BO122")});
+    EXPECT_FALSE(LireOctets(fichier + QStringLiteral(".indices")).contains("\nhypotheses\t"));
+    // No hypothesis is left to abandon.
+    const TExecution abandon = Lancer({QStringLiteral("play"), fichier}, Script({"abandonner"}));
+    EXPECT_EQ(abandon.Code, 3) << abandon.Erreur.toStdString();
+
+    const TExecution encore = Lancer({QStringLiteral("play"), fichier}, Script({"revenir"}));
+    ASSERT_EQ(encore.Code, 0);
+    EXPECT_EQ(encore.Sortie.left(encore.Sortie.indexOf('\n') + 1),
+              QByteArray("ligne 1 : Le plateau ne contredit pas les indices.\n"));
+}
+
 }  // namespace

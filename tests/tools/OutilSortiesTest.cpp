@@ -69,6 +69,20 @@ TEST(OutilSorties, SortieStandardImpossibleAEcrire) {
                 execution.Erreur,
                 QStringLiteral("Impossible d'écrire sur la sortie standard : ") + sortie.raison);
         }
+        // A seed drawn and not shown would be lost: nothing is generated.
+        const QString grille = dossier.filePath(QStringLiteral("tiree.GRD"));
+        for (const QStringList& commande :
+             std::vector<QStringList>{{QStringLiteral("verifier"), zoo},
+                                      {QStringLiteral("indice"), zoo},
+                                      {QStringLiteral("generer"), QStringLiteral("--liste-themes")},
+                                      {QStringLiteral("generer"), grille}}) {
+            SCOPED_TRACE(sortie.nom + (" " + commande.join(u' ')).toStdString());
+            const TExecution execution = LancerRedirige(sortie.redirection, commande);
+            EXPECT_EQ(execution.Code, 1);
+            VerifierUneLigneFrancaise(execution.Erreur,
+                                      QStringLiteral("Impossible d'écrire sur la sortie standard"));
+            EXPECT_FALSE(QFile::exists(grille));
+        }
         const TExecution aide = LancerRedirige(sortie.redirection, {QStringLiteral("--help")});
         EXPECT_EQ(aide.Code, 1) << sortie.nom;
         VerifierUneLigneFrancaise(aide.Erreur,

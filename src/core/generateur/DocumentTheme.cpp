@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstddef>
 #include <optional>
+#include <random>
 #include <string_view>
 
 #include "Cp1252.hpp"
@@ -19,6 +20,14 @@ std::string Octets(std::string_view utf8) {
 }
 
 }  // namespace
+
+std::uint64_t TirerGraine() {
+    std::random_device source;
+    // 64 random bits: the remainder's bias is below one in 10^13.
+    const std::uint64_t alea =
+        (static_cast<std::uint64_t>(source()) << 32) ^ static_cast<std::uint64_t>(source());
+    return kGraineTireeMinimum + alea % (kGraineTireeMaximum - kGraineTireeMinimum + 1);
+}
 
 std::string TitreGenere(const TTheme& theme, std::uint64_t graine) {
     return std::string(theme.Titre) + " n° " + std::to_string(graine);

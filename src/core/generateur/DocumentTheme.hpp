@@ -11,6 +11,13 @@
 
 namespace amarovelis::generateur {
 
+// Seeds drawn for a person number the titles from 1 to 999 999, short enough
+// to read out and share; any 64-bit seed given is a seed too, shown as given.
+constexpr std::uint64_t kGraineTireeMinimum = 1;
+constexpr std::uint64_t kGraineTireeMaximum = 999'999;
+// A seed of that range from the system's random source.
+std::uint64_t TirerGraine();
+
 // The theme's title followed by the seed, so that a puzzle can be found again.
 std::string TitreGenere(const TTheme& theme, std::uint64_t graine);
 

@@ -1,6 +1,5 @@
 #include "Carnet.hpp"
 
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,97 +13,6 @@
 namespace amarovelis::indices {
 
 namespace {
-
-constexpr std::string_view kGrille = "grille";
-constexpr std::string_view kEcarte = "écarté";
-constexpr std::string_view kCoup = "coup";
-constexpr std::string_view kHypotheses = "hypotheses";
-
-std::vector<std::string_view> Decouper(std::string_view texte, char separateur) {
-    std::vector<std::string_view> morceaux;
-    std::size_t debut = 0;
-    for (;;) {
-        const std::size_t fin = texte.find(separateur, debut);
-        if (fin == std::string_view::npos) {
-            morceaux.push_back(texte.substr(debut));
-            return morceaux;
-        }
-        morceaux.push_back(texte.substr(debut, fin - debut));
-        debut = fin + 1;
-    }
-}
-
-// How many fields a kind's play line has, its name included.
-std::size_t ChampsDuGenre(std::string_view genre) {
-    if (genre == "chrono") {
-        return 7;
-    }
-    if (genre == "ecart") {
-        return 6;
-    }
-    return 4;
-}
-
-std::optional<TIndiceGrille> LireIndice(const std::vector<std::string_view>& champs,
-                                        std::size_t debut) {
-    if (champs.size() <= debut || !EstGenreIndice(champs[debut])) {
-        return std::nullopt;
-    }
-    const std::size_t nombre = ChampsDuGenre(champs[debut]);
-    if (champs.size() < debut + nombre) {
-        return std::nullopt;
-    }
-    const std::vector<std::string_view> siens(
-        champs.begin() + static_cast<std::ptrdiff_t>(debut),
-        champs.begin() + static_cast<std::ptrdiff_t>(debut + nombre));
-    TLectureIndice lu = LireChampsIndice(siens);
-    if (auto* indice = std::get_if<TIndiceGrille>(&lu)) {
-        return *indice;
-    }
-    return std::nullopt;
-}
-
-std::optional<int> LireEntier(std::string_view texte) {
-    int valeur = 0;
-    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-    if (erreur != std::errc{} || fin != texte.data() + texte.size() || valeur < 1) {
-        return std::nullopt;
-    }
-    return valeur;
-}
-
-// "hypotheses", then the number of moves before each save point.
-bool LireHypotheses(const std::vector<std::string_view>& champs, std::vector<int>& points) {
-    if (champs.size() < 2 || champs[0] != kHypotheses) {
-        return false;
-    }
-    std::vector<int> lus;
-    for (std::size_t k = 1; k < champs.size(); ++k) {
-        int valeur = -1;
-        const std::string_view champ = champs[k];
-        const auto [fin, erreur] =
-            std::from_chars(champ.data(), champ.data() + champ.size(), valeur);
-        if (erreur != std::errc{} || fin != champ.data() + champ.size() || valeur < 0 ||
-            valeur > kCoupsMaximum) {
-            return false;
-        }
-        lus.push_back(valeur);
-    }
-    points = std::move(lus);
-    return true;
-}
-
-bool LireRaison(const std::vector<std::string_view>& champs, std::map<int, TRaison>& raisons) {
-    if (champs.size() != 4 || champs[0] != kCoup || champs[2].size() != 5) {
-        return false;
-    }
-    const auto coup = LireEntier(champs[1]);
-    if (!coup || *coup > kCoupsMaximum) {
-        return false;
-    }
-    raisons[*coup] = {std::string(champs[2]), std::string(champs[3])};
-    return true;
-}
 
 // Tabs and line ends would cut a field: sentences never hold them.
 std::string SansSeparateurs(std::string texte) {
@@ -145,72 +53,15 @@ std::string SommeConception(const TDocGrille& doc) {
     return texte;
 }
 
-TCarnet TCarnet::Lire(std::string_view texte, const TDocGrille& doc) {
-    TCarnet carnet;
-    std::vector<std::string_view> lignes = Decouper(texte, '\n');
-    if (!lignes.empty() && lignes.back().empty()) {
-        lignes.pop_back();
-    }
-    const auto sansRetour = [](std::string_view ligne) {
-        return ligne.ends_with('\r') ? ligne.substr(0, ligne.size() - 1) : ligne;
-    };
-    if (lignes.size() < 2 || sansRetour(lignes[0]) != kEnteteCarnet) {
-        carnet.etranger_ = true;
-        carnet.avis_ =
-            "Le carnet d'indices n'a pas la forme attendue : il n'est pas appliqué et reste tel "
-            "quel.";
-        return carnet;
-    }
-    const std::vector<std::string_view> grille = Decouper(sansRetour(lignes[1]), '\t');
-    if (grille.size() != 3 || grille[0] != kGrille || grille[2] != SommeConception(doc)) {
-        carnet.etranger_ = true;
-        const std::string titre = grille.size() >= 2 ? std::string(grille[1]) : std::string();
-        carnet.avis_ = "Le carnet d'indices appartient à une autre grille (« " + titre +
-                       " ») : il n'est pas appliqué et reste tel quel.";
-        return carnet;
-    }
-    std::string illisibles;
-    for (std::size_t k = 2; k < lignes.size(); ++k) {
-        const int numero = static_cast<int>(k) + 1;
-        const std::vector<std::string_view> champs = Decouper(sansRetour(lignes[k]), '\t');
-        if (LireRaison(champs, carnet.raisons_) || LireHypotheses(champs, carnet.hypotheses_)) {
-            continue;
-        }
-        TEntreeCarnet entree;
-        entree.Ligne = std::string(lignes[k]);
-        entree.NumeroLigne = numero;
-        entree.Coche = champs[0] != kEcarte;
-        entree.Indice = LireIndice(champs, entree.Coche ? 0 : 1);
-        if (!entree.Indice) {
-            illisibles += (illisibles.empty() ? "" : ", ") + std::to_string(numero);
-        }
-        carnet.entrees_.push_back(std::move(entree));
-    }
-    if (!illisibles.empty()) {
-        carnet.avis_ = "Carnet d'indices : ligne(s) " + illisibles +
-                       " illisible(s), gardée(s) telle(s) quelle(s).";
-    }
-    return carnet;
-}
-
 std::string TCarnet::Ecrire(const TDocGrille& doc) const {
     std::string texte(kEnteteCarnet);
     texte += '\n';
-    texte += std::string(kGrille) + '\t' + SansSeparateurs(Cp1252VersUtf8(doc.Titre.str())) + '\t' +
-             SommeConception(doc) + '\n';
-    for (const TEntreeCarnet& entree : entrees_) {
-        if (!entree.Indice) {
-            texte += entree.Ligne + '\n';
-            continue;
-        }
-        if (!entree.Coche) {
-            texte += std::string(kEcarte) + '\t';
-        }
-        texte +=
-            LigneJeu(*entree.Indice) + '\t' + SansSeparateurs(Phrase(*entree.Indice, doc)) + '\n';
-    }
+    texte += std::string(kLigneGrille) + '\t' + SansSeparateurs(Cp1252VersUtf8(doc.Titre.str())) +
+             '\t' + SommeConception(doc) + '\n';
+    // The save points and the reasons before the clues: an unreadable copy
+    // kept among the clues comes after them, and reading keeps the first.
     if (!hypotheses_.empty()) {
-        texte += kHypotheses;
+        texte += kLigneHypotheses;
         for (const int point : hypotheses_) {
             texte += '\t' + std::to_string(point);
         }
@@ -220,8 +71,19 @@ std::string TCarnet::Ecrire(const TDocGrille& doc) const {
         if (coup >= doc.IndexJournal) {
             break;
         }
-        texte += std::string(kCoup) + '\t' + std::to_string(coup) + '\t' + raison.Entree + '\t' +
-                 SansSeparateurs(raison.Texte) + '\n';
+        texte += std::string(kLigneCoup) + '\t' + std::to_string(coup) + '\t' + raison.Entree +
+                 '\t' + SansSeparateurs(raison.Texte) + '\n';
+    }
+    for (const TEntreeCarnet& entree : entrees_) {
+        if (!entree.Indice) {
+            texte += entree.Ligne + '\n';
+            continue;
+        }
+        if (!entree.Coche) {
+            texte += std::string(kLigneEcartee) + '\t';
+        }
+        texte +=
+            LigneJeu(*entree.Indice) + '\t' + SansSeparateurs(Phrase(*entree.Indice, doc)) + '\n';
     }
     return texte;
 }

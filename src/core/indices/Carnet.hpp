@@ -3,6 +3,7 @@
 // The 6243-byte record is left alone.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,16 @@ namespace amarovelis::indices {
 
 // The first line of the file: the format and its version.
 constexpr std::string_view kEnteteCarnet = "Amarovelis carnet d'indices 1";
+// The first field of the other kinds of lines.
+constexpr std::string_view kLigneGrille = "grille";
+constexpr std::string_view kLigneEcartee = "écarté";
+constexpr std::string_view kLigneCoup = "coup";
+constexpr std::string_view kLigneHypotheses = "hypotheses";
+
+// A notebook of a few hundred clues and a full journal's reasons takes under
+// 100 KiB; far larger is not one, and is left alone rather than read.
+constexpr std::size_t kTailleCarnetMaximum = 1024 * 1024;
+constexpr std::size_t kLignesCarnetMaximum = 10'000;
 
 // The notebook's file for a grid file.
 std::string NomCarnet(const std::string& nomGrille);
@@ -50,12 +61,17 @@ class TCarnet {
   public:
     // An empty notebook of no file.
     TCarnet() = default;
-    // Reads a notebook's text against the grid it lies beside. A text of
-    // another grid, or without the format's first line, is kept aside: not
-    // applied, never written (Etranger()).
+    // Reads a notebook's text against the grid it lies beside
+    // (CarnetLecture.cpp). An empty text, or the first line alone, is an
+    // empty notebook of this grid; a byte order mark is skipped. A text of
+    // another grid, without the format's first line, or past the bounds
+    // above, is kept aside: not applied, never written (Etranger()).
     static TCarnet Lire(std::string_view texte, const TDocGrille& doc);
-    // The file's text for this grid: header, grid line, clues, then the
-    // reasons of moves 1 to the journal's last.
+    // A notebook file that could not be read: kept aside as a foreign one,
+    // with the avis given.
+    static TCarnet NonLu(std::string avis);
+    // The file's text for this grid: header, grid line, the save points, the
+    // reasons of moves 1 to the journal's last, then the clues.
     std::string Ecrire(const TDocGrille& doc) const;
 
     // The text read belongs to another grid or is not a notebook: the session
