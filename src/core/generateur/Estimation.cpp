@@ -49,7 +49,7 @@ std::optional<TConclusion> Conclure(const TDocGrille& doc, const TIndices& indic
     }
     for (int i = 0; i < static_cast<int>(indices.size()); ++i) {
         if (auto c = premiere(lectures.Conclure(doc.Cases, {i}, solveur::kBudgetModele).Conclusions,
-                              TGenreEtape::UnIndice)) {
+                              TGenreEtape::IndicePlateau)) {
             return c;
         }
     }
@@ -125,7 +125,7 @@ std::optional<int> Complete(const TDocGrille& plateau, const TIndices& indices,
         for (const TConclusion& c : conclusions) {
             if (doc.Case(c.Cellule) == kBlanc) {
                 c.Marque == kOui ? marqueur.Oui(c.Cellule) : marqueur.Non(c.Cellule);
-                desIndices += c.Genre == TGenreEtape::UnIndice ? 1 : 0;
+                desIndices += c.Genre == TGenreEtape::IndicePlateau ? 1 : 0;
             }
         }
     }

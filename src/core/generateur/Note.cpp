@@ -2,7 +2,17 @@
 
 namespace amarovelis::generateur {
 
-void AjouterEtape(TNote& note, solveur::TGenreEtape genre) {
+namespace {
+
+// A clue read alone or against the board grades alike.
+solveur::TGenreEtape Niveau(solveur::TGenreEtape genre) {
+    return genre == solveur::TGenreEtape::Indice ? solveur::TGenreEtape::IndicePlateau : genre;
+}
+
+}  // namespace
+
+void AjouterEtape(TNote& note, solveur::TGenreEtape genreEtape) {
+    const solveur::TGenreEtape genre = Niveau(genreEtape);
     ++note.Etapes;
     if (genre > note.Genre) {
         note.Genre = genre;
@@ -24,7 +34,8 @@ TNote NoterEtapes(const std::vector<solveur::TEtape>& etapes) {
 int ForceDeNote(const TNote& note) {
     switch (note.Genre) {
         case solveur::TGenreEtape::Regle:
-        case solveur::TGenreEtape::UnIndice:
+        case solveur::TGenreEtape::Indice:
+        case solveur::TGenreEtape::IndicePlateau:
             return note.Nombre >= kUnIndiceForce2 ? 2 : 1;
         case solveur::TGenreEtape::Deduction:
             return 3;
@@ -35,6 +46,7 @@ int ForceDeNote(const TNote& note) {
         case solveur::TGenreEtape::Hypothese:
             return note.Nombre >= kHypothesesForce7 ? 7 : 6;
         case solveur::TGenreEtape::Profonde:
+        case solveur::TGenreEtape::Elimination:
             break;
     }
     return 7;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "Deductions.hpp"
 #include "Trouvaille.hpp"
+#include "solveur/Certificat.hpp"
 #include "solveur/Lectures.hpp"
 #include "solveur/Phrases.hpp"
 
@@ -45,7 +47,8 @@ bool Appliquer(const TDocGrille& noms, const std::vector<TConclusion>& conclusio
                                              "contradiction : " + c.Source + " donne \u00ab " +
                                                  PhraseCase(noms, c.Cellule, c.Marque) +
                                                  " \u00bb, d\u00e9j\u00e0 marqu\u00e9 " +
-                                                 std::string(1, actuelle)};
+                                                 std::string(1, actuelle),
+                                             false, c.Regle};
             return change;
         }
         p.Avant.push_back(p.Marques);
@@ -81,41 +84,6 @@ std::vector<TConclusion> ConclureDeductions(const TDocGrille& noms, const TMarqu
         liste.push_back(std::move(c));
     }
     return liste;
-}
-
-long Budget(const std::vector<int>& choisis) {
-    return choisis.size() == 1 ? kBudgetModele : kBudgetPaire;
-}
-
-// The marks a clue's conclusion (or contradiction) really rests on: each
-// premise left out in turn, and kept out when the clues still conclude the
-// same without it.
-std::vector<TCellule> Essentielles(const TDocGrille& noms, TMarques etat,
-                                   const std::vector<indices::TIndiceGrille>& liste,
-                                   const std::vector<int>& choisis,
-                                   const std::vector<TCellule>& premisses,
-                                   const TConclusion* conclusion) {
-    std::vector<TCellule> gardees;
-    for (const TCellule& q : premisses) {
-        TMarques sans = etat;
-        Ecrire(sans, q) = kBlanc;
-        const TBilan b = ConclureIndices(noms, sans, liste, choisis, Budget(choisis));
-        bool encore = false;
-        if (conclusion == nullptr) {
-            encore = b.Contradiction.has_value();
-        } else {
-            for (const TConclusion& c : b.Conclusions) {
-                encore =
-                    encore || (c.Cellule == conclusion->Cellule && c.Marque == conclusion->Marque);
-            }
-        }
-        if (encore) {
-            etat = sans;
-        } else {
-            gardees.push_back(q);
-        }
-    }
-    return gardees;
 }
 
 }  // namespace
@@ -170,62 +138,21 @@ TMarques Renforcer(const TDocGrille& plateau, const std::vector<indices::TIndice
     return p.Contradiction ? plateau.Cases : p.Marques;
 }
 
-std::optional<TConclusion> Refuter(const TDocGrille& noms, const TMarques& marques,
-                                   const TCellule& cellule, TMarque supposee,
-                                   const std::vector<indices::TIndiceGrille>& liste) {
+std::optional<TEtape> Refuter(const TDocGrille& noms, const TMarques& marques,
+                              const TCellule& cellule, TMarque supposee,
+                              const std::vector<indices::TIndiceGrille>& liste) {
     TMarques depart = marques;
     Ecrire(depart, cellule) = supposee;
     const TPropagation p = Propager(noms, depart, liste);
     if (!p.Contradiction) {
         return std::nullopt;
     }
-    // Back from the contradiction, keep only the conclusions it rests on; a
-    // clue's reading names only the marks it cannot do without.
-    std::vector<TCellule> utiles =
-        p.Contradiction->DesIndices ? Essentielles(noms, p.Marques, liste, p.Contradiction->Indices,
-                                                   p.Contradiction->Premisses, nullptr)
-                                    : p.Contradiction->Premisses;
-    std::vector<bool> garde(p.Chaine.size(), false);
-    for (std::size_t k = p.Chaine.size(); k-- > 0;) {
-        const TConclusion& c = p.Chaine[k];
-        if (std::find(utiles.begin(), utiles.end(), c.Cellule) != utiles.end()) {
-            garde[k] = true;
-            const bool desIndices =
-                c.Genre == TGenreEtape::UnIndice || c.Genre == TGenreEtape::DeuxIndices;
-            const std::vector<TCellule> premisses =
-                desIndices ? Essentielles(noms, p.Avant[k], liste, c.Indices, c.Premisses, &c)
-                           : c.Premisses;
-            utiles.insert(utiles.end(), premisses.begin(), premisses.end());
-        }
+    auto fin = CertifierContradiction(p.Marques, *p.Contradiction, liste);
+    if (!fin) {
+        return std::nullopt;
     }
-    TConclusion etape;
-    etape.Cellule = cellule;
-    etape.Marque = supposee == kOui ? kNon : kOui;
-    etape.Genre = TGenreEtape::Hypothese;
-    etape.Indices = p.Contradiction->Indices;
-    std::string texte = PhraseSupposee(noms, cellule, supposee) + " : ";
-    for (std::size_t k = 0; k < p.Chaine.size(); ++k) {
-        if (!garde[k]) {
-            continue;
-        }
-        const TConclusion& c = p.Chaine[k];
-        texte += c.Source + " \u21D2 " + PhraseCase(noms, c.Cellule, c.Marque) + " ; ";
-        etape.Indices.insert(etape.Indices.end(), c.Indices.begin(), c.Indices.end());
-    }
-    texte += p.Contradiction->Texte + ". Donc " + PhraseCase(noms, cellule, etape.Marque) + ".";
-    etape.Explication = std::move(texte);
-    for (const TCellule& u : utiles) {
-        const TMarque m = Lire(marques, u);
-        if ((m == kOui || m == kNon) && !(u == cellule) &&
-            std::find(etape.Premisses.begin(), etape.Premisses.end(), u) == etape.Premisses.end()) {
-            etape.Premisses.push_back(u);
-        }
-    }
-    std::sort(etape.Indices.begin(), etape.Indices.end());
-    etape.Indices.erase(std::unique(etape.Indices.begin(), etape.Indices.end()),
-                        etape.Indices.end());
-    etape.Source = "hypoth\u00e8se";
-    return etape;
+    return Chainer(noms, marques, cellule, supposee, p, {std::move(*fin)}, liste,
+                   TGenreEtape::Hypothese);
 }
 
 }  // namespace amarovelis::solveur

@@ -9,6 +9,7 @@
 #include "DocGrille.hpp"
 #include "Zones.hpp"
 #include "indices/Indice.hpp"
+#include "solveur/Etapes.hpp"
 #include "solveur/Raisonnement.hpp"
 
 namespace amarovelis::solveur {
@@ -33,19 +34,29 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
 TMarques Renforcer(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& liste);
 
 // Supposes marque on the cell and propagates; when that ends in a
-// contradiction, the step that marks the cell the other way, its chain of
-// reasoning reduced to what the contradiction rests on.
-std::optional<TConclusion> Refuter(const TDocGrille& noms, const TMarques& marques,
-                                   const TCellule& cellule, TMarque supposee,
-                                   const std::vector<indices::TIndiceGrille>& liste);
+// contradiction, the step that marks the cell the other way, its chain the
+// links the contradiction rests on, each a checked certificate.
+std::optional<TEtape> Refuter(const TDocGrille& noms, const TMarques& marques,
+                              const TCellule& cellule, TMarque supposee,
+                              const std::vector<indices::TIndiceGrille>& liste);
 
 // Two levels deep: the mark supposed on the cell, then on another cell each
 // mark in turn; when both end in a contradiction, the step that marks the
 // first cell the other way. Each refutation tried counts against budget.
-std::optional<TConclusion> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques& marques,
-                                              const TCellule& cellule, TMarque supposee,
-                                              const std::vector<indices::TIndiceGrille>& liste,
-                                              int& budget);
+std::optional<TEtape> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques& marques,
+                                         const TCellule& cellule, TMarque supposee,
+                                         const std::vector<indices::TIndiceGrille>& liste,
+                                         int& budget);
+
+// The step that refutes the mark supposed on the cell, from the propagation
+// that followed it and the last links (certified, the contradiction last):
+// the conclusions of p that those read, certified against the marks each was
+// drawn from, then the last links; the board marks the links read are the
+// step's premises, their clues its clues. Nothing when it does not check.
+std::optional<TEtape> Chainer(const TDocGrille& noms, const TMarques& marques,
+                              const TCellule& cellule, TMarque supposee, const TPropagation& p,
+                              std::vector<TEtape> derniers,
+                              const std::vector<indices::TIndiceGrille>& liste, TGenreEtape genre);
 
 // The pairs of clues worth reading together: they share an element, or read
 // the same ordered category.

@@ -1,17 +1,16 @@
 // The hypothesis two levels deep: under a supposed mark, a second cell whose
 // two marks both end in a contradiction.
-#include <algorithm>
-#include <string>
+#include <utility>
+#include <vector>
 
 #include "solveur/Hypothese.hpp"
-#include "solveur/Phrases.hpp"
 
 namespace amarovelis::solveur {
 
-std::optional<TConclusion> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques& marques,
-                                              const TCellule& cellule, TMarque supposee,
-                                              const std::vector<indices::TIndiceGrille>& liste,
-                                              int& budget) {
+std::optional<TEtape> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques& marques,
+                                         const TCellule& cellule, TMarque supposee,
+                                         const std::vector<indices::TIndiceGrille>& liste,
+                                         int& budget) {
     TMarques depart = marques;
     Ecrire(depart, cellule) = supposee;
     const TPropagation p = Propager(noms, depart, liste);
@@ -27,41 +26,25 @@ std::optional<TConclusion> RefuterDeuxNiveaux(const TDocGrille& noms, const TMar
                     continue;
                 }
                 budget -= 1;
-                const auto siOui = Refuter(noms, p.Marques, second, kOui, liste);
+                auto siOui = Refuter(noms, p.Marques, second, kOui, liste);
                 if (!siOui) {
                     continue;
                 }
                 budget -= 1;
-                const auto siNon = Refuter(noms, p.Marques, second, kNon, liste);
+                auto siNon = Refuter(noms, p.Marques, second, kNon, liste);
                 if (!siNon) {
                     continue;
                 }
-                TConclusion etape;
-                etape.Cellule = cellule;
-                etape.Marque = supposee == kOui ? kNon : kOui;
-                etape.Genre = TGenreEtape::Profonde;
-                etape.Source = "hypoth\u00e8se sur deux niveaux";
-                etape.Explication = PhraseSupposee(noms, cellule, supposee) + ", deux cas pour " +
-                                    PhraseCase(noms, second, kOui) + ". " + siOui->Explication +
-                                    " " + siNon->Explication +
-                                    " Les deux cas se contredisent. Donc " +
-                                    PhraseCase(noms, cellule, etape.Marque) + ".";
-                for (const TConclusion* cas : {&*siOui, &*siNon}) {
-                    for (const TCellule& c : cas->Premisses) {
-                        const TMarque m = Lire(marques, c);
-                        if ((m == kOui || m == kNon) &&
-                            std::find(etape.Premisses.begin(), etape.Premisses.end(), c) ==
-                                etape.Premisses.end()) {
-                            etape.Premisses.push_back(c);
-                        }
-                    }
-                    etape.Indices.insert(etape.Indices.end(), cas->Indices.begin(),
-                                         cas->Indices.end());
+                // The first case marks the second cell "N"; the second case's
+                // links then read that mark and end in the contradiction.
+                std::vector<TEtape> derniers{std::move(*siOui)};
+                for (TEtape& m : siNon->Chaine) {
+                    derniers.push_back(std::move(m));
                 }
-                std::sort(etape.Indices.begin(), etape.Indices.end());
-                etape.Indices.erase(std::unique(etape.Indices.begin(), etape.Indices.end()),
-                                    etape.Indices.end());
-                return etape;
+                if (auto etape = Chainer(noms, marques, cellule, supposee, p, std::move(derniers),
+                                         liste, TGenreEtape::Profonde)) {
+                    return etape;
+                }
             }
         }
     }

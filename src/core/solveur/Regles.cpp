@@ -42,7 +42,9 @@ void Conclure(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TC
                 {},
                 std::string("contradiction : la r\u00e8gle ") + lettre + " donne \u00ab " +
                     PhraseCase(noms, cible, marque) + " \u00bb, d\u00e9j\u00e0 marqu\u00e9 " +
-                    std::string(1, actuelle)};
+                    std::string(1, actuelle),
+                false,
+                lettre[0]};
         }
         return;
     }
@@ -50,6 +52,7 @@ void Conclure(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TC
     c.Cellule = cible;
     c.Marque = marque;
     c.Genre = TGenreEtape::Regle;
+    c.Regle = lettre[0];
     c.Premisses = std::move(premisses);
     c.Source = std::string("r\u00e8gle ") + lettre;
     c.Explication = std::string("R\u00e8gle ") + lettre + " : " + debut() + ", donc " +
@@ -86,7 +89,9 @@ void RegleA(const TDocGrille& noms, const TMarques& m, TBilan& bilan, int z, int
             TContradiction{std::vector<TCellule>(non.begin(), non.end()),
                            {},
                            "contradiction : " + nom + " ne va avec aucun \u00e9l\u00e9ment de " +
-                               NomRubrique(noms, rubAutre)};
+                               NomRubrique(noms, rubAutre),
+                           false,
+                           'A'};
         return;
     }
     if (nNon == 4 && nBlancs == 1) {
