@@ -80,6 +80,18 @@ std::string Source(const TEtape& maillon) {
     return "les d\u00e9ductions";
 }
 
+std::string Supposition(const TDocGrille& doc, const TEtape& etape, bool dedans);
+
+std::string Maillon(const TDocGrille& doc, const TEtape& m) {
+    if (m.Contradiction) {
+        return "contradiction avec " + Source(m);
+    }
+    if (!m.Chaine.empty()) {
+        return "(" + Supposition(doc, m, true) + ")";
+    }
+    return Source(m) + " \u21D2 " + PhraseCase(doc, m.Proposition.Cellule, m.Proposition.Marque);
+}
+
 std::string Supposition(const TDocGrille& doc, const TEtape& etape, bool dedans) {
     const TMarque supposee = etape.Proposition.Marque == kOui ? kNon : kOui;
     std::string texte = PhraseSupposee(doc, etape.Proposition.Cellule, supposee);
@@ -88,20 +100,17 @@ std::string Supposition(const TDocGrille& doc, const TEtape& etape, bool dedans)
     }
     texte += " : ";
     for (const TEtape& m : etape.Chaine) {
-        if (m.Contradiction) {
-            texte += "contradiction avec " + Source(m);
-        } else if (!m.Chaine.empty()) {
-            texte += "(" + Supposition(doc, m, true) + ") ; ";
-        } else {
-            texte += Source(m) + " \u21D2 " +
-                     PhraseCase(doc, m.Proposition.Cellule, m.Proposition.Marque) + " ; ";
-        }
+        texte += Maillon(doc, m) + (m.Contradiction ? "" : " ; ");
     }
     return texte + (dedans ? ", donc " : ". Donc ") +
            PhraseCase(doc, etape.Proposition.Cellule, etape.Proposition.Marque);
 }
 
 }  // namespace
+
+std::string PhraseMaillon(const TDocGrille& doc, const TEtape& maillon) {
+    return Maillon(doc, maillon);
+}
 
 std::string PhraseHypothese(const TDocGrille& doc, const TEtape& etape) {
     return Supposition(doc, etape, false);

@@ -29,6 +29,10 @@ std::string NomCoup(const TDocGrille& doc, const TCellule& cellule, TMarque marq
 // pas avec Zèbre ». A link that is itself a hypothesis reads in brackets.
 std::string PhraseHypothese(const TDocGrille& doc, const TEtape& etape);
 
+// One link of a chain as the chain reads it: « l'indice 3 ⇒ Bruno ne va pas
+// avec Zèbre », « contradiction avec la règle A ».
+std::string PhraseMaillon(const TDocGrille& doc, const TEtape& maillon);
+
 // The sentence of a step that is not a hypothesis: « Règle C : … », « L'indice
 // 8 : … donc Tigre n'a pas 8 ans. », « L'indice 3, avec les marques du
 // plateau : … », « Les indices 2 et 5 ensemble : … ».
