@@ -1,5 +1,6 @@
 #include "Etapes.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
