@@ -1,6 +1,5 @@
 #include "Etapes.hpp"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>

@@ -138,45 +138,21 @@ TMarques Renforcer(const TDocGrille& plateau, const std::vector<indices::TIndice
     return p.Contradiction ? plateau.Cases : p.Marques;
 }
 
-std::optional<TRefutation> Supposer(const TDocGrille& noms, const TMarques& marques,
-                                    const TCellule& cellule, TMarque supposee,
-                                    const std::vector<indices::TIndiceGrille>& liste) {
+std::optional<TEtape> Refuter(const TDocGrille& noms, const TMarques& marques,
+                              const TCellule& cellule, TMarque supposee,
+                              const std::vector<indices::TIndiceGrille>& liste) {
     TMarques depart = marques;
     Ecrire(depart, cellule) = supposee;
-    TRefutation r{cellule, supposee, Propager(noms, depart, liste), 0};
-    if (!r.Propagation.Contradiction) {
+    const TPropagation p = Propager(noms, depart, liste);
+    if (!p.Contradiction) {
         return std::nullopt;
     }
-    // Back from the contradiction through the conclusions that drew the
-    // cells it reads.
-    const auto& chaine = r.Propagation.Chaine;
-    std::vector<TCellule> aLire = r.Propagation.Contradiction->Premisses;
-    for (std::size_t k = chaine.size(); k-- > 0;) {
-        if (std::find(aLire.begin(), aLire.end(), chaine[k].Cellule) != aLire.end()) {
-            ++r.Liens;
-            aLire.insert(aLire.end(), chaine[k].Premisses.begin(), chaine[k].Premisses.end());
-        }
-    }
-    return r;
-}
-
-std::optional<TEtape> Certifier(const TDocGrille& noms, const TMarques& marques,
-                                const TRefutation& refutation,
-                                const std::vector<indices::TIndiceGrille>& liste) {
-    const TPropagation& p = refutation.Propagation;
     auto fin = CertifierContradiction(p.Marques, *p.Contradiction, liste);
     if (!fin) {
         return std::nullopt;
     }
-    return Chainer(noms, marques, refutation.Cellule, refutation.Supposee, p, {std::move(*fin)},
-                   liste, TGenreEtape::Hypothese);
-}
-
-std::optional<TEtape> Refuter(const TDocGrille& noms, const TMarques& marques,
-                              const TCellule& cellule, TMarque supposee,
-                              const std::vector<indices::TIndiceGrille>& liste) {
-    const auto r = Supposer(noms, marques, cellule, supposee, liste);
-    return r ? Certifier(noms, marques, *r, liste) : std::nullopt;
+    return Chainer(noms, marques, cellule, supposee, p, {std::move(*fin)}, liste,
+                   TGenreEtape::Hypothese);
 }
 
 }  // namespace amarovelis::solveur

@@ -3,7 +3,6 @@
 // cannot all hold.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -33,27 +32,6 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
 // solver's search starts from fewer candidates; the board itself when that
 // ends in a contradiction (the search then finds none either).
 TMarques Renforcer(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& liste);
-
-// A supposed mark whose propagation ends in a contradiction, before its chain
-// is certified (the costly part): Liens is how many of the propagation's
-// conclusions the contradiction rests on by the reasoning's own account, an
-// estimate of the chain's length that orders the refutations to certify.
-struct TRefutation {
-    TCellule Cellule;
-    TMarque Supposee = kNon;
-    TPropagation Propagation;
-    std::size_t Liens = 0;
-};
-
-// Supposes marque on the cell and propagates; nothing without a contradiction.
-std::optional<TRefutation> Supposer(const TDocGrille& noms, const TMarques& marques,
-                                    const TCellule& cellule, TMarque supposee,
-                                    const std::vector<indices::TIndiceGrille>& liste);
-
-// The refutation as a step (see Refuter).
-std::optional<TEtape> Certifier(const TDocGrille& noms, const TMarques& marques,
-                                const TRefutation& refutation,
-                                const std::vector<indices::TIndiceGrille>& liste);
 
 // Supposes marque on the cell and propagates; when that ends in a
 // contradiction, the step that marks the cell the other way, its chain the
