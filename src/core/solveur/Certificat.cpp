@@ -42,16 +42,31 @@ std::vector<TPremisse> MarquesEntre(const TMarques& m, unsigned rubriques) {
     return liste;
 }
 
+// Deletion by halves first: a block whose removal leaves the step holding
+// goes at once, and a block that cannot go is split; what is left after the
+// blocks of one is irreducible. Most of a step's candidate premises go, so
+// this checks far fewer sets than leaving them out one at a time.
 template <typename T>
 void Retrancher(TEtape& etape, std::vector<T> TEtape::*membre,
                 const std::vector<indices::TIndiceGrille>& liste) {
-    for (std::size_t k = 0; k < (etape.*membre).size();) {
+    const auto sans = [&](std::size_t debut, std::size_t n) {
         TEtape essai = etape;
-        (essai.*membre).erase((essai.*membre).begin() + static_cast<long>(k));
-        if (VerifierMaillon(essai, liste)) {
-            etape = std::move(essai);
-        } else {
-            ++k;
+        auto& v = essai.*membre;
+        v.erase(v.begin() + static_cast<long>(debut), v.begin() + static_cast<long>(debut + n));
+        return essai;
+    };
+    for (std::size_t taille = std::max<std::size_t>((etape.*membre).size() / 2, 1);; taille /= 2) {
+        for (std::size_t k = 0; k < (etape.*membre).size();) {
+            const std::size_t n = std::min(taille, (etape.*membre).size() - k);
+            TEtape essai = sans(k, n);
+            if (VerifierMaillon(essai, liste)) {
+                etape = std::move(essai);
+            } else {
+                k += n;
+            }
+        }
+        if (taille == 1) {
+            return;
         }
     }
 }

@@ -44,9 +44,9 @@ bool Appliquer(const TDocGrille& noms, const std::vector<TConclusion>& conclusio
             std::vector<TCellule> premisses = c.Premisses;
             premisses.push_back(c.Cellule);
             p.Contradiction = TContradiction{premisses, c.Indices,
-                                             "contradiction : " + c.Source + " donne \u00ab " +
+                                             "contradiction : " + c.Source + " donne \u00ab\u00a0" +
                                                  PhraseCase(noms, c.Cellule, c.Marque) +
-                                                 " \u00bb, d\u00e9j\u00e0 marqu\u00e9 " +
+                                                 "\u00a0\u00bb, d\u00e9j\u00e0 marqu\u00e9 " +
                                                  std::string(1, actuelle),
                                              false, c.Regle};
             return change;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdlib>
 #include <variant>
@@ -206,6 +207,9 @@ class TRecherche {
             if ((choix & Bit(v)) == 0) {
                 continue;
             }
+            if (!Restants(r, pris | Bit(v), permis)) {
+                continue;
+            }
             part_[I(c)][I(r)] = v;
             inv_[I(c)][I(v)] = r;
             bool possible = true;
@@ -222,6 +226,20 @@ class TRecherche {
             inv_[I(c)][I(v)] = 0;
         }
         return false;
+    }
+
+    // The rows after r can still each take a value of their own: every one
+    // has a choice left, and together they have as many as there are rows.
+    static bool Restants(int r, unsigned pris, const std::array<unsigned, kE + 1>& permis) {
+        unsigned ensemble = 0;
+        for (int s = r + 1; s <= kE; ++s) {
+            const unsigned choix = permis[I(s)] & ~pris;
+            if (choix == 0) {
+                return false;
+            }
+            ensemble |= choix;
+        }
+        return std::popcount(ensemble) >= kE - r;
     }
 
     // The element of category k that goes with x, 0 while not placed.
