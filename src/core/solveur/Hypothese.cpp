@@ -138,21 +138,39 @@ TMarques Renforcer(const TDocGrille& plateau, const std::vector<indices::TIndice
     return p.Contradiction ? plateau.Cases : p.Marques;
 }
 
+TPropagation Supposer(const TDocGrille& noms, const TMarques& marques, const TCellule& cellule,
+                      TMarque supposee, const std::vector<indices::TIndiceGrille>& liste) {
+    TMarques depart = marques;
+    Ecrire(depart, cellule) = supposee;
+    return Propager(noms, depart, liste);
+}
+
 std::optional<TEtape> Refuter(const TDocGrille& noms, const TMarques& marques,
                               const TCellule& cellule, TMarque supposee,
                               const std::vector<indices::TIndiceGrille>& liste) {
-    TMarques depart = marques;
-    Ecrire(depart, cellule) = supposee;
-    const TPropagation p = Propager(noms, depart, liste);
+    const TPropagation p = Supposer(noms, marques, cellule, supposee, liste);
     if (!p.Contradiction) {
         return std::nullopt;
     }
+    return Prouver(noms, marques, cellule, supposee, p, liste);
+}
+
+std::optional<TEtape> Prouver(const TDocGrille& noms, const TMarques& marques,
+                              const TCellule& cellule, TMarque supposee, const TPropagation& p,
+                              const std::vector<indices::TIndiceGrille>& liste) {
     auto fin = CertifierContradiction(p.Marques, *p.Contradiction, liste);
     if (!fin) {
         return std::nullopt;
     }
     return Chainer(noms, marques, cellule, supposee, p, {std::move(*fin)}, liste,
                    TGenreEtape::Hypothese);
+}
+
+TEtape Esquisser(const TDocGrille& noms, const TMarques& marques, const TCellule& cellule,
+                 TMarque supposee, const TPropagation& p,
+                 const std::vector<indices::TIndiceGrille>& liste) {
+    return Relier(noms, marques, cellule, supposee, p, {ContradictionBrute(noms, p, liste)}, liste,
+                  TGenreEtape::Hypothese);
 }
 
 }  // namespace amarovelis::solveur
