@@ -89,13 +89,18 @@ std::vector<TConclusion> ConclureDeductions(const TDocGrille& noms, const TMarqu
 }  // namespace
 
 std::vector<std::vector<int>> PairesDIndices(const std::vector<indices::TIndiceGrille>& liste) {
+    std::vector<std::vector<indices::TElementIndice>> elements;
+    std::vector<int> ordonnees;
+    for (const indices::TIndiceGrille& indice : liste) {
+        elements.push_back(ElementsDe(indice));
+        ordonnees.push_back(RubriqueOrdonnee(indice));
+    }
     std::vector<std::vector<int>> paires;
     for (std::size_t i = 0; i < liste.size(); ++i) {
-        const auto ei = ElementsDe(liste[i]);
+        const auto& ei = elements[i];
         for (std::size_t j = i + 1; j < liste.size(); ++j) {
-            const auto ej = ElementsDe(liste[j]);
-            bool lien = RubriqueOrdonnee(liste[i]) != 0 &&
-                        RubriqueOrdonnee(liste[i]) == RubriqueOrdonnee(liste[j]);
+            const auto& ej = elements[j];
+            bool lien = ordonnees[i] != 0 && ordonnees[i] == ordonnees[j];
             for (const auto& x : ei) {
                 lien = lien || std::find(ej.begin(), ej.end(), x) != ej.end();
             }
@@ -111,7 +116,7 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
                       const std::vector<indices::TIndiceGrille>& liste, bool complete) {
     TPropagation p;
     p.Marques = depart;
-    const auto paires = PairesDIndices(liste);
+    const auto paires = complete ? PairesDIndices(liste) : std::vector<std::vector<int>>{};
     TLecturesIndices lectures(noms, liste);
     bool encore = true;
     while (encore && !p.Contradiction) {
