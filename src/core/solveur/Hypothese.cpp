@@ -139,8 +139,41 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
 }
 
 TMarques Renforcer(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& liste) {
-    const TPropagation p = Propager(plateau, plateau.Cases, liste, false);
-    return p.Contradiction ? plateau.Cases : p.Marques;
+    // The closure that a propagation without pairs reaches, in passes that
+    // apply the rules once and read each clue once: nothing is kept of the
+    // way there, and a clue is read again only when its zones have changed.
+    TMarques marques = plateau.Cases;
+    TLecturesIndices lectures(plateau, liste);
+    bool change = true;
+    const auto ajouter = [&](const TBilan& bilan) {
+        if (bilan.Contradiction) {
+            return false;
+        }
+        for (const TConclusion& c : bilan.Conclusions) {
+            const TMarque actuelle = Lire(marques, c.Cellule);
+            if (actuelle == c.Marque) {
+                continue;
+            }
+            if (actuelle == kOui || actuelle == kNon) {
+                return false;
+            }
+            Ecrire(marques, c.Cellule) = c.Marque;
+            change = true;
+        }
+        return true;
+    };
+    while (change) {
+        change = false;
+        if (!ajouter(ConclureRegles(plateau, marques))) {
+            return plateau.Cases;
+        }
+        for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
+            if (!ajouter(lectures.Conclure(marques, {i}, kBudgetModele))) {
+                return plateau.Cases;
+            }
+        }
+    }
+    return marques;
 }
 
 TPropagation Supposer(const TDocGrille& noms, const TMarques& marques, const TCellule& cellule,
