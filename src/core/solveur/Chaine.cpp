@@ -1,4 +1,5 @@
-// A refutation made into a chain of checked links, and its sentence.
+// A refutation made into a chain of links: checked, with its sentence, for a
+// step shown to a person; or as the reasoning found it, to grade a puzzle.
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -24,23 +25,23 @@ bool Lit(const std::vector<TEtape>& maillons, const TCellule& c) {
     return false;
 }
 
-}  // namespace
-
-std::optional<TEtape> Chainer(const TDocGrille& noms, const TMarques& marques,
-                              const TCellule& cellule, TMarque supposee, const TPropagation& p,
-                              std::vector<TEtape> derniers,
-                              const std::vector<indices::TIndiceGrille>& liste, TGenreEtape genre) {
-    // Back from the end: a conclusion is kept when a later link reads it.
+// Back from the end, each conclusion of p that a later link reads, made a
+// link by maillon (nothing when it cannot be); then the step whose chain they
+// are: the board marks the links read are its premises, their clues its clues.
+template <typename FMaillon>
+std::optional<TEtape> Assembler(const TMarques& marques, const TCellule& cellule, TMarque supposee,
+                                const TPropagation& p, std::vector<TEtape> derniers,
+                                TGenreEtape genre, const FMaillon& maillon) {
     std::vector<TEtape> chaine = std::move(derniers);
     for (std::size_t k = p.Chaine.size(); k-- > 0;) {
         if (!Lit(chaine, p.Chaine[k].Cellule)) {
             continue;
         }
-        auto maillon = Certifier(p.Avant[k], p.Chaine[k], liste);
-        if (!maillon) {
+        std::optional<TEtape> m = maillon(k);
+        if (!m) {
             return std::nullopt;
         }
-        chaine.insert(chaine.begin(), std::move(*maillon));
+        chaine.insert(chaine.begin(), std::move(*m));
     }
     TEtape etape;
     etape.Genre = etape.Niveau = genre;
@@ -64,11 +65,113 @@ std::optional<TEtape> Chainer(const TDocGrille& noms, const TMarques& marques,
     etape.Indices.erase(std::unique(etape.Indices.begin(), etape.Indices.end()),
                         etape.Indices.end());
     etape.Chaine = std::move(chaine);
-    if (!VerifierEtape(etape, liste)) {
+    return etape;
+}
+
+long Budget(const std::vector<int>& choisis) {
+    return choisis.size() == 1 ? kBudgetModele : kBudgetPaire;
+}
+
+// The marks a clue's conclusion (or contradiction) really rests on: each
+// premise left out in turn, and kept out when the clues still conclude the
+// same without it.
+std::vector<TCellule> Essentielles(const TDocGrille& noms, TMarques etat,
+                                   const std::vector<indices::TIndiceGrille>& liste,
+                                   const std::vector<int>& choisis,
+                                   const std::vector<TCellule>& premisses,
+                                   const TConclusion* conclusion) {
+    std::vector<TCellule> gardees;
+    for (const TCellule& q : premisses) {
+        TMarques sans = etat;
+        Ecrire(sans, q) = kBlanc;
+        const TBilan b = ConclureIndices(noms, sans, liste, choisis, Budget(choisis));
+        bool encore = false;
+        if (conclusion == nullptr) {
+            encore = b.Contradiction.has_value();
+        } else {
+            for (const TConclusion& c : b.Conclusions) {
+                encore =
+                    encore || (c.Cellule == conclusion->Cellule && c.Marque == conclusion->Marque);
+            }
+        }
+        if (encore) {
+            etat = sans;
+        } else {
+            gardees.push_back(q);
+        }
+    }
+    return gardees;
+}
+
+// The marks of those cells that the link reads, each once.
+void Retenir(const TMarques& marques, const std::vector<TCellule>& cellules, TEtape& maillon) {
+    for (const TCellule& c : cellules) {
+        const TMarque m = Lire(marques, c);
+        if ((m == kOui || m == kNon) &&
+            std::find(maillon.Premisses.begin(), maillon.Premisses.end(), TPremisse{c, m}) ==
+                maillon.Premisses.end()) {
+            maillon.Premisses.push_back({c, m});
+        }
+    }
+}
+
+TGenreEtape GenreDesIndices(const std::vector<int>& indices) {
+    return indices.empty()       ? TGenreEtape::Regle
+           : indices.size() == 1 ? TGenreEtape::IndicePlateau
+                                 : TGenreEtape::DeuxIndices;
+}
+
+}  // namespace
+
+std::optional<TEtape> Chainer(const TDocGrille& noms, const TMarques& marques,
+                              const TCellule& cellule, TMarque supposee, const TPropagation& p,
+                              std::vector<TEtape> derniers,
+                              const std::vector<indices::TIndiceGrille>& liste, TGenreEtape genre) {
+    auto etape =
+        Assembler(marques, cellule, supposee, p, std::move(derniers), genre,
+                  [&](std::size_t k) { return Certifier(p.Avant[k], p.Chaine[k], liste); });
+    if (!etape || !VerifierEtape(*etape, liste)) {
         return std::nullopt;
     }
-    etape.Proposition.Explication = PhraseHypothese(noms, etape) + ".";
+    etape->Proposition.Explication = PhraseHypothese(noms, *etape) + ".";
     return etape;
+}
+
+TEtape Relier(const TDocGrille& noms, const TMarques& marques, const TCellule& cellule,
+              TMarque supposee, const TPropagation& p, std::vector<TEtape> derniers,
+              const std::vector<indices::TIndiceGrille>& liste, TGenreEtape genre) {
+    const auto maillon = [&](std::size_t k) {
+        const TConclusion& c = p.Chaine[k];
+        TEtape m;
+        m.Genre = m.Niveau = c.Genre;
+        m.Regle = c.Regle;
+        m.Proposition.Cellule = c.Cellule;
+        m.Proposition.Marque = c.Marque;
+        m.Indices = c.Indices;
+        const bool desIndices =
+            c.Genre == TGenreEtape::IndicePlateau || c.Genre == TGenreEtape::DeuxIndices;
+        Retenir(p.Avant[k],
+                desIndices ? Essentielles(noms, p.Avant[k], liste, c.Indices, c.Premisses, &c)
+                           : c.Premisses,
+                m);
+        return std::optional<TEtape>(std::move(m));
+    };
+    return *Assembler(marques, cellule, supposee, p, std::move(derniers), genre, maillon);
+}
+
+TEtape ContradictionBrute(const TDocGrille& noms, const TPropagation& p,
+                          const std::vector<indices::TIndiceGrille>& liste) {
+    const TContradiction& c = *p.Contradiction;
+    TEtape fin;
+    fin.Contradiction = true;
+    fin.Genre = fin.Niveau = GenreDesIndices(c.Indices);
+    fin.Regle = c.Regle;
+    fin.Indices = c.Indices;
+    Retenir(p.Marques,
+            c.DesIndices ? Essentielles(noms, p.Marques, liste, c.Indices, c.Premisses, nullptr)
+                         : c.Premisses,
+            fin);
+    return fin;
 }
 
 }  // namespace amarovelis::solveur

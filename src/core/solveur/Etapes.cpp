@@ -136,20 +136,36 @@ class TChercheur {
             }
         }
         // Only the cells that every solution marks alike can be refuted; a
-        // short chain first.
-        std::optional<TEtape> longue;
+        // short chain first. The chains are compared as the reasoning found
+        // them, so that a step is chosen alike whether it is then checked or
+        // not; only the one chosen is made a certificate.
+        struct TLongue {
+            TCellule Cellule;
+            TMarque Supposee;
+            TPropagation Propagation;
+            TEtape Esquisse;
+        };
+        std::optional<TLongue> longue;
         for (const auto& [cellule, forcee] : CasesForcees()) {
-            auto e =
-                Refuter(plateau_, plateau_.Cases, cellule, forcee == kOui ? kNon : kOui, liste_);
-            if (e && e->Chaine.size() <= kMaillonsCourts) {
-                return e;
+            const TMarque supposee = forcee == kOui ? kNon : kOui;
+            TPropagation p = Supposer(plateau_, plateau_.Cases, cellule, supposee, liste_);
+            if (!p.Contradiction) {
+                continue;
             }
-            if (e && (!longue || e->Chaine.size() < longue->Chaine.size())) {
-                longue = std::move(e);
+            TEtape esquisse = Esquisser(plateau_, plateau_.Cases, cellule, supposee, p, liste_);
+            if (esquisse.Chaine.size() <= kMaillonsCourts) {
+                if (auto e = Refutation(cellule, supposee, p, std::move(esquisse))) {
+                    return e;
+                }
+            } else if (!longue || esquisse.Chaine.size() < longue->Esquisse.Chaine.size()) {
+                longue = TLongue{cellule, supposee, std::move(p), std::move(esquisse)};
             }
         }
         if (longue) {
-            return longue;
+            if (auto e = Refutation(longue->Cellule, longue->Supposee, longue->Propagation,
+                                    std::move(longue->Esquisse))) {
+                return e;
+            }
         }
         return Approfondir();
     }
@@ -175,6 +191,15 @@ class TChercheur {
         return etape;
     }
 
+    // The refutation that p found, as found or checked.
+    std::optional<TEtape> Refutation(const TCellule& cellule, TMarque supposee,
+                                     const TPropagation& p, TEtape esquisse) const {
+        if (preuves_ == TPreuves::Aucune) {
+            return esquisse;
+        }
+        return Prouver(plateau_, plateau_.Cases, cellule, supposee, p, liste_);
+    }
+
     TMarques Vierges() const {
         TMarques m = plateau_.Cases;
         for (auto& zone : m) {
@@ -198,8 +223,9 @@ class TChercheur {
             if (budget <= 0) {
                 break;
             }
-            if (auto e = RefuterDeuxNiveaux(plateau_, plateau_.Cases, cellule,
-                                            forcee == kOui ? kNon : kOui, liste_, budget)) {
+            if (auto e =
+                    RefuterDeuxNiveaux(plateau_, plateau_.Cases, cellule,
+                                       forcee == kOui ? kNon : kOui, liste_, budget, preuves_)) {
                 return e;
             }
         }

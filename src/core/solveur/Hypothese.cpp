@@ -89,13 +89,18 @@ std::vector<TConclusion> ConclureDeductions(const TDocGrille& noms, const TMarqu
 }  // namespace
 
 std::vector<std::vector<int>> PairesDIndices(const std::vector<indices::TIndiceGrille>& liste) {
+    std::vector<std::vector<indices::TElementIndice>> elements;
+    std::vector<int> ordonnees;
+    for (const indices::TIndiceGrille& indice : liste) {
+        elements.push_back(ElementsDe(indice));
+        ordonnees.push_back(RubriqueOrdonnee(indice));
+    }
     std::vector<std::vector<int>> paires;
     for (std::size_t i = 0; i < liste.size(); ++i) {
-        const auto ei = ElementsDe(liste[i]);
+        const auto& ei = elements[i];
         for (std::size_t j = i + 1; j < liste.size(); ++j) {
-            const auto ej = ElementsDe(liste[j]);
-            bool lien = RubriqueOrdonnee(liste[i]) != 0 &&
-                        RubriqueOrdonnee(liste[i]) == RubriqueOrdonnee(liste[j]);
+            const auto& ej = elements[j];
+            bool lien = ordonnees[i] != 0 && ordonnees[i] == ordonnees[j];
             for (const auto& x : ei) {
                 lien = lien || std::find(ej.begin(), ej.end(), x) != ej.end();
             }
@@ -111,7 +116,7 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
                       const std::vector<indices::TIndiceGrille>& liste, bool complete) {
     TPropagation p;
     p.Marques = depart;
-    const auto paires = PairesDIndices(liste);
+    const auto paires = complete ? PairesDIndices(liste) : std::vector<std::vector<int>>{};
     TLecturesIndices lectures(noms, liste);
     bool encore = true;
     while (encore && !p.Contradiction) {
@@ -134,25 +139,76 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
 }
 
 TMarques Renforcer(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& liste) {
-    const TPropagation p = Propager(plateau, plateau.Cases, liste, false);
-    return p.Contradiction ? plateau.Cases : p.Marques;
+    // The closure that a propagation without pairs reaches, in passes that
+    // apply the rules once and read each clue once: nothing is kept of the
+    // way there, and a clue is read again only when its zones have changed.
+    TMarques marques = plateau.Cases;
+    TLecturesIndices lectures(plateau, liste);
+    bool change = true;
+    const auto ajouter = [&](const TBilan& bilan) {
+        if (bilan.Contradiction) {
+            return false;
+        }
+        for (const TConclusion& c : bilan.Conclusions) {
+            const TMarque actuelle = Lire(marques, c.Cellule);
+            if (actuelle == c.Marque) {
+                continue;
+            }
+            if (actuelle == kOui || actuelle == kNon) {
+                return false;
+            }
+            Ecrire(marques, c.Cellule) = c.Marque;
+            change = true;
+        }
+        return true;
+    };
+    while (change) {
+        change = false;
+        if (!ajouter(ConclureRegles(plateau, marques))) {
+            return plateau.Cases;
+        }
+        for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
+            if (!ajouter(lectures.Conclure(marques, {i}, kBudgetModele))) {
+                return plateau.Cases;
+            }
+        }
+    }
+    return marques;
+}
+
+TPropagation Supposer(const TDocGrille& noms, const TMarques& marques, const TCellule& cellule,
+                      TMarque supposee, const std::vector<indices::TIndiceGrille>& liste) {
+    TMarques depart = marques;
+    Ecrire(depart, cellule) = supposee;
+    return Propager(noms, depart, liste);
 }
 
 std::optional<TEtape> Refuter(const TDocGrille& noms, const TMarques& marques,
                               const TCellule& cellule, TMarque supposee,
                               const std::vector<indices::TIndiceGrille>& liste) {
-    TMarques depart = marques;
-    Ecrire(depart, cellule) = supposee;
-    const TPropagation p = Propager(noms, depart, liste);
+    const TPropagation p = Supposer(noms, marques, cellule, supposee, liste);
     if (!p.Contradiction) {
         return std::nullopt;
     }
+    return Prouver(noms, marques, cellule, supposee, p, liste);
+}
+
+std::optional<TEtape> Prouver(const TDocGrille& noms, const TMarques& marques,
+                              const TCellule& cellule, TMarque supposee, const TPropagation& p,
+                              const std::vector<indices::TIndiceGrille>& liste) {
     auto fin = CertifierContradiction(p.Marques, *p.Contradiction, liste);
     if (!fin) {
         return std::nullopt;
     }
     return Chainer(noms, marques, cellule, supposee, p, {std::move(*fin)}, liste,
                    TGenreEtape::Hypothese);
+}
+
+TEtape Esquisser(const TDocGrille& noms, const TMarques& marques, const TCellule& cellule,
+                 TMarque supposee, const TPropagation& p,
+                 const std::vector<indices::TIndiceGrille>& liste) {
+    return Relier(noms, marques, cellule, supposee, p, {ContradictionBrute(noms, p, liste)}, liste,
+                  TGenreEtape::Hypothese);
 }
 
 }  // namespace amarovelis::solveur

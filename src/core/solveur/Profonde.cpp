@@ -7,13 +7,43 @@
 
 namespace amarovelis::solveur {
 
+namespace {
+
+// The step from the two cases: the first marks the second cell "N"; the
+// second case's links then read that mark and end in the contradiction.
+std::optional<TEtape> Conclure(const TDocGrille& noms, const TMarques& marques,
+                               const TCellule& cellule, TMarque supposee, const TPropagation& p,
+                               const TCellule& second, const TPropagation& siOui,
+                               const TPropagation& siNon,
+                               const std::vector<indices::TIndiceGrille>& liste, TPreuves preuves) {
+    if (preuves == TPreuves::Aucune) {
+        std::vector<TEtape> derniers{Esquisser(noms, p.Marques, second, kOui, siOui, liste)};
+        for (TEtape& m : Esquisser(noms, p.Marques, second, kNon, siNon, liste).Chaine) {
+            derniers.push_back(std::move(m));
+        }
+        return Relier(noms, marques, cellule, supposee, p, std::move(derniers), liste,
+                      TGenreEtape::Profonde);
+    }
+    auto oui = Prouver(noms, p.Marques, second, kOui, siOui, liste);
+    auto non = oui ? Prouver(noms, p.Marques, second, kNon, siNon, liste) : std::nullopt;
+    if (!non) {
+        return std::nullopt;
+    }
+    std::vector<TEtape> derniers{std::move(*oui)};
+    for (TEtape& m : non->Chaine) {
+        derniers.push_back(std::move(m));
+    }
+    return Chainer(noms, marques, cellule, supposee, p, std::move(derniers), liste,
+                   TGenreEtape::Profonde);
+}
+
+}  // namespace
+
 std::optional<TEtape> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques& marques,
                                          const TCellule& cellule, TMarque supposee,
                                          const std::vector<indices::TIndiceGrille>& liste,
-                                         int& budget) {
-    TMarques depart = marques;
-    Ecrire(depart, cellule) = supposee;
-    const TPropagation p = Propager(noms, depart, liste);
+                                         int& budget, TPreuves preuves) {
+    const TPropagation p = Supposer(noms, marques, cellule, supposee, liste);
     --budget;
     if (p.Contradiction) {
         return std::nullopt;  // one level is enough: Refuter says it more simply
@@ -25,24 +55,19 @@ std::optional<TEtape> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques&
                 if (Lire(p.Marques, second) == kOui || Lire(p.Marques, second) == kNon) {
                     continue;
                 }
+                // Both cases are followed before either is made a step.
                 budget -= 1;
-                auto siOui = Refuter(noms, p.Marques, second, kOui, liste);
-                if (!siOui) {
+                const TPropagation siOui = Supposer(noms, p.Marques, second, kOui, liste);
+                if (!siOui.Contradiction) {
                     continue;
                 }
                 budget -= 1;
-                auto siNon = Refuter(noms, p.Marques, second, kNon, liste);
-                if (!siNon) {
+                const TPropagation siNon = Supposer(noms, p.Marques, second, kNon, liste);
+                if (!siNon.Contradiction) {
                     continue;
                 }
-                // The first case marks the second cell "N"; the second case's
-                // links then read that mark and end in the contradiction.
-                std::vector<TEtape> derniers{std::move(*siOui)};
-                for (TEtape& m : siNon->Chaine) {
-                    derniers.push_back(std::move(m));
-                }
-                if (auto etape = Chainer(noms, marques, cellule, supposee, p, std::move(derniers),
-                                         liste, TGenreEtape::Profonde)) {
+                if (auto etape = Conclure(noms, marques, cellule, supposee, p, second, siOui, siNon,
+                                          liste, preuves)) {
                     return etape;
                 }
             }

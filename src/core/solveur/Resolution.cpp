@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "solveur/Lectures.hpp"
+#include "solveur/Solveur.hpp"
 
 namespace amarovelis::solveur {
 
@@ -48,6 +49,19 @@ TResolution Enchainer(TMarqueur& marqueur, const FSuivante& suivante,
 
 TResolution Resoudre(TMarqueur& marqueur, const TDocGrille& doc,
                      const std::vector<indices::TIndiceGrille>& indices) {
+    // Each step and each rule holds in every solution, so the board keeps
+    // the solutions it starts with. When that is one, the steps are those
+    // found for clues known to fix it: no search for it at every step, and
+    // each clue read again only where the marks it reads have changed.
+    if (doc.GrilleOuverte()) {
+        const TComptage comptage = CompterSolutions(doc, indices, 2);
+        if (comptage.Nombre == 1) {
+            TLecturesIndices lectures(doc, indices);
+            return Enchainer(marqueur, [&] {
+                return EtapeSuivante(doc, indices, comptage.Solutions.front(), &lectures);
+            });
+        }
+    }
     return Enchainer(marqueur, [&] { return EtapeSuivante(doc, indices); });
 }
 
