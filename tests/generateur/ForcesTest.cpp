@@ -94,7 +94,7 @@ TEST(Forces, SeuilsDeLaNote) {
 // generator's puzzle meets its Force's definition, and the step finder
 // solves it, each step holding in the solution.
 TEST(Forces, DefinitionSurDesGraines) {
-    constexpr std::uint64_t kGraines = 2;
+    constexpr std::uint64_t kGraines = 3;
     const auto themes = Themes();
     for (int force = kForceMinimum; force <= kForceMaximum; ++force) {
         for (std::uint64_t k = 0; k < kGraines; ++k) {
@@ -121,7 +121,7 @@ int Mediane(std::vector<int> v) {
 // where a harder kind takes over: one hypothesis concludes what many
 // simpler steps would. From Force 1 to Force 7, each of the four rises.
 TEST(Forces, MedianesCroissantes) {
-    constexpr std::uint64_t kGraines = 5;
+    constexpr std::uint64_t kGraines = 9;
     const auto themes = Themes();
     std::vector<std::array<int, 4>> medianes;
     for (int force = kForceMinimum; force <= kForceMaximum; ++force) {
