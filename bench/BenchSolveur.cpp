@@ -1,6 +1,6 @@
 // The solver and the step finder against their targets: the worst case of
 // the search 50 ms, a typical puzzle's check 5 ms, one step on the hardest
-// puzzle 16 ms, a whole resolution 200 ms.
+// puzzle 16 ms, a whole resolution 200 ms, the check of a step 1 ms.
 #include <benchmark/benchmark.h>
 
 #include "EnigmesBench.hpp"
@@ -9,6 +9,7 @@
 #include "solveur/Resolution.hpp"
 #include "solveur/Solveur.hpp"
 #include "solveur/Verification.hpp"
+#include "solveur/VerifierEtape.hpp"
 
 namespace amarovelis::bench {
 namespace {
@@ -72,6 +73,28 @@ void BM_ResoudreEnigmeTypique(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ResoudreEnigmeTypique)->Unit(benchmark::kMillisecond);
+
+// Every step of the hardest puzzle's resolution checked once; the figure is
+// per step (items), and the slowest kind, the hypotheses, on its own.
+void BM_VerifierEtapes(benchmark::State& state, bool hypotheses) {
+    const TEnigme enigme = EnigmeDifficile();
+    TDocGrille doc = enigme.Plateau;
+    std::vector<solveur::TEtape> etapes;
+    for (solveur::TEtape& e :
+         solveur::Resoudre(doc, enigme.Indices, TRegles{true, true, true}).Etapes) {
+        if (!hypotheses || e.Genre >= solveur::TGenreEtape::Hypothese) {
+            etapes.push_back(std::move(e));
+        }
+    }
+    for (auto _ : state) {
+        for (const solveur::TEtape& e : etapes) {
+            benchmark::DoNotOptimize(solveur::VerifierEtape(e, enigme.Indices));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(etapes.size()));
+}
+BENCHMARK_CAPTURE(BM_VerifierEtapes, toutes, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VerifierEtapes, hypotheses, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace amarovelis::bench

@@ -19,7 +19,7 @@ struct TSignature {
     std::string_view Usage;
 };
 
-constexpr std::array<TSignature, 10> kSignatures = {{
+constexpr std::array<TSignature, 11> kSignatures = {{
     {"show", TAction::Show, 1, 1, "show FICHIER"},
     {"indices", TAction::Indices, 1, 1, "indices FICHIER"},
     {"json", TAction::Json, 1, 1, "json FICHIER"},
@@ -31,7 +31,8 @@ constexpr std::array<TSignature, 10> kSignatures = {{
      "generer [--force N] [--theme NOM] [--graine S] [--remplacer] SORTIE.GRD | generer "
      "--liste-themes"},
     {"verifier", TAction::Verifier, 1, 1, "verifier FICHIER"},
-    {"indice", TAction::Indice, 1, 1, "indice FICHIER"},
+    {"indice", TAction::Indice, 1, 1, "indice [--json] FICHIER"},
+    {"resoudre", TAction::Resoudre, 1, 1, "resoudre [--json] FICHIER"},
 }};
 
 const TSignature* TrouverSignature(std::string_view nom) {
@@ -111,6 +112,10 @@ std::variant<TCommande, TErreurUsage> AnalyserArguments(const std::vector<std::s
                                              " » : seules les lettres A, B et C sont admises.");
             }
             commande.Regles = *regles;
+        } else if ((signature->Action == TAction::Indice ||
+                    signature->Action == TAction::Resoudre) &&
+                   argument == "--json") {
+            commande.Json = true;
         } else if (signature->Action == TAction::Generer) {
             if (auto erreur = LireOptionGenerer(arguments, k, commande.Generer)) {
                 return Usage(*signature, *erreur);
@@ -185,12 +190,22 @@ Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
       sur lesquelles deux d'entre elles diffèrent ; enfin, avec les marques du
       plateau, le nombre de solutions ou le coup depuis lequel le plateau
       contredit les indices.
-  indice FICHIER
+  indice [--json] FICHIER
       « Indice suivant » : la prochaine étape (zone, ligne, colonne, marque,
       puis son explication) sans la placer ; sinon, pourquoi il n'y en a pas
       (grille résolue, plus d'étape, plateau qui contredit les indices).
-      verifier et indice sortent avec le code 0 dès que la réponse est donnée,
-      quelle qu'elle soit.
+  resoudre [--json] FICHIER
+      Les étapes, l'une après l'autre, du plateau de la grille jusqu'au bout,
+      une par ligne, puis comment cela finit ; rien n'est enregistré.
+      Avec --json, indice et resoudre donnent chaque étape en un objet JSON
+      par ligne : zone, ligne, colonne, marque, genre (regle, indice,
+      indice+plateau, deductions, deux-indices, hypothese, hypothese-2,
+      elimination), regle (A, B ou C) ou indices (numéros du carnet),
+      premisses (zone, ligne, colonne, marque de chaque case lue), pour une
+      hypothèse chaine (ses maillons, le dernier "contradiction": true), et
+      phrase. La fin (grille résolue, plus d'étape…) suit en texte.
+      verifier, indice et resoudre sortent avec le code 0 dès que la réponse
+      est donnée, quelle qu'elle soit.
 
 Règles automatiques (--rules), dans n'importe quel ordre :
   A  Mettre le 'O' si 4 'N' découverts

@@ -24,7 +24,8 @@ enum class TAction {
     Play,
     Generer,
     Verifier,
-    Indice
+    Indice,
+    Resoudre
 };
 
 // The options of "generer"; what is not given is drawn.
@@ -43,6 +44,8 @@ struct TCommande {
     std::vector<std::string> Fichiers;
     TRegles Regles;
     TOptionsGenerer Generer;
+    // "indice" and "resoudre": one JSON object a step.
+    bool Json = false;
 };
 
 // A command line that names no valid command; the text says what is wrong.

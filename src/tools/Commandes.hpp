@@ -37,7 +37,9 @@ int ExecuterPdf(const std::string& fichier, const std::string& sortie);
 // "Vérifier la grille" and "Indice suivant" on the notebook's ticked clues
 // (CommandesSolveur.cpp): 0 whenever the answer was given, whatever it is.
 int ExecuterVerifier(const std::string& fichier);
-int ExecuterIndice(const std::string& fichier);
+int ExecuterIndice(const std::string& fichier, bool json = false);
+// The steps from the board to the end, nothing saved.
+int ExecuterResoudre(const std::string& fichier, bool json = false);
 // The script is the text read from standard input.
 int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TRegles& regles,
                  std::string_view script);

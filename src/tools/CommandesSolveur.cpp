@@ -5,12 +5,14 @@
 
 #include "Commandes.hpp"
 #include "ErreurSysteme.hpp"
+#include "EtapeJson.hpp"
 #include "Partie.hpp"
 #include "SortieStandard.hpp"
 #include "indices/Retenus.hpp"
 #include "solveur/Etapes.hpp"
 #include "solveur/Phrases.hpp"
 #include "solveur/Rapport.hpp"
+#include "solveur/Resolution.hpp"
 #include "solveur/Verification.hpp"
 
 namespace amarovelis::outil {
@@ -50,10 +52,33 @@ int ExecuterVerifier(const std::string& fichier) {
     });
 }
 
-int ExecuterIndice(const std::string& fichier) {
-    return SurGrille(fichier, [](const TDocGrille& doc, const indices::TIndicesRetenus& retenus) {
-        return solveur::RapportEtape(solveur::EtapeSuivante(doc, retenus.Indices));
-    });
+int ExecuterIndice(const std::string& fichier, bool json) {
+    return SurGrille(
+        fichier, [json](const TDocGrille& doc, const indices::TIndicesRetenus& retenus) {
+            const solveur::TResultatEtape r = solveur::EtapeSuivante(doc, retenus.Indices);
+            if (json && r.Issue == solveur::TIssueEtape::Etape && r.Etape) {
+                return EtapeEnJson(doc, *r.Etape, retenus.Numeros) + "\n";
+            }
+            return solveur::RapportEtape(r);
+        });
+}
+
+int ExecuterResoudre(const std::string& fichier, bool json) {
+    return SurGrille(
+        fichier, [json](const TDocGrille& doc, const indices::TIndicesRetenus& retenus) {
+            // On a copy, without automatic rules: every mark is a step of its own.
+            TDocGrille copie = doc;
+            const solveur::TResolution r = solveur::Resoudre(copie, retenus.Indices, TRegles{});
+            std::string texte;
+            for (const solveur::TEtape& etape : r.Etapes) {
+                texte +=
+                    json ? EtapeEnJson(doc, etape, retenus.Numeros)
+                         : solveur::NomMarque(etape.Proposition.Cellule, etape.Proposition.Marque) +
+                               " : " + etape.Proposition.Explication;
+                texte += "\n";
+            }
+            return texte + r.Message + "\n";
+        });
 }
 
 }  // namespace amarovelis::outil

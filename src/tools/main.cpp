@@ -66,7 +66,9 @@ int Executer(const TCommande& commande) {
         case TAction::Verifier:
             return ExecuterVerifier(f[0]);
         case TAction::Indice:
-            return ExecuterIndice(f[0]);
+            return ExecuterIndice(f[0], commande.Json);
+        case TAction::Resoudre:
+            return ExecuterResoudre(f[0], commande.Json);
         case TAction::Play: {
             const std::string script = LireFluxBorne(std::cin, kTailleScriptMaximum);
             return ExecuterPlay(f[0], f.size() > 1 ? f[1] : f[0], commande.Regles, script);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +20,7 @@
 #include "solveur/Raisonnement.hpp"
 #include "solveur/Resolution.hpp"
 #include "solveur/Solveur.hpp"
+#include "solveur/VerifierEtape.hpp"
 
 namespace amarovelis::generateur::essais {
 
@@ -89,6 +92,45 @@ void VerifierMinimal(const TDocGrille& plateau, const TIndices& indices) {
 
 }  // namespace
 
+int ForceSelonDefinition(const std::vector<solveur::TEtape>& etapes) {
+    using solveur::TGenreEtape;
+    const auto nombre = [&](TGenreEtape genre) {
+        return std::count_if(etapes.begin(), etapes.end(),
+                             [genre](const solveur::TEtape& e) { return e.Niveau == genre; });
+    };
+    // Links that are not the rules', those of a hypothesis within included.
+    const std::function<int(const solveur::TEtape&)> maillons = [&](const solveur::TEtape& e) {
+        int n = 0;
+        for (const solveur::TEtape& m : e.Chaine) {
+            n += (m.Genre == TGenreEtape::Regle ? 0 : 1) + maillons(m);
+        }
+        return n;
+    };
+    if (nombre(TGenreEtape::Elimination) > 0) {
+        return 8;
+    }
+    const bool longue = std::any_of(etapes.begin(), etapes.end(), [&](const solveur::TEtape& e) {
+        return e.Niveau == TGenreEtape::Hypothese && maillons(e) >= 5;
+    });
+    if (nombre(TGenreEtape::Profonde) > 0 || longue) {
+        return 7;
+    }
+    if (nombre(TGenreEtape::Hypothese) > 0) {
+        return 6;
+    }
+    const auto paires = nombre(TGenreEtape::DeuxIndices);
+    if (paires >= 6) {
+        return 5;
+    }
+    if (paires >= 3) {
+        return 4;
+    }
+    if (paires > 0 || nombre(TGenreEtape::Deduction) > 0) {
+        return 3;
+    }
+    return nombre(TGenreEtape::IndicePlateau) > 0 ? 2 : 1;
+}
+
 void VerifierIndices(const TGrilleGeneree& grille, const TTheme& theme, std::uint64_t graine) {
     const TDocGrille& doc = grille.Document;
     EXPECT_EQ(Cp1252VersUtf8(doc.Titre), TitreGenere(theme, graine));
@@ -119,12 +161,23 @@ void VerifierResolution(const TGrilleGeneree& grille, std::optional<int> force) 
             }
         }
     }
+    // Each step holds in the solution, and its certificate checks.
+    for (std::size_t i = 0; i < resolution.Etapes.size(); ++i) {
+        const solveur::TEtape& etape = resolution.Etapes[i];
+        EXPECT_EQ(etape.Proposition.Marque,
+                  solveur::MarqueDans(grille.Solution, etape.Proposition.Cellule))
+            << "étape " << i + 1 << " : " << etape.Proposition.Explication;
+        EXPECT_TRUE(solveur::VerifierEtape(etape, grille.Indices))
+            << "étape " << i + 1 << " : " << etape.Proposition.Explication;
+    }
     const int obtenue = ForceDeNote(NoterEtapes(resolution.Etapes));
+    EXPECT_EQ(ForceSelonDefinition(resolution.Etapes), obtenue);
     if (force) {
         EXPECT_EQ(obtenue, *force);
     }
     // The quick readings the generator sorts its draws with agree with the
     // step finder.
+    EXPECT_EQ(ResoluParIndicesLusSeuls(grille.Document, grille.Indices), obtenue == 1);
     EXPECT_EQ(ResoluParIndicesSeuls(grille.Document, grille.Indices), obtenue <= 2);
     EXPECT_EQ(BloqueSansHypothese(grille.Document, grille.Indices), obtenue >= 6);
     // Told the solution, the step finder takes the very same steps.
@@ -136,11 +189,25 @@ void VerifierResolution(const TGrilleGeneree& grille, std::optional<int> force) 
     for (std::size_t i = 0; i < resolution.Etapes.size(); ++i) {
         const solveur::TEtape& a = avecSolution.Etapes[i];
         const solveur::TEtape& b = resolution.Etapes[i];
-        EXPECT_TRUE(a.Genre == b.Genre && a.Proposition.Cellule == b.Proposition.Cellule &&
+        EXPECT_TRUE(a.Genre == b.Genre && a.Niveau == b.Niveau &&
+                    a.Proposition.Cellule == b.Proposition.Cellule &&
                     a.Proposition.Marque == b.Proposition.Marque &&
                     a.Proposition.Explication == b.Proposition.Explication)
             << "étape " << i + 1 << " : " << a.Proposition.Explication << " / "
             << b.Proposition.Explication;
+    }
+    // Graded without certificates, as the generator grades: the same cells
+    // at the same level of reasoning.
+    TDocGrille brut = grille.Document;
+    const solveur::TResolution sansPreuves = solveur::Resoudre(
+        brut, grille.Indices, regles, grille.Solution, {}, nullptr, solveur::TPreuves::Aucune);
+    ASSERT_EQ(sansPreuves.Etapes.size(), resolution.Etapes.size());
+    for (std::size_t i = 0; i < resolution.Etapes.size(); ++i) {
+        const solveur::TEtape& a = sansPreuves.Etapes[i];
+        const solveur::TEtape& b = resolution.Etapes[i];
+        EXPECT_TRUE(a.Niveau == b.Niveau && a.Proposition.Cellule == b.Proposition.Cellule &&
+                    a.Proposition.Marque == b.Proposition.Marque)
+            << "étape " << i + 1 << " : " << b.Proposition.Explication;
     }
 }
 

@@ -18,6 +18,10 @@ using solveur::TConclusion;
 using solveur::TGenreEtape;
 using TIndices = std::vector<indices::TIndiceGrille>;
 
+// The step finder's budget for a clue read alone: its readings are kept
+// apart from those against the board.
+constexpr long kBudgetSeul = solveur::kBudgetModele + 1;
+
 bool Complet(const TDocGrille& doc) {
     for (int z = 1; z <= kNombreZones; ++z) {
         for (int l = 1; l <= kTailleZone; ++l) {
@@ -49,7 +53,7 @@ std::optional<TConclusion> Conclure(const TDocGrille& doc, const TIndices& indic
     }
     for (int i = 0; i < static_cast<int>(indices.size()); ++i) {
         if (auto c = premiere(lectures.Conclure(doc.Cases, {i}, solveur::kBudgetModele).Conclusions,
-                              TGenreEtape::UnIndice)) {
+                              TGenreEtape::IndicePlateau)) {
             return c;
         }
     }
@@ -106,30 +110,28 @@ std::vector<TConclusion> ConclureTout(const TDocGrille& doc, const TIndices& ind
     return c;
 }
 
-// Rounds of the conclusions conclure gives, until none is left; when the
-// board is full then, the marks of single clues placed on the way.
+// Rounds of the conclusions conclure gives, until none is left: whether the
+// board is full then.
 template <typename FConclure>
-std::optional<int> Complete(const TDocGrille& plateau, const TIndices& indices,
-                            solveur::TPlacementsPartages* partages, const FConclure& conclure) {
+bool Complete(const TDocGrille& plateau, const TIndices& indices,
+              solveur::TPlacementsPartages* partages, const FConclure& conclure) {
     TDocGrille doc = plateau;
     TRegles regles;
     regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
     TMarqueur marqueur(doc, regles);
     solveur::TLecturesIndices lectures(doc, indices, partages);
-    int desIndices = 0;
     while (!Complet(doc)) {
         const std::vector<TConclusion> conclusions = conclure(doc, lectures);
         if (conclusions.empty()) {
-            return std::nullopt;
+            return false;
         }
         for (const TConclusion& c : conclusions) {
             if (doc.Case(c.Cellule) == kBlanc) {
                 c.Marque == kOui ? marqueur.Oui(c.Cellule) : marqueur.Non(c.Cellule);
-                desIndices += c.Genre == TGenreEtape::UnIndice ? 1 : 0;
             }
         }
     }
-    return desIndices;
+    return true;
 }
 
 }  // namespace
@@ -139,21 +141,15 @@ bool BloqueSansHypothese(const TDocGrille& plateau, const TIndices& indices,
     return !Complete(plateau, indices, partages,
                      [&](const TDocGrille& doc, solveur::TLecturesIndices& lectures) {
                          return ConclureTout(doc, indices, lectures);
-                     })
-                .has_value();
-}
-
-std::optional<int> MarquesDesIndicesSeuls(const TDocGrille& plateau, const TIndices& indices,
-                                          solveur::TPlacementsPartages* partages) {
-    return Complete(plateau, indices, partages,
-                    [&](const TDocGrille& doc, solveur::TLecturesIndices& lectures) {
-                        return ConclureSimples(doc, indices, lectures);
-                    });
+                     });
 }
 
 bool ResoluParIndicesSeuls(const TDocGrille& plateau, const TIndices& indices,
                            solveur::TPlacementsPartages* partages) {
-    return MarquesDesIndicesSeuls(plateau, indices, partages).has_value();
+    return Complete(plateau, indices, partages,
+                    [&](const TDocGrille& doc, solveur::TLecturesIndices& lectures) {
+                        return ConclureSimples(doc, indices, lectures);
+                    });
 }
 
 TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, int forceMaximale,
@@ -166,20 +162,41 @@ TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, int forceM
     TNote note;
     while (!Complet(doc)) {
         const std::optional<TConclusion> c = Conclure(doc, indices, lectures);
-        const TGenreEtape genre = c ? c->Genre : TGenreEtape::Hypothese;
-        if (genre > note.Genre) {
-            note.Genre = genre;
-            note.Nombre = 0;
-        }
-        note.Nombre += genre == note.Genre ? 1 : 0;
-        // Each step leaves the grade where it was or makes it harder.
+        AjouterEtape(note, c ? c->Genre : TGenreEtape::Hypothese,
+                     c ? static_cast<int>(c->Indices.size()) : 0, 0);
+        // Each step leaves the Force where it was or makes it harder.
         if (!c || ForceDeNote(note) > forceMaximale) {
             return note;
         }
-        ++note.Etapes;
         c->Marque == kOui ? marqueur.Oui(c->Cellule) : marqueur.Non(c->Cellule);
     }
     return note;
+}
+
+bool ResoluParIndicesLusSeuls(const TDocGrille& plateau, const TIndices& indices,
+                              solveur::TPlacementsPartages* partages) {
+    TDocGrille doc = plateau;
+    TRegles regles;
+    regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
+    TMarqueur marqueur(doc, regles);
+    solveur::TLecturesIndices lectures(doc, indices, partages);
+    solveur::TMarques vierges = plateau.Cases;
+    for (auto& zone : vierges) {
+        for (auto& ligne : zone) {
+            ligne.fill(kBlanc);
+        }
+    }
+    // What a clue says alone does not change as the board fills: one reading
+    // each, then the rules, whatever the order.
+    for (int i = 0; i < static_cast<int>(indices.size()); ++i) {
+        const solveur::TBilan& bilan = lectures.Conclure(vierges, {i}, kBudgetSeul);
+        for (const TConclusion& c : bilan.Conclusions) {
+            if (doc.Case(c.Cellule) == kBlanc) {
+                c.Marque == kOui ? marqueur.Oui(c.Cellule) : marqueur.Non(c.Cellule);
+            }
+        }
+    }
+    return Complet(doc);
 }
 
 }  // namespace amarovelis::generateur

@@ -38,12 +38,11 @@ bool ResoluParIndicesSeuls(const TDocGrille& plateau,
                            const std::vector<indices::TIndiceGrille>& indices,
                            solveur::TPlacementsPartages* partages = nullptr);
 
-// The same, with the number of marks that single clues placed, read a clue's
-// conclusions at a time: close to the step finder's count of single-clue
-// steps, which splits Force 1 from Force 2. Nothing when they do not fill
-// the board.
-std::optional<int> MarquesDesIndicesSeuls(const TDocGrille& plateau,
-                                          const std::vector<indices::TIndiceGrille>& indices,
-                                          solveur::TPlacementsPartages* partages = nullptr);
+// Whether the rules and the clues read alone, each without the board's
+// marks, fill the board: the step finder then needs nothing harder, and the
+// grade is Force 1.
+bool ResoluParIndicesLusSeuls(const TDocGrille& plateau,
+                              const std::vector<indices::TIndiceGrille>& indices,
+                              solveur::TPlacementsPartages* partages = nullptr);
 
 }  // namespace amarovelis::generateur

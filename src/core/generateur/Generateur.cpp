@@ -18,6 +18,7 @@
 #include "generateur/Tirage.hpp"
 #include "indices/Phrase.hpp"
 #include "solveur/Etapes.hpp"
+#include "solveur/Hypothese.hpp"
 #include "solveur/Resolution.hpp"
 
 namespace amarovelis::generateur {
@@ -27,10 +28,6 @@ namespace {
 // Minimal sets drawn from one set of clues that fixes the solution: the
 // removal order decides which are left, and the clues cost most of a draw.
 constexpr int kMinimauxParTirage = 4;
-
-// How far the marks of single clues read in rounds may stray from the step
-// finder's single-clue steps before they are trusted to tell Force 1 from 2.
-constexpr int kMargeRondes = 5;
 
 // The grade of the steps that solve the puzzle from a blank board, all
 // three rules on as a person would have them: the step finder's own steps,
@@ -47,13 +44,24 @@ std::optional<TNote> Noter(const TDocGrille& vierge,
     regles.BarrerLigneColonne = true;
     regles.ReporterNonZones = true;
     TNote note;
+    // The board before the step, for the hypotheses' certificates.
+    TDocGrille avant = vierge;
     const solveur::TResolution resolution = solveur::Resoudre(
         doc, indices, regles, solution,
         [&](const solveur::TEtape& etape) {
-            AjouterEtape(note, etape.Genre);
+            // Found without certificates, a hypothesis comes as its reasoning
+            // sketched it; its length is that of the chain a person reads.
+            std::optional<solveur::TEtape> prouvee;
+            if (etape.Niveau == solveur::TGenreEtape::Hypothese) {
+                const TMarque supposee = etape.Proposition.Marque == kOui ? kNon : kOui;
+                prouvee = solveur::Refuter(avant, avant.Cases, etape.Proposition.Cellule, supposee,
+                                           indices);
+            }
+            AjouterEtape(note, prouvee ? *prouvee : etape);
+            avant = doc;
             return ForceDeNote(note) <= force && !inutile();
         },
-        &partages);
+        &partages, solveur::TPreuves::Aucune);
     if (resolution.Fin != solveur::TIssueEtape::Resolu) {
         return std::nullopt;
     }
@@ -78,18 +86,18 @@ TLecture Lire(const TDocGrille& vierge, const std::vector<indices::TIndiceGrille
         return bloque || BloqueSansHypothese(vierge, indices, &partages) ? TLecture::Possible
                                                                          : TLecture::TropFacile;
     }
-    const std::optional<int> marques = MarquesDesIndicesSeuls(vierge, indices, &partages);
+    const bool seuls = ResoluParIndicesSeuls(vierge, indices, &partages);
     if (force <= 2) {
-        // The marks that single clues place, read in rounds, come within a
-        // few of the step finder's single-clue steps: far from the count
-        // that splits Forces 1 and 2, they tell the side without it.
-        if (!marques || (force == 1 ? *marques >= kUnIndiceForce2 + kMargeRondes
-                                    : *marques < kUnIndiceForce2 - kMargeRondes)) {
+        if (!seuls) {
             return TLecture::Autre;
         }
-        return TLecture::Possible;
+        const bool lusSeuls = ResoluParIndicesLusSeuls(vierge, indices, &partages);
+        if (force == 1) {
+            return lusSeuls ? TLecture::Possible : TLecture::Autre;
+        }
+        return lusSeuls ? TLecture::TropFacile : TLecture::Possible;
     }
-    if (marques) {
+    if (seuls) {
         return TLecture::TropFacile;
     }
     return ForceDeNote(EstimerNote(vierge, indices, force, &partages)) == force ? TLecture::Possible
@@ -113,8 +121,13 @@ TTirage<TGrilleGeneree> Tirer(const TTheme& theme, int force, const TDocGrille& 
         hasard, vierge, grille.Solution, theme.Ordonnee, PoidsDeForce(force), &temoins);
     // A minimal set has fewer clues than the whole draw, so it is never
     // easier: a draw that single clues cannot solve has no Force 1 or 2 in
-    // it, and one that needs a hypothesis only Forces 6 and 7.
+    // it, one that they cannot solve read alone no Force 1, and one that
+    // needs a hypothesis only Forces 6 and 7.
     if (force <= 2 && !ResoluParIndicesSeuls(vierge, tous, &partages)) {
+        tirage.Essais = 1;
+        return tirage;
+    }
+    if (force == 1 && !ResoluParIndicesLusSeuls(vierge, tous, &partages)) {
         tirage.Essais = 1;
         return tirage;
     }
@@ -156,7 +169,9 @@ TTirage<TGrilleGeneree> Tirer(const TTheme& theme, int force, const TDocGrille& 
 TPoidsGenres PoidsDeForce(int force) {
     switch (force) {
         case 1:
-            return {2, 3, 2, 1, 2, 3};
+            // Read alone, a clue places marks only when it says who goes
+            // with whom or not, or which of two.
+            return {4, 3, 1, 0, 0, 1};
         case 2:
             return {0, 1, 0, 1, 2, 4};
         case 3:

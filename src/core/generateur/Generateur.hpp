@@ -1,6 +1,6 @@
 // The puzzle generator: from a seed, a Force and a theme, a grid whose clues
 // fix exactly one solution, that the step finder solves to the end, and whose
-// hardest step gives the Force asked (see Note.hpp).
+// solving needs what the Force asked stands for (see Note.hpp).
 //
 // Method: a random solution; clues true in it, drawn from every kind, added
 // until the solver finds no other solution; every clue the others make

@@ -7,6 +7,7 @@
 #include "Deductions.hpp"
 #include "DocGrille.hpp"
 #include "Trouvaille.hpp"
+#include "solveur/Certificat.hpp"
 #include "solveur/Hypothese.hpp"
 #include "solveur/Lectures.hpp"
 #include "solveur/Permis.hpp"
@@ -17,6 +18,28 @@
 
 namespace amarovelis::solveur {
 
+const char* NomGenre(TGenreEtape genre) {
+    switch (genre) {
+        case TGenreEtape::Regle:
+            return "regle";
+        case TGenreEtape::Indice:
+            return "indice";
+        case TGenreEtape::IndicePlateau:
+            return "indice+plateau";
+        case TGenreEtape::Deduction:
+            return "deductions";
+        case TGenreEtape::DeuxIndices:
+            return "deux-indices";
+        case TGenreEtape::Hypothese:
+            return "hypothese";
+        case TGenreEtape::Profonde:
+            return "hypothese-2";
+        case TGenreEtape::Elimination:
+            break;
+    }
+    return "elimination";
+}
+
 namespace {
 
 TResultatEtape Issue(TIssueEtape issue, std::string message) {
@@ -26,32 +49,46 @@ TResultatEtape Issue(TIssueEtape issue, std::string message) {
     return r;
 }
 
-TResultatEtape Proposer(const TConclusion& c) {
+TResultatEtape Proposer(TEtape etape) {
     TResultatEtape r;
     r.Issue = TIssueEtape::Etape;
-    TEtape etape;
-    etape.Genre = c.Genre;
-    etape.Proposition.Cellule = c.Cellule;
-    etape.Proposition.Marque = c.Marque;
-    etape.Proposition.Premisses = c.Premisses;
-    etape.Proposition.Explication = c.Explication;
-    etape.Indices = c.Indices;
     r.Etape = std::move(etape);
     return r;
 }
 
+// The readings of a clue alone are kept apart from its readings against the
+// board (the readings kept are told apart by their clues and budget), so
+// that neither is read again for the other.
+constexpr long kBudgetSeul = kBudgetModele + 1;
+
+// The longest chain a hypothesis is given with while a shorter one exists.
+constexpr std::size_t kMaillonsCourts = 8;
+
 // The search in order of difficulty; each candidate must agree with every
-// solution before it is proposed.
+// solution and make a certificate that checks before it is proposed.
 class TChercheur {
   public:
     TChercheur(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& liste,
-               const TAccord& accord, TLecturesIndices* lectures)
-        : plateau_(plateau), liste_(liste), accord_(accord), lectures_(lectures) {}
+               const TAccord& accord, TLecturesIndices* lectures, TPreuves preuves)
+        : plateau_(plateau),
+          liste_(liste),
+          accord_(accord),
+          lectures_(lectures),
+          preuves_(preuves) {}
 
-    std::optional<TConclusion> Premier(const std::vector<TConclusion>& candidats) const {
-        for (const TConclusion& c : candidats) {
-            if (Sure(c.Cellule, c.Marque)) {
-                return c;
+    // The first candidate that is sure and checks, its "O" before its "N";
+    // niveau is the reasoning that drew them.
+    std::optional<TEtape> Premier(const TMarques& marques,
+                                  const std::vector<TConclusion>& candidats,
+                                  TGenreEtape niveau) const {
+        for (const TMarque marque : {kOui, kNon}) {
+            for (const TConclusion& c : candidats) {
+                if (c.Marque != marque || !Sure(c.Cellule, c.Marque)) {
+                    continue;
+                }
+                if (auto etape = Etablir(marques, c, niveau)) {
+                    return etape;
+                }
             }
         }
         return std::nullopt;
@@ -61,85 +98,154 @@ class TChercheur {
         return plateau_.Case(cellule) == kBlanc && accord_.Case(cellule) == marque;
     }
 
-    std::optional<TConclusion> Chercher() const {
-        if (auto c = Premier(ConclureRegles(plateau_, plateau_.Cases).Conclusions)) {
-            return c;
+    std::optional<TEtape> Chercher() const {
+        if (auto e = Premier(plateau_.Cases, ConclureRegles(plateau_, plateau_.Cases).Conclusions,
+                             TGenreEtape::Regle)) {
+            return e;
         }
-        for (int i = 0; i < static_cast<int>(liste_.size()); ++i) {
-            if (auto c = Premier(Lire({i}, kBudgetModele).Conclusions)) {
-                return c;
+        // Each clue read alone first, then against the board.
+        const TMarques vierges = Vierges();
+        for (const TMarques* marques : {&vierges, &plateau_.Cases}) {
+            for (int i = 0; i < static_cast<int>(liste_.size()); ++i) {
+                const long budget = marques == &vierges ? kBudgetSeul : kBudgetModele;
+                const TGenreEtape niveau =
+                    marques == &vierges ? TGenreEtape::Indice : TGenreEtape::IndicePlateau;
+                if (auto e = Premier(*marques, Lire(*marques, {i}, budget).Conclusions, niveau)) {
+                    return e;
+                }
             }
         }
+        std::vector<TConclusion> deductions;
         for (const TTrouvaille& t : ChercherDeductions(plateau_)) {
-            if (Sure(t.Cellule, kNon)) {
-                TConclusion c;
-                c.Cellule = t.Cellule;
-                c.Marque = kNon;
-                c.Genre = TGenreEtape::Deduction;
-                c.Premisses = t.Premisses;
-                c.Explication = t.Explication;
-                return c;
-            }
+            TConclusion c;
+            c.Cellule = t.Cellule;
+            c.Marque = kNon;
+            c.Genre = TGenreEtape::Deduction;
+            c.Premisses = t.Premisses;
+            c.Explication = t.Explication;
+            deductions.push_back(std::move(c));
+        }
+        if (auto e = Premier(plateau_.Cases, deductions, TGenreEtape::Deduction)) {
+            return e;
         }
         for (const auto& paire : PairesDIndices(liste_)) {
-            if (auto c = Premier(Lire(paire, kBudgetPaire).Conclusions)) {
-                return c;
+            if (auto e =
+                    Premier(plateau_.Cases, Lire(plateau_.Cases, paire, kBudgetPaire).Conclusions,
+                            TGenreEtape::DeuxIndices)) {
+                return e;
             }
         }
-        // Only the cells that every solution marks alike can be refuted.
+        // Only the cells that every solution marks alike can be refuted; a
+        // short chain first. The chains are compared as the reasoning found
+        // them, so that a step is chosen alike whether it is then checked or
+        // not; only the one chosen is made a certificate.
+        struct TLongue {
+            TCellule Cellule;
+            TMarque Supposee;
+            TPropagation Propagation;
+            TEtape Esquisse;
+        };
+        std::optional<TLongue> longue;
         for (const auto& [cellule, forcee] : CasesForcees()) {
-            if (auto c = Refuter(plateau_, plateau_.Cases, cellule, forcee == kOui ? kNon : kOui,
-                                 liste_)) {
-                return c;
+            const TMarque supposee = forcee == kOui ? kNon : kOui;
+            TPropagation p = Supposer(plateau_, plateau_.Cases, cellule, supposee, liste_);
+            if (!p.Contradiction) {
+                continue;
+            }
+            TEtape esquisse = Esquisser(plateau_, plateau_.Cases, cellule, supposee, p, liste_);
+            if (esquisse.Chaine.size() <= kMaillonsCourts) {
+                if (auto e = Refutation(cellule, supposee, p, std::move(esquisse))) {
+                    return e;
+                }
+            } else if (!longue || esquisse.Chaine.size() < longue->Esquisse.Chaine.size()) {
+                longue = TLongue{cellule, supposee, std::move(p), std::move(esquisse)};
+            }
+        }
+        if (longue) {
+            if (auto e = Refutation(longue->Cellule, longue->Supposee, longue->Propagation,
+                                    std::move(longue->Esquisse))) {
+                return e;
             }
         }
         return Approfondir();
     }
 
   private:
-    TBilan Lire(const std::vector<int>& choisis, long budget) const {
-        return lectures_ != nullptr
-                   ? lectures_->Conclure(plateau_.Cases, choisis, budget)
-                   : ConclureIndices(plateau_, plateau_.Cases, liste_, choisis, budget);
+    // The conclusion as a step: certified with its sentence, or as found.
+    std::optional<TEtape> Etablir(const TMarques& marques, const TConclusion& c,
+                                  TGenreEtape niveau) const {
+        if (preuves_ == TPreuves::Aucune) {
+            TEtape etape;
+            etape.Genre = etape.Niveau = niveau;
+            etape.Regle = c.Regle;
+            etape.Proposition.Cellule = c.Cellule;
+            etape.Proposition.Marque = c.Marque;
+            etape.Indices = c.Indices;
+            return etape;
+        }
+        auto etape = Certifier(marques, c, liste_);
+        if (etape) {
+            etape->Niveau = niveau;
+            etape->Proposition.Explication = PhraseEtape(plateau_, *etape, liste_);
+        }
+        return etape;
+    }
+
+    // The refutation that p found, as found or checked.
+    std::optional<TEtape> Refutation(const TCellule& cellule, TMarque supposee,
+                                     const TPropagation& p, TEtape esquisse) const {
+        if (preuves_ == TPreuves::Aucune) {
+            return esquisse;
+        }
+        return Prouver(plateau_, plateau_.Cases, cellule, supposee, p, liste_);
+    }
+
+    TMarques Vierges() const {
+        TMarques m = plateau_.Cases;
+        for (auto& zone : m) {
+            for (auto& ligne : zone) {
+                ligne.fill(kBlanc);
+            }
+        }
+        return m;
+    }
+
+    TBilan Lire(const TMarques& marques, const std::vector<int>& choisis, long budget) const {
+        return lectures_ != nullptr ? lectures_->Conclure(marques, choisis, budget)
+                                    : ConclureIndices(plateau_, marques, liste_, choisis, budget);
     }
 
     // Two levels deep within a bounded number of refutations, then the
     // solutions themselves.
-    std::optional<TConclusion> Approfondir() const {
+    std::optional<TEtape> Approfondir() const {
         int budget = kBudgetDeuxNiveaux;
         for (const auto& [cellule, forcee] : CasesForcees()) {
             if (budget <= 0) {
                 break;
             }
-            if (auto c = RefuterDeuxNiveaux(plateau_, plateau_.Cases, cellule,
-                                            forcee == kOui ? kNon : kOui, liste_, budget);
-                c && Sure(c->Cellule, c->Marque)) {
-                return c;
+            if (auto e =
+                    RefuterDeuxNiveaux(plateau_, plateau_.Cases, cellule,
+                                       forcee == kOui ? kNon : kOui, liste_, budget, preuves_)) {
+                return e;
             }
         }
         return Eliminer();
     }
 
-    std::optional<TConclusion> Eliminer() const {
-        const auto forcees = CasesForcees();
-        if (forcees.empty()) {
-            return std::nullopt;
+    std::optional<TEtape> Eliminer() const {
+        for (const auto& [cellule, forcee] : CasesForcees()) {
+            TConclusion c;
+            c.Cellule = cellule;
+            c.Marque = forcee;
+            c.Genre = TGenreEtape::Elimination;
+            for (int i = 0; i < static_cast<int>(liste_.size()); ++i) {
+                c.Indices.push_back(i);
+            }
+            if (auto e = Etablir(plateau_.Cases, c, TGenreEtape::Elimination)) {
+                return e;
+            }
         }
-        const auto& [cellule, forcee] = forcees.front();
-        TConclusion c;
-        c.Cellule = cellule;
-        c.Marque = forcee;
-        c.Genre = TGenreEtape::Profonde;
-        for (int i = 0; i < static_cast<int>(liste_.size()); ++i) {
-            c.Indices.push_back(i);
-        }
-        const int n = accord_.Nombre;
-        c.Explication =
-            "\u00c9limination sur les solutions : " +
-            (n == 1 ? std::string("dans la seule solution qui reste, ")
-                    : "dans chacune des " + std::to_string(n) + " solutions qui restent, ") +
-            PhraseCase(plateau_, cellule, forcee) + ".";
-        return c;
+        return std::nullopt;
     }
 
     // The blank cells that every solution marks alike, in board order, with
@@ -164,6 +270,7 @@ class TChercheur {
     const std::vector<indices::TIndiceGrille>& liste_;
     const TAccord& accord_;
     TLecturesIndices* lectures_;
+    TPreuves preuves_;
 };
 
 bool Complet(const TDocGrille& plateau) {
@@ -185,16 +292,16 @@ namespace {
 
 TResultatEtape Suivante(const TDocGrille& plateau,
                         const std::vector<indices::TIndiceGrille>& indices, const TAccord& accord,
-                        TLecturesIndices* lectures) {
+                        TLecturesIndices* lectures, TPreuves preuves = TPreuves::Certifiees) {
     if (accord.Nombre == 0) {
         return Issue(TIssueEtape::Contradiction, MessageContradiction(plateau, indices));
     }
     if (Complet(plateau)) {
         return Issue(TIssueEtape::Resolu, "La grille est r\u00e9solue.");
     }
-    const TChercheur chercheur(plateau, indices, accord, lectures);
-    if (const auto c = chercheur.Chercher()) {
-        return Proposer(*c);
+    const TChercheur chercheur(plateau, indices, accord, lectures, preuves);
+    if (auto e = chercheur.Chercher()) {
+        return Proposer(std::move(*e));
     }
     return Issue(TIssueEtape::Bloque,
                  "Les indices laissent " + std::to_string(accord.Nombre) +
@@ -215,11 +322,12 @@ TResultatEtape EtapeSuivante(const TDocGrille& plateau,
 
 TResultatEtape EtapeSuivante(const TDocGrille& plateau,
                              const std::vector<indices::TIndiceGrille>& indices,
-                             const TSolution& solution, TLecturesIndices* lectures) {
+                             const TSolution& solution, TLecturesIndices* lectures,
+                             TPreuves preuves) {
     if (!plateau.GrilleOuverte()) {
         return Issue(TIssueEtape::Bloque, "Aucune grille n'est ouverte.");
     }
-    return Suivante(plateau, indices, AccordDeLaSolution(solution), lectures);
+    return Suivante(plateau, indices, AccordDeLaSolution(solution), lectures, preuves);
 }
 
 }  // namespace amarovelis::solveur

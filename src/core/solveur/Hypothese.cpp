@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "Deductions.hpp"
 #include "Trouvaille.hpp"
+#include "solveur/Certificat.hpp"
 #include "solveur/Lectures.hpp"
 #include "solveur/Phrases.hpp"
 
@@ -42,10 +44,11 @@ bool Appliquer(const TDocGrille& noms, const std::vector<TConclusion>& conclusio
             std::vector<TCellule> premisses = c.Premisses;
             premisses.push_back(c.Cellule);
             p.Contradiction = TContradiction{premisses, c.Indices,
-                                             "contradiction : " + c.Source + " donne \u00ab " +
+                                             "contradiction : " + c.Source + " donne \u00ab\u00a0" +
                                                  PhraseCase(noms, c.Cellule, c.Marque) +
-                                                 " \u00bb, d\u00e9j\u00e0 marqu\u00e9 " +
-                                                 std::string(1, actuelle)};
+                                                 "\u00a0\u00bb, d\u00e9j\u00e0 marqu\u00e9 " +
+                                                 std::string(1, actuelle),
+                                             false, c.Regle};
             return change;
         }
         p.Avant.push_back(p.Marques);
@@ -83,51 +86,21 @@ std::vector<TConclusion> ConclureDeductions(const TDocGrille& noms, const TMarqu
     return liste;
 }
 
-long Budget(const std::vector<int>& choisis) {
-    return choisis.size() == 1 ? kBudgetModele : kBudgetPaire;
-}
-
-// The marks a clue's conclusion (or contradiction) really rests on: each
-// premise left out in turn, and kept out when the clues still conclude the
-// same without it.
-std::vector<TCellule> Essentielles(const TDocGrille& noms, TMarques etat,
-                                   const std::vector<indices::TIndiceGrille>& liste,
-                                   const std::vector<int>& choisis,
-                                   const std::vector<TCellule>& premisses,
-                                   const TConclusion* conclusion) {
-    std::vector<TCellule> gardees;
-    for (const TCellule& q : premisses) {
-        TMarques sans = etat;
-        Ecrire(sans, q) = kBlanc;
-        const TBilan b = ConclureIndices(noms, sans, liste, choisis, Budget(choisis));
-        bool encore = false;
-        if (conclusion == nullptr) {
-            encore = b.Contradiction.has_value();
-        } else {
-            for (const TConclusion& c : b.Conclusions) {
-                encore =
-                    encore || (c.Cellule == conclusion->Cellule && c.Marque == conclusion->Marque);
-            }
-        }
-        if (encore) {
-            etat = sans;
-        } else {
-            gardees.push_back(q);
-        }
-    }
-    return gardees;
-}
-
 }  // namespace
 
 std::vector<std::vector<int>> PairesDIndices(const std::vector<indices::TIndiceGrille>& liste) {
+    std::vector<std::vector<indices::TElementIndice>> elements;
+    std::vector<int> ordonnees;
+    for (const indices::TIndiceGrille& indice : liste) {
+        elements.push_back(ElementsDe(indice));
+        ordonnees.push_back(RubriqueOrdonnee(indice));
+    }
     std::vector<std::vector<int>> paires;
     for (std::size_t i = 0; i < liste.size(); ++i) {
-        const auto ei = ElementsDe(liste[i]);
+        const auto& ei = elements[i];
         for (std::size_t j = i + 1; j < liste.size(); ++j) {
-            const auto ej = ElementsDe(liste[j]);
-            bool lien = RubriqueOrdonnee(liste[i]) != 0 &&
-                        RubriqueOrdonnee(liste[i]) == RubriqueOrdonnee(liste[j]);
+            const auto& ej = elements[j];
+            bool lien = ordonnees[i] != 0 && ordonnees[i] == ordonnees[j];
             for (const auto& x : ei) {
                 lien = lien || std::find(ej.begin(), ej.end(), x) != ej.end();
             }
@@ -143,7 +116,7 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
                       const std::vector<indices::TIndiceGrille>& liste, bool complete) {
     TPropagation p;
     p.Marques = depart;
-    const auto paires = PairesDIndices(liste);
+    const auto paires = complete ? PairesDIndices(liste) : std::vector<std::vector<int>>{};
     TLecturesIndices lectures(noms, liste);
     bool encore = true;
     while (encore && !p.Contradiction) {
@@ -166,66 +139,76 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
 }
 
 TMarques Renforcer(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& liste) {
-    const TPropagation p = Propager(plateau, plateau.Cases, liste, false);
-    return p.Contradiction ? plateau.Cases : p.Marques;
+    // The closure that a propagation without pairs reaches, in passes that
+    // apply the rules once and read each clue once: nothing is kept of the
+    // way there, and a clue is read again only when its zones have changed.
+    TMarques marques = plateau.Cases;
+    TLecturesIndices lectures(plateau, liste);
+    bool change = true;
+    const auto ajouter = [&](const TBilan& bilan) {
+        if (bilan.Contradiction) {
+            return false;
+        }
+        for (const TConclusion& c : bilan.Conclusions) {
+            const TMarque actuelle = Lire(marques, c.Cellule);
+            if (actuelle == c.Marque) {
+                continue;
+            }
+            if (actuelle == kOui || actuelle == kNon) {
+                return false;
+            }
+            Ecrire(marques, c.Cellule) = c.Marque;
+            change = true;
+        }
+        return true;
+    };
+    while (change) {
+        change = false;
+        if (!ajouter(ConclureRegles(plateau, marques))) {
+            return plateau.Cases;
+        }
+        for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
+            if (!ajouter(lectures.Conclure(marques, {i}, kBudgetModele))) {
+                return plateau.Cases;
+            }
+        }
+    }
+    return marques;
 }
 
-std::optional<TConclusion> Refuter(const TDocGrille& noms, const TMarques& marques,
-                                   const TCellule& cellule, TMarque supposee,
-                                   const std::vector<indices::TIndiceGrille>& liste) {
+TPropagation Supposer(const TDocGrille& noms, const TMarques& marques, const TCellule& cellule,
+                      TMarque supposee, const std::vector<indices::TIndiceGrille>& liste) {
     TMarques depart = marques;
     Ecrire(depart, cellule) = supposee;
-    const TPropagation p = Propager(noms, depart, liste);
+    return Propager(noms, depart, liste);
+}
+
+std::optional<TEtape> Refuter(const TDocGrille& noms, const TMarques& marques,
+                              const TCellule& cellule, TMarque supposee,
+                              const std::vector<indices::TIndiceGrille>& liste) {
+    const TPropagation p = Supposer(noms, marques, cellule, supposee, liste);
     if (!p.Contradiction) {
         return std::nullopt;
     }
-    // Back from the contradiction, keep only the conclusions it rests on; a
-    // clue's reading names only the marks it cannot do without.
-    std::vector<TCellule> utiles =
-        p.Contradiction->DesIndices ? Essentielles(noms, p.Marques, liste, p.Contradiction->Indices,
-                                                   p.Contradiction->Premisses, nullptr)
-                                    : p.Contradiction->Premisses;
-    std::vector<bool> garde(p.Chaine.size(), false);
-    for (std::size_t k = p.Chaine.size(); k-- > 0;) {
-        const TConclusion& c = p.Chaine[k];
-        if (std::find(utiles.begin(), utiles.end(), c.Cellule) != utiles.end()) {
-            garde[k] = true;
-            const bool desIndices =
-                c.Genre == TGenreEtape::UnIndice || c.Genre == TGenreEtape::DeuxIndices;
-            const std::vector<TCellule> premisses =
-                desIndices ? Essentielles(noms, p.Avant[k], liste, c.Indices, c.Premisses, &c)
-                           : c.Premisses;
-            utiles.insert(utiles.end(), premisses.begin(), premisses.end());
-        }
+    return Prouver(noms, marques, cellule, supposee, p, liste);
+}
+
+std::optional<TEtape> Prouver(const TDocGrille& noms, const TMarques& marques,
+                              const TCellule& cellule, TMarque supposee, const TPropagation& p,
+                              const std::vector<indices::TIndiceGrille>& liste) {
+    auto fin = CertifierContradiction(p.Marques, *p.Contradiction, liste);
+    if (!fin) {
+        return std::nullopt;
     }
-    TConclusion etape;
-    etape.Cellule = cellule;
-    etape.Marque = supposee == kOui ? kNon : kOui;
-    etape.Genre = TGenreEtape::Hypothese;
-    etape.Indices = p.Contradiction->Indices;
-    std::string texte = PhraseSupposee(noms, cellule, supposee) + " : ";
-    for (std::size_t k = 0; k < p.Chaine.size(); ++k) {
-        if (!garde[k]) {
-            continue;
-        }
-        const TConclusion& c = p.Chaine[k];
-        texte += c.Source + " \u21D2 " + PhraseCase(noms, c.Cellule, c.Marque) + " ; ";
-        etape.Indices.insert(etape.Indices.end(), c.Indices.begin(), c.Indices.end());
-    }
-    texte += p.Contradiction->Texte + ". Donc " + PhraseCase(noms, cellule, etape.Marque) + ".";
-    etape.Explication = std::move(texte);
-    for (const TCellule& u : utiles) {
-        const TMarque m = Lire(marques, u);
-        if ((m == kOui || m == kNon) && !(u == cellule) &&
-            std::find(etape.Premisses.begin(), etape.Premisses.end(), u) == etape.Premisses.end()) {
-            etape.Premisses.push_back(u);
-        }
-    }
-    std::sort(etape.Indices.begin(), etape.Indices.end());
-    etape.Indices.erase(std::unique(etape.Indices.begin(), etape.Indices.end()),
-                        etape.Indices.end());
-    etape.Source = "hypoth\u00e8se";
-    return etape;
+    return Chainer(noms, marques, cellule, supposee, p, {std::move(*fin)}, liste,
+                   TGenreEtape::Hypothese);
+}
+
+TEtape Esquisser(const TDocGrille& noms, const TMarques& marques, const TCellule& cellule,
+                 TMarque supposee, const TPropagation& p,
+                 const std::vector<indices::TIndiceGrille>& liste) {
+    return Relier(noms, marques, cellule, supposee, p, {ContradictionBrute(noms, p, liste)}, liste,
+                  TGenreEtape::Hypothese);
 }
 
 }  // namespace amarovelis::solveur

@@ -9,6 +9,7 @@
 #include "DocGrille.hpp"
 #include "Zones.hpp"
 #include "indices/Indice.hpp"
+#include "solveur/Etapes.hpp"
 #include "solveur/Raisonnement.hpp"
 
 namespace amarovelis::solveur {
@@ -32,20 +33,59 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
 // ends in a contradiction (the search then finds none either).
 TMarques Renforcer(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& liste);
 
+// The propagation that follows the mark supposed on the cell.
+TPropagation Supposer(const TDocGrille& noms, const TMarques& marques, const TCellule& cellule,
+                      TMarque supposee, const std::vector<indices::TIndiceGrille>& liste);
+
 // Supposes marque on the cell and propagates; when that ends in a
-// contradiction, the step that marks the cell the other way, its chain of
-// reasoning reduced to what the contradiction rests on.
-std::optional<TConclusion> Refuter(const TDocGrille& noms, const TMarques& marques,
-                                   const TCellule& cellule, TMarque supposee,
-                                   const std::vector<indices::TIndiceGrille>& liste);
+// contradiction, the step that marks the cell the other way, its chain the
+// links the contradiction rests on, each a checked certificate.
+std::optional<TEtape> Refuter(const TDocGrille& noms, const TMarques& marques,
+                              const TCellule& cellule, TMarque supposee,
+                              const std::vector<indices::TIndiceGrille>& liste);
+
+// The same from the propagation p that followed the supposed mark and ended
+// in a contradiction.
+std::optional<TEtape> Prouver(const TDocGrille& noms, const TMarques& marques,
+                              const TCellule& cellule, TMarque supposee, const TPropagation& p,
+                              const std::vector<indices::TIndiceGrille>& liste);
+
+// The same step as the reasoning found it, unchecked and without sentences:
+// its links are the conclusions the contradiction rests on, each reading only
+// the marks a clue's conclusion cannot do without (found by leaving each out
+// in turn). Grading a puzzle needs no more.
+TEtape Esquisser(const TDocGrille& noms, const TMarques& marques, const TCellule& cellule,
+                 TMarque supposee, const TPropagation& p,
+                 const std::vector<indices::TIndiceGrille>& liste);
 
 // Two levels deep: the mark supposed on the cell, then on another cell each
 // mark in turn; when both end in a contradiction, the step that marks the
-// first cell the other way. Each refutation tried counts against budget.
-std::optional<TConclusion> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques& marques,
-                                              const TCellule& cellule, TMarque supposee,
-                                              const std::vector<indices::TIndiceGrille>& liste,
-                                              int& budget);
+// first cell the other way, checked or as found (preuves). Each refutation
+// tried counts against budget.
+std::optional<TEtape> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques& marques,
+                                         const TCellule& cellule, TMarque supposee,
+                                         const std::vector<indices::TIndiceGrille>& liste,
+                                         int& budget, TPreuves preuves = TPreuves::Certifiees);
+
+// The step that refutes the mark supposed on the cell, from the propagation
+// that followed it and the last links (certified, the contradiction last):
+// the conclusions of p that those read, certified against the marks each was
+// drawn from, then the last links; the board marks the links read are the
+// step's premises, their clues its clues. Nothing when it does not check.
+std::optional<TEtape> Chainer(const TDocGrille& noms, const TMarques& marques,
+                              const TCellule& cellule, TMarque supposee, const TPropagation& p,
+                              std::vector<TEtape> derniers,
+                              const std::vector<indices::TIndiceGrille>& liste, TGenreEtape genre);
+
+// The same unchecked: each conclusion of p that a later link reads becomes a
+// link that reads only the marks its reasoning cannot do without.
+TEtape Relier(const TDocGrille& noms, const TMarques& marques, const TCellule& cellule,
+              TMarque supposee, const TPropagation& p, std::vector<TEtape> derniers,
+              const std::vector<indices::TIndiceGrille>& liste, TGenreEtape genre);
+
+// The contradiction p ended in, as an unchecked link.
+TEtape ContradictionBrute(const TDocGrille& noms, const TPropagation& p,
+                          const std::vector<indices::TIndiceGrille>& liste);
 
 // The pairs of clues worth reading together: they share an element, or read
 // the same ordered category.

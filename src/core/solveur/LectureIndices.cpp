@@ -108,7 +108,7 @@ TBilan ConclureIndices(const TDocGrille& noms, const TMarques& marques,
         TConclusion conclusion;
         conclusion.Cellule = c;
         conclusion.Marque = marque;
-        conclusion.Genre = seul ? TGenreEtape::UnIndice : TGenreEtape::DeuxIndices;
+        conclusion.Genre = seul ? TGenreEtape::IndicePlateau : TGenreEtape::DeuxIndices;
         conclusion.Premisses = premisses;
         conclusion.Indices = choisis;
         conclusion.Source = source;

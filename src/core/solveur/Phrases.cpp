@@ -67,4 +67,53 @@ std::string NomIndices(const std::vector<int>& index) {
     return "les indices " + Enumerer(numeros);
 }
 
+namespace {
+
+// What a link rests on, as a chain names it.
+std::string Source(const TEtape& maillon) {
+    if (maillon.Regle != 0) {
+        return std::string("la r\u00e8gle ") + maillon.Regle;
+    }
+    if (!maillon.Indices.empty()) {
+        return NomIndices(maillon.Indices);
+    }
+    return "les d\u00e9ductions";
+}
+
+std::string Supposition(const TDocGrille& doc, const TEtape& etape, bool dedans);
+
+std::string Maillon(const TDocGrille& doc, const TEtape& m) {
+    if (m.Contradiction) {
+        return "contradiction avec " + Source(m);
+    }
+    if (!m.Chaine.empty()) {
+        return "(" + Supposition(doc, m, true) + ")";
+    }
+    return Source(m) + " \u21D2 " + PhraseCase(doc, m.Proposition.Cellule, m.Proposition.Marque);
+}
+
+std::string Supposition(const TDocGrille& doc, const TEtape& etape, bool dedans) {
+    const TMarque supposee = etape.Proposition.Marque == kOui ? kNon : kOui;
+    std::string texte = PhraseSupposee(doc, etape.Proposition.Cellule, supposee);
+    if (dedans) {
+        texte[0] = 's';
+    }
+    texte += " : ";
+    for (const TEtape& m : etape.Chaine) {
+        texte += Maillon(doc, m) + (m.Contradiction ? "" : " ; ");
+    }
+    return texte + (dedans ? ", donc " : ". Donc ") +
+           PhraseCase(doc, etape.Proposition.Cellule, etape.Proposition.Marque);
+}
+
+}  // namespace
+
+std::string PhraseMaillon(const TDocGrille& doc, const TEtape& maillon) {
+    return Maillon(doc, maillon);
+}
+
+std::string PhraseHypothese(const TDocGrille& doc, const TEtape& etape) {
+    return Supposition(doc, etape, false);
+}
+
 }  // namespace amarovelis::solveur

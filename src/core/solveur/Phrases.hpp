@@ -7,6 +7,8 @@
 
 #include "DocGrille.hpp"
 #include "Zones.hpp"
+#include "indices/Indice.hpp"
+#include "solveur/Etapes.hpp"
 
 namespace amarovelis::solveur {
 
@@ -21,6 +23,21 @@ std::string PhraseSupposee(const TDocGrille& doc, const TCellule& cellule, TMarq
 
 // "Bruno ‡ Zèbre = O", as a move is named.
 std::string NomCoup(const TDocGrille& doc, const TCellule& cellule, TMarque marque);
+
+// A hypothesis in words, without the final full stop: « Si Bruno allait avec
+// Zèbre : l'indice 3 ⇒ … ; contradiction avec l'indice 5. Donc Bruno ne va
+// pas avec Zèbre ». A link that is itself a hypothesis reads in brackets.
+std::string PhraseHypothese(const TDocGrille& doc, const TEtape& etape);
+
+// One link of a chain as the chain reads it: « l'indice 3 ⇒ Bruno ne va pas
+// avec Zèbre », « contradiction avec la règle A ».
+std::string PhraseMaillon(const TDocGrille& doc, const TEtape& maillon);
+
+// The sentence of a step that is not a hypothesis: « Règle C : … », « L'indice
+// 8 : … donc Tigre n'a pas 8 ans. », « L'indice 3, avec les marques du
+// plateau : … », « Les indices 2 et 5 ensemble : … ».
+std::string PhraseEtape(const TDocGrille& doc, const TEtape& etape,
+                        const std::vector<indices::TIndiceGrille>& liste);
 
 // While it lives, clues are named by the numbers given (numeros[k] for the
 // clue at index k) rather than by their rank in the list: the notebook's own

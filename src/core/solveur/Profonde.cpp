@@ -1,20 +1,49 @@
 // The hypothesis two levels deep: under a supposed mark, a second cell whose
 // two marks both end in a contradiction.
-#include <algorithm>
-#include <string>
+#include <utility>
+#include <vector>
 
 #include "solveur/Hypothese.hpp"
-#include "solveur/Phrases.hpp"
 
 namespace amarovelis::solveur {
 
-std::optional<TConclusion> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques& marques,
-                                              const TCellule& cellule, TMarque supposee,
-                                              const std::vector<indices::TIndiceGrille>& liste,
-                                              int& budget) {
-    TMarques depart = marques;
-    Ecrire(depart, cellule) = supposee;
-    const TPropagation p = Propager(noms, depart, liste);
+namespace {
+
+// The step from the two cases: the first marks the second cell "N"; the
+// second case's links then read that mark and end in the contradiction.
+std::optional<TEtape> Conclure(const TDocGrille& noms, const TMarques& marques,
+                               const TCellule& cellule, TMarque supposee, const TPropagation& p,
+                               const TCellule& second, const TPropagation& siOui,
+                               const TPropagation& siNon,
+                               const std::vector<indices::TIndiceGrille>& liste, TPreuves preuves) {
+    if (preuves == TPreuves::Aucune) {
+        std::vector<TEtape> derniers{Esquisser(noms, p.Marques, second, kOui, siOui, liste)};
+        for (TEtape& m : Esquisser(noms, p.Marques, second, kNon, siNon, liste).Chaine) {
+            derniers.push_back(std::move(m));
+        }
+        return Relier(noms, marques, cellule, supposee, p, std::move(derniers), liste,
+                      TGenreEtape::Profonde);
+    }
+    auto oui = Prouver(noms, p.Marques, second, kOui, siOui, liste);
+    auto non = oui ? Prouver(noms, p.Marques, second, kNon, siNon, liste) : std::nullopt;
+    if (!non) {
+        return std::nullopt;
+    }
+    std::vector<TEtape> derniers{std::move(*oui)};
+    for (TEtape& m : non->Chaine) {
+        derniers.push_back(std::move(m));
+    }
+    return Chainer(noms, marques, cellule, supposee, p, std::move(derniers), liste,
+                   TGenreEtape::Profonde);
+}
+
+}  // namespace
+
+std::optional<TEtape> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques& marques,
+                                         const TCellule& cellule, TMarque supposee,
+                                         const std::vector<indices::TIndiceGrille>& liste,
+                                         int& budget, TPreuves preuves) {
+    const TPropagation p = Supposer(noms, marques, cellule, supposee, liste);
     --budget;
     if (p.Contradiction) {
         return std::nullopt;  // one level is enough: Refuter says it more simply
@@ -26,42 +55,21 @@ std::optional<TConclusion> RefuterDeuxNiveaux(const TDocGrille& noms, const TMar
                 if (Lire(p.Marques, second) == kOui || Lire(p.Marques, second) == kNon) {
                     continue;
                 }
+                // Both cases are followed before either is made a step.
                 budget -= 1;
-                const auto siOui = Refuter(noms, p.Marques, second, kOui, liste);
-                if (!siOui) {
+                const TPropagation siOui = Supposer(noms, p.Marques, second, kOui, liste);
+                if (!siOui.Contradiction) {
                     continue;
                 }
                 budget -= 1;
-                const auto siNon = Refuter(noms, p.Marques, second, kNon, liste);
-                if (!siNon) {
+                const TPropagation siNon = Supposer(noms, p.Marques, second, kNon, liste);
+                if (!siNon.Contradiction) {
                     continue;
                 }
-                TConclusion etape;
-                etape.Cellule = cellule;
-                etape.Marque = supposee == kOui ? kNon : kOui;
-                etape.Genre = TGenreEtape::Profonde;
-                etape.Source = "hypoth\u00e8se sur deux niveaux";
-                etape.Explication = PhraseSupposee(noms, cellule, supposee) + ", deux cas pour " +
-                                    PhraseCase(noms, second, kOui) + ". " + siOui->Explication +
-                                    " " + siNon->Explication +
-                                    " Les deux cas se contredisent. Donc " +
-                                    PhraseCase(noms, cellule, etape.Marque) + ".";
-                for (const TConclusion* cas : {&*siOui, &*siNon}) {
-                    for (const TCellule& c : cas->Premisses) {
-                        const TMarque m = Lire(marques, c);
-                        if ((m == kOui || m == kNon) &&
-                            std::find(etape.Premisses.begin(), etape.Premisses.end(), c) ==
-                                etape.Premisses.end()) {
-                            etape.Premisses.push_back(c);
-                        }
-                    }
-                    etape.Indices.insert(etape.Indices.end(), cas->Indices.begin(),
-                                         cas->Indices.end());
+                if (auto etape = Conclure(noms, marques, cellule, supposee, p, second, siOui, siNon,
+                                          liste, preuves)) {
+                    return etape;
                 }
-                std::sort(etape.Indices.begin(), etape.Indices.end());
-                etape.Indices.erase(std::unique(etape.Indices.begin(), etape.Indices.end()),
-                                    etape.Indices.end());
-                return etape;
             }
         }
     }

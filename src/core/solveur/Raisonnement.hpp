@@ -34,6 +34,8 @@ struct TConclusion {
     TGenreEtape Genre = TGenreEtape::Regle;
     std::vector<TCellule> Premisses;
     std::vector<int> Indices;
+    // 'A', 'B' or 'C' for a rule's consequence.
+    char Regle = 0;
     // What it rests on, as a chain of reasoning names it: "règle B", "l'indice 3".
     std::string Source;
     // The whole reasoning in one sentence.
@@ -47,6 +49,8 @@ struct TContradiction {
     std::string Texte;
     // Found by reading the clues against the marks (not by a rule).
     bool DesIndices = false;
+    // 'A', 'B' or 'C' when a rule found it.
+    char Regle = 0;
 };
 
 struct TBilan {

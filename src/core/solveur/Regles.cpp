@@ -15,12 +15,27 @@ namespace amarovelis::solveur {
 
 namespace {
 
-std::string NomRubrique(const TDocGrille& doc, int r) {
+// « de Couleur », « d'Âge », « d'Heure »: the category's name without the
+// ordered category's " >" marker, elided before a vowel or an h.
+std::string DeRubrique(const TDocGrille& doc, int r) {
     std::string nom = NomAffiche(doc.Rubrique(r).str());
     if (!nom.empty() && nom.back() == '>') {
         nom.pop_back();
     }
-    return nom;
+    while (!nom.empty() && nom.back() == ' ') {
+        nom.pop_back();
+    }
+    static const char* const voyelles[] = {
+        "A",      "E",      "I",      "O",      "U",      "Y",      "H",
+        "a",      "e",      "i",      "o",      "u",      "y",      "h",
+        "\u00c0", "\u00c2", "\u00c9", "\u00c8", "\u00ca", "\u00ce", "\u00d4",
+        "\u00e0", "\u00e2", "\u00e9", "\u00e8", "\u00ea", "\u00ee", "\u00f4"};
+    for (const char* v : voyelles) {
+        if (nom.rfind(v, 0) == 0) {
+            return "d'" + nom;
+        }
+    }
+    return "de " + nom;
 }
 
 // debut() gives the reason's words: written only for a conclusion, since most
@@ -40,9 +55,11 @@ void Conclure(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TC
             bilan.Contradiction = TContradiction{
                 premisses,
                 {},
-                std::string("contradiction : la r\u00e8gle ") + lettre + " donne \u00ab " +
-                    PhraseCase(noms, cible, marque) + " \u00bb, d\u00e9j\u00e0 marqu\u00e9 " +
-                    std::string(1, actuelle)};
+                std::string("contradiction : la r\u00e8gle ") + lettre + " donne \u00ab\u00a0" +
+                    PhraseCase(noms, cible, marque) + "\u00a0\u00bb, d\u00e9j\u00e0 marqu\u00e9 " +
+                    std::string(1, actuelle),
+                false,
+                lettre[0]};
         }
         return;
     }
@@ -50,6 +67,7 @@ void Conclure(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TC
     c.Cellule = cible;
     c.Marque = marque;
     c.Genre = TGenreEtape::Regle;
+    c.Regle = lettre[0];
     c.Premisses = std::move(premisses);
     c.Source = std::string("r\u00e8gle ") + lettre;
     c.Explication = std::string("R\u00e8gle ") + lettre + " : " + debut() + ", donc " +
@@ -85,15 +103,17 @@ void RegleA(const TDocGrille& noms, const TMarques& m, TBilan& bilan, int z, int
         bilan.Contradiction =
             TContradiction{std::vector<TCellule>(non.begin(), non.end()),
                            {},
-                           "contradiction : " + nom + " ne va avec aucun \u00e9l\u00e9ment de " +
-                               NomRubrique(noms, rubAutre)};
+                           "contradiction : " + nom + " ne va avec aucun \u00e9l\u00e9ment " +
+                               DeRubrique(noms, rubAutre),
+                           false,
+                           'A'};
         return;
     }
     if (nNon == 4 && nBlancs == 1) {
         Conclure(noms, m, bilan, blancs.front(), kOui, std::span<const TCellule>(non.data(), nNon),
                  "A", [&] {
-                     return nom + " ne va avec aucun autre \u00e9l\u00e9ment de " +
-                            NomRubrique(noms, rubAutre);
+                     return nom + " ne va avec aucun autre \u00e9l\u00e9ment " +
+                            DeRubrique(noms, rubAutre);
                  });
     }
 }

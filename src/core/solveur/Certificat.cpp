@@ -1,0 +1,153 @@
+#include "Certificat.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "Zones.hpp"
+#include "solveur/Evaluation.hpp"
+#include "solveur/VerifierEtape.hpp"
+
+namespace amarovelis::solveur {
+
+namespace {
+
+unsigned Bit(int k) {
+    return 1U << static_cast<unsigned>(k);
+}
+
+unsigned RubriquesCase(const TCellule& c) {
+    const TRubriquesZone& z = ZonesRubriques[static_cast<std::size_t>(c.Zone)];
+    return Bit(z.Ligne) | Bit(z.Colonne);
+}
+
+// The marks of the zones whose two categories are among those given (every
+// mark for ~0U).
+std::vector<TPremisse> MarquesEntre(const TMarques& m, unsigned rubriques) {
+    std::vector<TPremisse> liste;
+    for (int z = 1; z <= kNombreZones; ++z) {
+        const TCellule coin{z, 1, 1};
+        if ((RubriquesCase(coin) & ~rubriques) != 0) {
+            continue;
+        }
+        for (int l = 1; l <= kTailleZone; ++l) {
+            for (int k = 1; k <= kTailleZone; ++k) {
+                const TMarque marque = Lire(m, {z, l, k});
+                if (marque == kOui || marque == kNon) {
+                    liste.push_back({{z, l, k}, marque});
+                }
+            }
+        }
+    }
+    return liste;
+}
+
+// Deletion by halves first: a block whose removal leaves the step holding
+// goes at once, and a block that cannot go is split; what is left after the
+// blocks of one is irreducible. Most of a step's candidate premises go, so
+// this checks far fewer sets than leaving them out one at a time.
+template <typename T>
+void Retrancher(TEtape& etape, std::vector<T> TEtape::*membre,
+                const std::vector<indices::TIndiceGrille>& liste) {
+    const auto sans = [&](std::size_t debut, std::size_t n) {
+        TEtape essai = etape;
+        auto& v = essai.*membre;
+        v.erase(v.begin() + static_cast<long>(debut), v.begin() + static_cast<long>(debut + n));
+        return essai;
+    };
+    for (std::size_t taille = std::max<std::size_t>((etape.*membre).size() / 2, 1);; taille /= 2) {
+        for (std::size_t k = 0; k < (etape.*membre).size();) {
+            const std::size_t n = std::min(taille, (etape.*membre).size() - k);
+            TEtape essai = sans(k, n);
+            if (VerifierMaillon(essai, liste)) {
+                etape = std::move(essai);
+            } else {
+                k += n;
+            }
+        }
+        if (taille == 1) {
+            return;
+        }
+    }
+}
+
+void Classer(TEtape& etape) {
+    switch (etape.Genre) {
+        case TGenreEtape::Indice:
+        case TGenreEtape::IndicePlateau:
+        case TGenreEtape::DeuxIndices:
+        case TGenreEtape::Deduction:
+            etape.Genre = etape.Indices.empty()       ? TGenreEtape::Deduction
+                          : etape.Indices.size() >= 2 ? TGenreEtape::DeuxIndices
+                          : etape.Premisses.empty()   ? TGenreEtape::Indice
+                                                      : TGenreEtape::IndicePlateau;
+            break;
+        default:
+            break;
+    }
+}
+
+std::optional<TEtape> Etablir(const TMarques& marques, TEtape etape,
+                              const std::vector<TCellule>& nommees, unsigned rubriques,
+                              const std::vector<indices::TIndiceGrille>& liste) {
+    std::sort(etape.Indices.begin(), etape.Indices.end());
+    etape.Indices.erase(std::unique(etape.Indices.begin(), etape.Indices.end()),
+                        etape.Indices.end());
+    for (const int i : etape.Indices) {
+        rubriques |= RubriquesLues(liste[static_cast<std::size_t>(i)]);
+    }
+    std::vector<TPremisse> lues;
+    for (const TCellule& c : nommees) {
+        const TMarque m = Lire(marques, c);
+        if ((m == kOui || m == kNon) &&
+            std::find(lues.begin(), lues.end(), TPremisse{c, m}) == lues.end()) {
+            lues.push_back({c, m});
+            rubriques |= RubriquesCase(c);
+        }
+    }
+    // What the reasoning names first, then the marks it may have read.
+    for (const auto& essai : {lues, MarquesEntre(marques, rubriques), MarquesEntre(marques, ~0U)}) {
+        etape.Premisses = essai;
+        if (VerifierMaillon(etape, liste)) {
+            Retrancher(etape, &TEtape::Indices, liste);
+            Retrancher(etape, &TEtape::Premisses, liste);
+            Classer(etape);
+            for (const TPremisse& p : etape.Premisses) {
+                etape.Proposition.Premisses.push_back(p.Cellule);
+            }
+            return etape;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TEtape> Certifier(const TMarques& marques, const TConclusion& conclusion,
+                                const std::vector<indices::TIndiceGrille>& liste,
+                                bool contradiction) {
+    TEtape etape;
+    etape.Genre = conclusion.Genre;
+    etape.Regle = conclusion.Regle;
+    etape.Proposition.Cellule = conclusion.Cellule;
+    etape.Proposition.Marque = conclusion.Marque;
+    etape.Proposition.Explication = conclusion.Explication;
+    etape.Indices = conclusion.Indices;
+    etape.Contradiction = contradiction;
+    return Etablir(marques, std::move(etape), conclusion.Premisses,
+                   contradiction ? 0U : RubriquesCase(conclusion.Cellule), liste);
+}
+
+std::optional<TEtape> CertifierContradiction(const TMarques& marques,
+                                             const TContradiction& contradiction,
+                                             const std::vector<indices::TIndiceGrille>& liste) {
+    TEtape etape;
+    etape.Genre = contradiction.Indices.empty() ? TGenreEtape::Regle : TGenreEtape::IndicePlateau;
+    etape.Regle = contradiction.Regle;
+    etape.Proposition.Explication = contradiction.Texte;
+    etape.Indices = contradiction.Indices;
+    etape.Contradiction = true;
+    return Etablir(marques, std::move(etape), contradiction.Premisses, 0U, liste);
+}
+
+}  // namespace amarovelis::solveur

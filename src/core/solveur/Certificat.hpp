@@ -1,0 +1,33 @@
+// The step finder's conclusions made into certificates: the marks they read
+// and the clues they cite, checked by VerifierEtape and cut down to what they
+// cannot do without.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "DocGrille.hpp"
+#include "indices/Indice.hpp"
+#include "solveur/Etapes.hpp"
+#include "solveur/Raisonnement.hpp"
+
+namespace amarovelis::solveur {
+
+// The conclusion drawn from the marks as a checked step: it reads the marks
+// its reasoning names, or else those of the zones between the categories it
+// involves, or else every mark; then each cited clue and each premise is left
+// out in turn, and stays out when the step still holds (one pass leaves an
+// irreducible set: fewer constraints only admit more solutions). Its kind
+// follows from what is left: one clue without premise is the clue read alone.
+// A contradiction (conclusion.Cellule unused) is a link that admits no
+// solution. Nothing when no certificate holds.
+std::optional<TEtape> Certifier(const TMarques& marques, const TConclusion& conclusion,
+                                const std::vector<indices::TIndiceGrille>& liste,
+                                bool contradiction = false);
+
+// A contradiction found by the reasoning, as a certificate.
+std::optional<TEtape> CertifierContradiction(const TMarques& marques,
+                                             const TContradiction& contradiction,
+                                             const std::vector<indices::TIndiceGrille>& liste);
+
+}  // namespace amarovelis::solveur

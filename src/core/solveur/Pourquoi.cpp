@@ -1,0 +1,145 @@
+#include "Pourquoi.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <optional>
+
+#include "Trouvaille.hpp"
+#include "solveur/Hypothese.hpp"
+#include "solveur/Modele.hpp"
+#include "solveur/Permis.hpp"
+#include "solveur/Phrases.hpp"
+
+namespace amarovelis::solveur {
+
+namespace {
+
+unsigned Bit(int k) {
+    return 1U << static_cast<unsigned>(k);
+}
+
+// Vals[e]: the elements of Q that element e of P takes in some placement.
+using TValeurs = std::array<unsigned, kNombreElements + 1>;
+
+// The placements give the rows of the elements the clues name; the
+// premises' own marks narrow the others too.
+TValeurs Valeurs(const TModele& m, const TMarques& marques, int P, int Q) {
+    TValeurs vals{};
+    for (int e = 1; e <= kNombreElements; ++e) {
+        for (int v = 1; v <= kNombreElements; ++v) {
+            const bool exclu = P < Q ? (m.Exclus(P, Q) & BitPaire(e, v)) != 0
+                                     : (m.Exclus(Q, P) & BitPaire(v, e)) != 0;
+            const TCellule c = CelluleDe(P, e, Q, v);
+            bool ailleurs = false;
+            for (int k = 1; k <= kNombreElements; ++k) {
+                ailleurs = ailleurs || (k != v && Lire(marques, CelluleDe(P, e, Q, k)) == kOui) ||
+                           (k != e && Lire(marques, CelluleDe(P, k, Q, v)) == kOui);
+            }
+            vals[static_cast<std::size_t>(e)] |=
+                exclu || ailleurs || Lire(marques, c) == kNon ? 0U : Bit(v);
+        }
+    }
+    return vals;
+}
+
+std::vector<std::string> Noms(const TDocGrille& doc, int r, unsigned ensemble) {
+    std::vector<std::string> noms;
+    for (int e = 1; e <= kNombreElements; ++e) {
+        if ((ensemble & Bit(e)) != 0) {
+            noms.push_back(NomElement(doc, r, e));
+        }
+    }
+    return noms;
+}
+
+std::string Ou(const std::vector<std::string>& noms) {
+    std::string texte;
+    for (std::size_t k = 0; k < noms.size(); ++k) {
+        texte += (k == 0 ? "" : k + 1 == noms.size() ? " ou " : ", ") + noms[k];
+    }
+    return texte;
+}
+
+// The smallest set of elements of P other than x whose values, together,
+// are as many as they are and take y: then x cannot have y.
+std::optional<std::string> Hall(const TDocGrille& doc, const TValeurs& vals, int P, int x, int Q,
+                                int y) {
+    std::optional<unsigned> meilleur;
+    // Sets of elements 1..5 as bits 1..5: the even numbers below bit 6.
+    for (unsigned ens = 2; ens < Bit(kNombreElements + 1); ens += 2) {
+        if ((ens & Bit(x)) != 0) {
+            continue;
+        }
+        unsigned reunion = 0;
+        for (int e = 1; e <= kNombreElements; ++e) {
+            reunion |= (ens & Bit(e)) != 0 ? vals[static_cast<std::size_t>(e)] : 0U;
+        }
+        if ((reunion & Bit(y)) != 0 && std::popcount(reunion) == std::popcount(ens) &&
+            (!meilleur || std::popcount(ens) < std::popcount(*meilleur))) {
+            meilleur = ens;
+        }
+    }
+    if (!meilleur) {
+        return std::nullopt;
+    }
+    unsigned reunion = 0;
+    for (int e = 1; e <= kNombreElements; ++e) {
+        reunion |= (*meilleur & Bit(e)) != 0 ? vals[static_cast<std::size_t>(e)] : 0U;
+    }
+    const auto qui = Noms(doc, P, *meilleur);
+    const auto quoi = Noms(doc, Q, reunion);
+    if (qui.size() == 1) {
+        return qui.front() + " va avec " + quoi.front();
+    }
+    return Enumerer(qui) + " vont avec " + Enumerer(quoi) + " dans un ordre ou un autre";
+}
+
+}  // namespace
+
+std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
+                     const std::vector<indices::TIndiceGrille>& liste) {
+    if (etape.Indices.empty() || !etape.Chaine.empty() || etape.Proposition.Marque != kNon) {
+        return "";
+    }
+    TMarques marques = doc.Cases;
+    for (auto& zone : marques) {
+        for (auto& ligne : zone) {
+            ligne.fill(kBlanc);
+        }
+    }
+    for (const TPremisse& p : etape.Premisses) {
+        Ecrire(marques, p.Cellule) = p.Marque;
+    }
+    TModele modele(marques, liste, etape.Indices, kBudgetModele);
+    modele.Lancer(nullptr);
+    const TPaire c = PaireDe(etape.Proposition.Cellule);
+    if (modele.Depasse() || modele.Feuilles() == 0 || !modele.Lue(c.A) || !modele.Lue(c.B)) {
+        return "";
+    }
+    const auto nomme = [&](int r, int e) {
+        const auto& elements = modele.Elements();
+        return std::find(elements.begin(), elements.end(), indices::TElementIndice{r, e}) !=
+               elements.end();
+    };
+    // The concluded element named by the clues: the values it can still take.
+    for (const auto& [P, x, Q, y] :
+         {std::array<int, 4>{c.A, c.a, c.B, c.b}, std::array<int, 4>{c.B, c.b, c.A, c.a}}) {
+        const unsigned reste = Valeurs(modele, marques, P, Q)[static_cast<std::size_t>(x)];
+        if (nomme(P, x) && (reste & Bit(y)) == 0 && std::popcount(reste) <= 3) {
+            return NomElement(doc, P, x) + " va avec " + Ou(Noms(doc, Q, reste));
+        }
+    }
+    // Otherwise the fewest elements that take the value among them.
+    std::optional<std::string> court;
+    for (const auto& [P, x, Q, y] :
+         {std::array<int, 4>{c.A, c.a, c.B, c.b}, std::array<int, 4>{c.B, c.b, c.A, c.a}}) {
+        auto h = Hall(doc, Valeurs(modele, marques, P, Q), P, x, Q, y);
+        if (h && (!court || h->size() < court->size())) {
+            court = std::move(h);
+        }
+    }
+    return court.value_or("");
+}
+
+}  // namespace amarovelis::solveur

@@ -1,0 +1,23 @@
+// Why a step's clues and premises force its mark, in the few words a puzzle
+// fan follows: the elements that share some values among them (a Hall set),
+// or the values the concluded element can still take.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DocGrille.hpp"
+#include "indices/Indice.hpp"
+#include "solveur/Etapes.hpp"
+
+namespace amarovelis::solveur {
+
+// For a "N" step citing clues: « Zèbre, Panda et Girafe vont avec 8 ans,
+// 9 ans et 10 ans dans un ordre ou un autre » (the concluded element outside
+// them), « Zèbre va avec 9 ans ou 10 ans » (the concluded element itself).
+// Read from the placements that the cited clues and the premises alone
+// allow; empty when they say nothing shorter than the step.
+std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
+                     const std::vector<indices::TIndiceGrille>& liste);
+
+}  // namespace amarovelis::solveur

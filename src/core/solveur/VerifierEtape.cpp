@@ -1,0 +1,467 @@
+// Its own search: a solution is a permutation per category read, against a
+// reference category, placed element by element; the premises narrow each
+// category's choices before it is placed, and each clue is read as soon as
+// its elements are placed. The categories nothing reads are left free: any
+// placement of the others extends to them.
+#include "VerifierEtape.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdlib>
+#include <variant>
+
+#include "Zones.hpp"
+
+namespace amarovelis::solveur {
+
+namespace {
+
+using indices::TElementIndice;
+
+constexpr int kR = kNombreRubriques;
+constexpr int kE = kNombreElements;
+
+std::size_t I(int k) {
+    return static_cast<std::size_t>(k);
+}
+
+unsigned Bit(int k) {
+    return 1U << static_cast<unsigned>(k);
+}
+
+bool CelluleSure(const TCellule& c) {
+    return c.Zone >= 1 && c.Zone <= kNombreZones && c.Ligne >= 1 && c.Ligne <= kTailleZone &&
+           c.Colonne >= 1 && c.Colonne <= kTailleZone;
+}
+
+// The two elements a cell pairs.
+std::array<TElementIndice, 2> ElementsCase(const TCellule& c) {
+    const TRubriquesZone& z = ZonesRubriques[I(c.Zone)];
+    return {TElementIndice{z.Ligne, c.Ligne}, TElementIndice{z.Colonne, c.Colonne}};
+}
+
+bool ElementSur(const TElementIndice& x) {
+    return x.Rubrique >= 1 && x.Rubrique <= kR && x.Element >= 1 && x.Element <= kE;
+}
+
+// Two elements that must go together, or must not.
+struct TLien {
+    TElementIndice X;
+    TElementIndice Y;
+    bool Ensemble = true;
+};
+
+enum class TEtat { Faux, Vrai, Indecis };
+
+TEtat De(bool b) {
+    return b ? TEtat::Vrai : TEtat::Faux;
+}
+
+int Pas(TDistance d) {
+    return d == TDistance::Un ? 1 : d == TDistance::Deux ? 2 : 0;
+}
+
+// The categories a clue reads (bits 1..4), 0 when an element is out of range.
+unsigned Rubriques(const indices::TIndiceGrille& indice) {
+    const auto de = [](std::initializer_list<TElementIndice> xs, int ordonnee) {
+        unsigned r = 0;
+        for (const TElementIndice& x : xs) {
+            if (!ElementSur(x)) {
+                return 0U;
+            }
+            r |= Bit(x.Rubrique);
+        }
+        if (ordonnee != 0) {
+            if (ordonnee < 1 || ordonnee > kR) {
+                return 0U;
+            }
+            r |= Bit(ordonnee);
+        }
+        return r;
+    };
+    return std::visit(
+        [&](const auto& c) -> unsigned {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, indices::TIndiceVraiFaux>) {
+                const bool ordre =
+                    c.Relation == TRelation::PlusPetit || c.Relation == TRelation::PlusGrand;
+                return de({c.Premier, c.Second}, ordre ? c.Second.Rubrique : 0);
+            } else if constexpr (std::is_same_v<T, indices::TIndiceChrono>) {
+                return de({c.P, c.M, c.G}, c.Chrono);
+            } else if constexpr (std::is_same_v<T, indices::TIndiceEcart>) {
+                return de({c.Un, c.Deux}, c.Chrono);
+            } else {
+                return de({c.X, c.A, c.B}, 0);
+            }
+        },
+        indice);
+}
+
+// The solutions of a few categories: part_[c][r] is the element of c that
+// goes with element r of the reference category, inv_[c][v] the way back.
+class TRecherche {
+  public:
+    TRecherche(const std::vector<const indices::TIndiceGrille*>& indices,
+               const std::vector<TLien>& liens)
+        : indices_(indices), liens_(liens) {
+        std::array<int, kR + 1> poids{};
+        unsigned lues = 0;
+        for (const TLien& l : liens_) {
+            lues |= Bit(l.X.Rubrique) | Bit(l.Y.Rubrique);
+            poids[I(l.X.Rubrique)] += 2;
+            poids[I(l.Y.Rubrique)] += 2;
+        }
+        for (const auto* indice : indices_) {
+            const unsigned r = Rubriques(*indice);
+            lues |= r;
+            for (int k = 1; k <= kR; ++k) {
+                poids[I(k)] += (r & Bit(k)) != 0 ? 1 : 0;
+            }
+        }
+        // The most read categories first: their choices are narrowed soonest.
+        for (int k = 1; k <= kR; ++k) {
+            if ((lues & Bit(k)) != 0) {
+                ordre_[I(n_++)] = k;
+            }
+        }
+        std::stable_sort(ordre_.begin(), ordre_.begin() + n_,
+                         [&](int a, int b) { return poids[I(a)] > poids[I(b)]; });
+        for (std::size_t i = 0; i < indices_.size(); ++i) {
+            const unsigned r = Rubriques(*indices_[i]);
+            for (int k = 1; k <= kR; ++k) {
+                if ((r & Bit(k)) != 0) {
+                    lecteurs_[I(k)].push_back(i);
+                }
+            }
+        }
+    }
+
+    bool Existe() {
+        if (n_ == 0) {
+            return true;
+        }
+        const int ref = ordre_[0];
+        for (int e = 1; e <= kE; ++e) {
+            part_[I(ref)][I(e)] = e;
+            inv_[I(ref)][I(e)] = e;
+        }
+        for (const TLien& l : liens_) {
+            if (l.X.Rubrique == l.Y.Rubrique && (l.X.Element == l.Y.Element) != l.Ensemble) {
+                return false;
+            }
+        }
+        for (const auto* indice : indices_) {
+            if (Lire(*indice) == TEtat::Faux) {
+                return false;
+            }
+        }
+        return Categorie(1);
+    }
+
+  private:
+    bool Categorie(int i) {
+        if (i == n_) {
+            return true;
+        }
+        const int c = ordre_[I(i)];
+        std::array<unsigned, kE + 1> permis{};
+        permis.fill(0b111110U);
+        for (const TLien& l : liens_) {
+            TElementIndice ici = l.X;
+            TElementIndice la = l.Y;
+            if (la.Rubrique == c) {
+                std::swap(ici, la);
+            }
+            if (ici.Rubrique != c || la.Rubrique == c || !Place(la.Rubrique, i)) {
+                continue;
+            }
+            const int r = inv_[I(la.Rubrique)][I(la.Element)];
+            for (int s = 1; s <= kE; ++s) {
+                if (s == r) {
+                    permis[I(s)] &= l.Ensemble ? Bit(ici.Element) : ~Bit(ici.Element);
+                } else if (l.Ensemble) {
+                    permis[I(s)] &= ~Bit(ici.Element);
+                }
+            }
+        }
+        return Element(i, c, 1, 0U, permis);
+    }
+
+    bool Place(int rubrique, int avant) const {
+        for (int j = 0; j < avant; ++j) {
+            if (ordre_[I(j)] == rubrique) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool Element(int i, int c, int r, unsigned pris, const std::array<unsigned, kE + 1>& permis) {
+        if (r > kE) {
+            return Categorie(i + 1);
+        }
+        const unsigned choix = permis[I(r)] & ~pris;
+        for (int v = 1; v <= kE; ++v) {
+            if ((choix & Bit(v)) == 0) {
+                continue;
+            }
+            if (!Restants(r, pris | Bit(v), permis)) {
+                continue;
+            }
+            part_[I(c)][I(r)] = v;
+            inv_[I(c)][I(v)] = r;
+            bool possible = true;
+            for (const std::size_t k : lecteurs_[I(c)]) {
+                if (Lire(*indices_[k]) == TEtat::Faux) {
+                    possible = false;
+                    break;
+                }
+            }
+            if (possible && Element(i, c, r + 1, pris | Bit(v), permis)) {
+                return true;
+            }
+            part_[I(c)][I(r)] = 0;
+            inv_[I(c)][I(v)] = 0;
+        }
+        return false;
+    }
+
+    // The rows after r can still each take a value of their own: every one
+    // has a choice left, and together they have as many as there are rows.
+    static bool Restants(int r, unsigned pris, const std::array<unsigned, kE + 1>& permis) {
+        unsigned ensemble = 0;
+        for (int s = r + 1; s <= kE; ++s) {
+            const unsigned choix = permis[I(s)] & ~pris;
+            if (choix == 0) {
+                return false;
+            }
+            ensemble |= choix;
+        }
+        return std::popcount(ensemble) >= kE - r;
+    }
+
+    // The element of category k that goes with x, 0 while not placed.
+    int Position(const TElementIndice& x, int k) const {
+        if (x.Rubrique == k) {
+            return x.Element;
+        }
+        const int r = inv_[I(x.Rubrique)][I(x.Element)];
+        return r == 0 ? 0 : part_[I(k)][I(r)];
+    }
+
+    TEtat Ensemble(const TElementIndice& x, const TElementIndice& y) const {
+        if (x.Rubrique == y.Rubrique) {
+            return De(x.Element == y.Element);
+        }
+        const int rx = inv_[I(x.Rubrique)][I(x.Element)];
+        const int ry = inv_[I(y.Rubrique)][I(y.Element)];
+        if (rx != 0 && ry != 0) {
+            return De(rx == ry);
+        }
+        // One placed and its row already taken by another element of the other.
+        if (rx != 0 && part_[I(y.Rubrique)][I(rx)] != 0) {
+            return TEtat::Faux;
+        }
+        if (ry != 0 && part_[I(x.Rubrique)][I(ry)] != 0) {
+            return TEtat::Faux;
+        }
+        return TEtat::Indecis;
+    }
+
+    TEtat Lire(const indices::TIndiceGrille& indice) const {
+        return std::visit([this](const auto& c) { return LireIndice(c); }, indice);
+    }
+
+    TEtat LireIndice(const indices::TIndiceVraiFaux& c) const {
+        if (c.Relation == TRelation::Vrai || c.Relation == TRelation::Faux) {
+            const TEtat e = Ensemble(c.Premier, c.Second);
+            if (e == TEtat::Indecis || c.Relation == TRelation::Vrai) {
+                return e;
+            }
+            return De(e == TEtat::Faux);
+        }
+        if (c.Relation != TRelation::PlusPetit && c.Relation != TRelation::PlusGrand) {
+            return TEtat::Faux;
+        }
+        const int p = Position(c.Premier, c.Second.Rubrique);
+        if (p == 0) {
+            return TEtat::Indecis;
+        }
+        return De(c.Relation == TRelation::PlusPetit ? p < c.Second.Element : p > c.Second.Element);
+    }
+
+    TEtat LireIndice(const indices::TIndiceChrono& c) const {
+        const int p = Position(c.P, c.Chrono);
+        const int m = Position(c.M, c.Chrono);
+        const int g = Position(c.G, c.Chrono);
+        const int moins = Pas(c.Moins);
+        const int plus = Pas(c.Plus);
+        const auto suit = [](int a, int b, int d) { return a < b && (d == 0 || b - a == d); };
+        if (p != 0 && m != 0 && !suit(p, m, moins)) {
+            return TEtat::Faux;
+        }
+        if (m != 0 && g != 0 && !suit(m, g, plus)) {
+            return TEtat::Faux;
+        }
+        if (p != 0 && g != 0) {
+            const int au = (moins == 0 ? 1 : moins) + (plus == 0 ? 1 : plus);
+            if (moins != 0 && plus != 0 ? g - p != au : g - p < au) {
+                return TEtat::Faux;
+            }
+        }
+        return p != 0 && m != 0 && g != 0 ? TEtat::Vrai : TEtat::Indecis;
+    }
+
+    TEtat LireIndice(const indices::TIndiceEcart& c) const {
+        const int a = Position(c.Un, c.Chrono);
+        const int b = Position(c.Deux, c.Chrono);
+        if (a == 0 || b == 0) {
+            return TEtat::Indecis;
+        }
+        if (c.SensConnu) {
+            return De(c.Ecart == 0 ? a < b : b - a == c.Ecart);
+        }
+        return De(c.Ecart == 0 ? a != b : std::abs(a - b) == c.Ecart);
+    }
+
+    TEtat LireIndice(const indices::TIndiceOuBien& c) const {
+        const TEtat a = Ensemble(c.X, c.A);
+        const TEtat b = Ensemble(c.X, c.B);
+        if (a == TEtat::Vrai && b == TEtat::Vrai) {
+            return TEtat::Faux;
+        }
+        if (a == TEtat::Indecis || b == TEtat::Indecis) {
+            return TEtat::Indecis;
+        }
+        return De(a != b);
+    }
+
+    const std::vector<const indices::TIndiceGrille*>& indices_;
+    const std::vector<TLien>& liens_;
+    std::array<int, kR> ordre_{};
+    int n_ = 0;
+    std::array<std::vector<std::size_t>, kR + 1> lecteurs_;
+    std::array<std::array<int, kE + 1>, kR + 1> part_{};
+    std::array<std::array<int, kE + 1>, kR + 1> inv_{};
+};
+
+bool MarqueSure(TMarque m) {
+    return m == kOui || m == kNon;
+}
+
+TLien LienDe(const TCellule& c, bool ensemble) {
+    const auto x = ElementsCase(c);
+    return {x[0], x[1], ensemble};
+}
+
+// A step without a chain: its premises and clues leave no solution that
+// marks its cell the other way (a contradiction: none at all).
+bool Simple(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste) {
+    std::vector<TLien> liens;
+    for (const TPremisse& p : etape.Premisses) {
+        if (!CelluleSure(p.Cellule) || !MarqueSure(p.Marque)) {
+            return false;
+        }
+        liens.push_back(LienDe(p.Cellule, p.Marque == kOui));
+    }
+    if (!etape.Contradiction) {
+        liens.push_back(LienDe(etape.Proposition.Cellule, etape.Proposition.Marque != kOui));
+    }
+    std::vector<const indices::TIndiceGrille*> cites;
+    for (const int k : etape.Indices) {
+        if (Rubriques(liste[I(k)]) == 0) {
+            return false;
+        }
+        cites.push_back(&liste[I(k)]);
+    }
+    return !TRecherche(cites, liens).Existe();
+}
+
+bool Parmi(const std::vector<TPremisse>& liste, const TPremisse& p) {
+    return std::find(liste.begin(), liste.end(), p) != liste.end();
+}
+
+bool Verifier(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste);
+
+// Each link reads only what the hypothesis, earlier links and the step's own
+// premises give, cites only the step's clues, and holds; the last one alone
+// is a contradiction, and each clue the step cites is used by a link.
+bool Hypothese(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste) {
+    if (etape.Chaine.empty() || !etape.Chaine.back().Contradiction || etape.Regle != 0) {
+        return false;
+    }
+    std::vector<TPremisse> lisibles = etape.Premisses;
+    lisibles.push_back({etape.Proposition.Cellule, etape.Proposition.Marque == kOui ? kNon : kOui});
+    std::vector<bool> servi(etape.Indices.size(), false);
+    for (std::size_t k = 0; k < etape.Chaine.size(); ++k) {
+        const TEtape& maillon = etape.Chaine[k];
+        if (maillon.Contradiction != (k + 1 == etape.Chaine.size())) {
+            return false;
+        }
+        for (const TPremisse& p : maillon.Premisses) {
+            if (!Parmi(lisibles, p)) {
+                return false;
+            }
+        }
+        for (const int i : maillon.Indices) {
+            const auto it = std::find(etape.Indices.begin(), etape.Indices.end(), i);
+            if (it == etape.Indices.end()) {
+                return false;
+            }
+            servi[I(static_cast<int>(it - etape.Indices.begin()))] = true;
+        }
+        if (!Verifier(maillon, liste)) {
+            return false;
+        }
+        if (!maillon.Contradiction) {
+            lisibles.push_back({maillon.Proposition.Cellule, maillon.Proposition.Marque});
+        }
+    }
+    return std::all_of(servi.begin(), servi.end(), [](bool b) { return b; });
+}
+
+bool Verifier(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste) {
+    if (!etape.Contradiction &&
+        (!CelluleSure(etape.Proposition.Cellule) || !MarqueSure(etape.Proposition.Marque))) {
+        return false;
+    }
+    if (etape.Regle != 0 && !etape.Indices.empty()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < etape.Indices.size(); ++k) {
+        const int i = etape.Indices[k];
+        if (i < 0 || I(i) >= liste.size() ||
+            std::find(etape.Indices.begin(), etape.Indices.begin() + static_cast<long>(k), i) !=
+                etape.Indices.begin() + static_cast<long>(k)) {
+            return false;
+        }
+    }
+    if (etape.Chaine.empty()) {
+        return Simple(etape, liste);
+    }
+    return !etape.Contradiction && Hypothese(etape, liste);
+}
+
+}  // namespace
+
+bool VerifierEtape(const TEtape& etape, const std::vector<indices::TIndiceGrille>& indices) {
+    return !etape.Contradiction && Verifier(etape, indices);
+}
+
+bool VerifierMaillon(const TEtape& maillon, const std::vector<indices::TIndiceGrille>& indices) {
+    return Verifier(maillon, indices);
+}
+
+bool VerifierEtape(const TEtape& etape, const std::vector<indices::TIndiceGrille>& indices,
+                   const TDocGrille& plateau) {
+    for (const TPremisse& p : etape.Premisses) {
+        if (!CelluleSure(p.Cellule) || plateau.Case(p.Cellule) != p.Marque) {
+            return false;
+        }
+    }
+    return VerifierEtape(etape, indices);
+}
+
+}  // namespace amarovelis::solveur

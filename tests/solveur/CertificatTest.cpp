@@ -1,0 +1,214 @@
+// Every step the step finder gives is a certificate that the independent
+// checker accepts, on the board it was given for, and a minimal one; the
+// checker itself agrees with a brute force over every solution.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "DocGrille.hpp"
+#include "Enigmes.hpp"
+#include "generateur/Generateur.hpp"
+#include "generateur/Themes.hpp"
+#include "solveur/Etapes.hpp"
+#include "solveur/Solveur.hpp"
+#include "solveur/VerifierEtape.hpp"
+
+namespace amarovelis {
+namespace {
+
+using essais::GrilleNommee;
+using essais::IndiceAleatoire;
+using essais::IndicesJusquAUne;
+using essais::Reduire;
+using essais::SolutionAleatoire;
+using essais::Tirer;
+using solveur::TEtape;
+using solveur::TIssueEtape;
+using solveur::TPremisse;
+using solveur::TSolution;
+using solveur::VerifierEtape;
+
+// The step holds on this board, and without any one of its clues or
+// premises it does not.
+void ExigerCertificat(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste,
+                      const TDocGrille& plateau, const std::string& ou) {
+    ASSERT_TRUE(VerifierEtape(etape, liste, plateau)) << ou << etape.Proposition.Explication;
+    for (std::size_t k = 0; k < etape.Indices.size(); ++k) {
+        TEtape moins = etape;
+        moins.Indices.erase(moins.Indices.begin() + static_cast<long>(k));
+        EXPECT_FALSE(VerifierEtape(moins, liste))
+            << ou << "sans un indice : " << etape.Proposition.Explication;
+    }
+    for (std::size_t k = 0; k < etape.Premisses.size(); ++k) {
+        TEtape moins = etape;
+        moins.Premisses.erase(moins.Premisses.begin() + static_cast<long>(k));
+        EXPECT_FALSE(VerifierEtape(moins, liste))
+            << ou << "sans une prémisse : " << etape.Proposition.Explication;
+    }
+    // A link that cites one clue too few, or reads one mark less, fails too.
+    for (std::size_t m = 0; m < etape.Chaine.size(); ++m) {
+        for (std::size_t k = 0; k < etape.Chaine[m].Indices.size(); ++k) {
+            TEtape moins = etape;
+            auto& indices = moins.Chaine[m].Indices;
+            indices.erase(indices.begin() + static_cast<long>(k));
+            EXPECT_FALSE(VerifierEtape(moins, liste)) << ou << "maillon " << m;
+        }
+        for (std::size_t k = 0; k < etape.Chaine[m].Premisses.size(); ++k) {
+            TEtape moins = etape;
+            auto& premisses = moins.Chaine[m].Premisses;
+            premisses.erase(premisses.begin() + static_cast<long>(k));
+            EXPECT_FALSE(VerifierEtape(moins, liste)) << ou << "maillon " << m;
+        }
+    }
+}
+
+// Step after step from the blank board, each one checked, to the solution.
+void ResoudreEnVerifiant(TDocGrille doc, const std::vector<indices::TIndiceGrille>& liste,
+                         const TSolution& solution, const std::string& ou,
+                         std::vector<int>& genres) {
+    for (int n = 0; n < 200; ++n) {
+        const solveur::TResultatEtape r = solveur::EtapeSuivante(doc, liste);
+        if (r.Issue == TIssueEtape::Resolu) {
+            for (int z = 1; z <= kNombreZones; ++z) {
+                for (int l = 1; l <= kTailleZone; ++l) {
+                    for (int c = 1; c <= kTailleZone; ++c) {
+                        ASSERT_EQ(doc.Case({z, l, c}), solveur::MarqueDans(solution, {z, l, c}))
+                            << ou;
+                    }
+                }
+            }
+            return;
+        }
+        ASSERT_EQ(r.Issue, TIssueEtape::Etape) << ou << r.Message;
+        const TEtape& etape = *r.Etape;
+        ExigerCertificat(etape, liste, doc, ou);
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+        genres[static_cast<std::size_t>(etape.Genre)] += 1;
+        essais::Poser(doc, etape.Proposition.Cellule, etape.Proposition.Marque);
+    }
+    FAIL() << ou << "pas résolue en 200 étapes";
+}
+
+TEST(Certificats, ChaqueEtapeDeResoudreEstVerifieeEtMinimale) {
+    std::vector<int> genres(9, 0);
+    for (std::uint64_t graine = 1; graine <= 60; ++graine) {
+        std::mt19937_64 g(graine);
+        const TSolution s = SolutionAleatoire(g);
+        auto liste = IndicesJusquAUne(g, s, 60);
+        if (solveur::CompterSolutions(GrilleNommee(), liste, 2).Nombre != 1) {
+            continue;
+        }
+        liste = Reduire(liste);
+        ResoudreEnVerifiant(GrilleNommee(), liste, s, "graine " + std::to_string(graine) + " : ",
+                            genres);
+        if (HasFailure()) {
+            return;
+        }
+    }
+    // The seeds reach every kind up to the hypotheses.
+    for (const auto genre : {solveur::TGenreEtape::Regle, solveur::TGenreEtape::Indice,
+                             solveur::TGenreEtape::IndicePlateau, solveur::TGenreEtape::DeuxIndices,
+                             solveur::TGenreEtape::Hypothese}) {
+        EXPECT_GT(genres[static_cast<std::size_t>(genre)], 0) << solveur::NomGenre(genre);
+    }
+}
+
+TEST(Certificats, LesGrillesGenereesDeChaqueForce) {
+    std::vector<int> genres(9, 0);
+    const auto& themes = generateur::Themes();
+    for (int force = 1; force <= 7; ++force) {
+        for (std::uint64_t graine = 1; graine <= (force >= 6 ? 1U : 3U); ++graine) {
+            const auto& theme = themes[(static_cast<std::size_t>(force) + graine) % themes.size()];
+            const generateur::TGrilleGeneree grille = generateur::Generer(theme, force, graine);
+            ResoudreEnVerifiant(
+                grille.Document, grille.Indices, grille.Solution,
+                "force " + std::to_string(force) + ", graine " + std::to_string(graine) + " : ",
+                genres);
+            if (HasFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+// Every solution of the cited clues and premises, by brute force.
+bool ForceParForceBrute(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste) {
+    std::vector<int> p = {1, 2, 3, 4, 5};
+    std::vector<std::vector<int>> permutations;
+    do {
+        permutations.push_back(p);
+    } while (std::next_permutation(p.begin(), p.end()));
+    TSolution s;
+    for (int e = 1; e <= kNombreElements; ++e) {
+        s.Partenaire[1][static_cast<std::size_t>(e)] = e;
+    }
+    for (const auto& p2 : permutations) {
+        for (const auto& p3 : permutations) {
+            for (const auto& p4 : permutations) {
+                for (std::size_t e = 1; e <= 5; ++e) {
+                    s.Partenaire[2][e] = p2[e - 1];
+                    s.Partenaire[3][e] = p3[e - 1];
+                    s.Partenaire[4][e] = p4[e - 1];
+                }
+                bool admise = true;
+                for (const TPremisse& q : etape.Premisses) {
+                    admise = admise && solveur::MarqueDans(s, q.Cellule) == q.Marque;
+                }
+                for (const int k : etape.Indices) {
+                    admise = admise && solveur::Satisfait(liste[static_cast<std::size_t>(k)], s);
+                }
+                if (admise &&
+                    solveur::MarqueDans(s, etape.Proposition.Cellule) != etape.Proposition.Marque) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+TEST(Certificats, LeVerificateurSuitLaForceBrute) {
+    std::mt19937_64 g(7);
+    int tenues = 0;
+    for (int essai = 0; essai < 24; ++essai) {
+        const TSolution s = SolutionAleatoire(g);
+        std::vector<indices::TIndiceGrille> liste;
+        for (int k = 0; k < 3; ++k) {
+            liste.push_back(IndiceAleatoire(g, s));
+        }
+        TEtape etape;
+        etape.Genre = solveur::TGenreEtape::DeuxIndices;
+        for (int k = 0; k < 3; ++k) {
+            if (Tirer(g, 2) == 0) {
+                etape.Indices.push_back(k);
+            }
+        }
+        const auto cellule = [&] {
+            return TCellule{1 + Tirer(g, kNombreZones), 1 + Tirer(g, 5), 1 + Tirer(g, 5)};
+        };
+        for (int k = 3 + Tirer(g, 10); k > 0; --k) {
+            const TCellule c = cellule();
+            etape.Premisses.push_back({c, solveur::MarqueDans(s, c)});
+        }
+        etape.Proposition.Cellule = cellule();
+        // Mostly the mark of the solution (which may or may not be forced),
+        // sometimes the other one (never forced unless nothing is possible).
+        const TMarque vraie = solveur::MarqueDans(s, etape.Proposition.Cellule);
+        etape.Proposition.Marque = Tirer(g, 4) == 0 ? (vraie == kOui ? kNon : kOui) : vraie;
+        const bool attendu = ForceParForceBrute(etape, liste);
+        tenues += attendu ? 1 : 0;
+        EXPECT_EQ(VerifierEtape(etape, liste), attendu) << "essai " << essai;
+    }
+    EXPECT_GT(tenues, 0);
+    EXPECT_LT(tenues, 24);
+}
+
+}  // namespace
+}  // namespace amarovelis

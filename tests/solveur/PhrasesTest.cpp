@@ -1,0 +1,111 @@
+// The steps' sentences, word for word: each kind of step, and the reason a
+// clue's step gives (the values its element can still take, or the elements
+// that share the values among them).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DocGrille.hpp"
+#include "Enigmes.hpp"
+#include "solveur/Etapes.hpp"
+#include "solveur/Permis.hpp"
+#include "solveur/Phrases.hpp"
+#include "solveur/VerifierEtape.hpp"
+
+namespace amarovelis {
+namespace {
+
+using namespace essais;
+using indices::TIndiceGrille;
+using solveur::CelluleDe;
+using solveur::TEtape;
+using solveur::TGenreEtape;
+
+TIndiceGrille OuBien(int rx, int x, int ra, int a, int rb, int b) {
+    return indices::TIndiceOuBien{El(rx, x), El(ra, a), El(rb, b)};
+}
+
+TEtape Etape(TGenreEtape genre, TCellule cellule, TMarque marque, std::vector<int> cites,
+             std::vector<solveur::TPremisse> premisses = {}) {
+    TEtape e;
+    e.Genre = e.Niveau = genre;
+    e.Proposition.Cellule = cellule;
+    e.Proposition.Marque = marque;
+    e.Indices = std::move(cites);
+    e.Premisses = std::move(premisses);
+    return e;
+}
+
+struct TCasPhrase {
+    const char* Nom;
+    TEtape Etape;
+    std::vector<TIndiceGrille> Indices;
+    const char* Phrase;
+};
+
+TEST(Phrases, ChaqueGenreDitPourquoi) {
+    // Chat is Denis's, Emma's or Fabien's by none of them: Bruno's or Chloé's.
+    const std::vector<solveur::TPremisse> chat = {{CelluleDe(1, 3, 2, 2), kNon},
+                                                  {CelluleDe(1, 4, 2, 2), kNon},
+                                                  {CelluleDe(1, 5, 2, 2), kNon}};
+    const std::vector<TCasPhrase> cas = {
+        {"indice : les valeurs qui restent à l'élément",
+         Etape(TGenreEtape::Indice, CelluleDe(1, 1, 2, 3), kNon, {0}),
+         {OuBien(1, 1, 2, 1, 2, 2)},
+         "L'indice 1 : Bruno va avec Zèbre ou Chat, donc Bruno ne va pas avec Chien."},
+        {"indice : l'élément qui prend la valeur",
+         Etape(TGenreEtape::Indice, CelluleDe(1, 2, 2, 1), kNon, {0}),
+         {Vrai(1, 1, 2, 1)},
+         "L'indice 1 : Zèbre va avec Bruno, donc Chloé ne va pas avec Zèbre."},
+        {"indice+plateau : deux éléments qui se partagent deux valeurs",
+         Etape(TGenreEtape::IndicePlateau, CelluleDe(1, 1, 2, 1), kNon, {0}, chat),
+         {OuBien(2, 3, 1, 1, 1, 2)},
+         "L'indice 1, avec les marques du plateau : Chat et Chien vont avec Bruno et Chloé "
+         "dans un ordre ou un autre, donc Bruno ne va pas avec Zèbre."},
+        {"deux-indices",
+         Etape(TGenreEtape::DeuxIndices, CelluleDe(1, 1, 2, 1), kNon, {0, 1}),
+         {OuBien(2, 3, 1, 1, 1, 2), OuBien(2, 2, 1, 1, 1, 2)},
+         "Les indices 1 et 2 ensemble : Bruno va avec Chat ou Chien, donc Bruno ne va pas avec "
+         "Zèbre."},
+        {"deductions",
+         Etape(TGenreEtape::Deduction, CelluleDe(1, 1, 3, 1), kNon, {}, chat),
+         {},
+         "Les marques du plateau suffisent : Bruno ne va pas avec Vert."},
+    };
+    const TDocGrille doc = GrilleNommee();
+    for (const TCasPhrase& c : cas) {
+        EXPECT_EQ(solveur::PhraseEtape(doc, c.Etape, c.Indices), c.Phrase) << c.Nom;
+    }
+}
+
+TEST(Phrases, RegleEtHypothese) {
+    // Rule A on the ordered category: elided, without its marker.
+    TDocGrille doc = GrilleNommee();
+    for (int age = 1; age <= 4; ++age) {
+        Poser(doc, CelluleDe(1, 1, 4, age), kNon);
+    }
+    const auto r = solveur::EtapeSuivante(doc, {});
+    ASSERT_EQ(r.Issue, solveur::TIssueEtape::Etape);
+    EXPECT_EQ(r.Etape->Proposition.Explication,
+              "Règle A : Bruno ne va avec aucun autre élément d'Âge, donc Bruno va avec 11.");
+
+    // Supposing Bruno with Zèbre, rule B takes Chat from him, which clue 1
+    // gives him.
+    const std::vector<TIndiceGrille> liste = {Vrai(1, 1, 2, 2)};
+    TEtape h = Etape(TGenreEtape::Hypothese, CelluleDe(1, 1, 2, 1), kNon, {0});
+    TEtape b =
+        Etape(TGenreEtape::Regle, CelluleDe(1, 1, 2, 2), kNon, {}, {{CelluleDe(1, 1, 2, 1), kOui}});
+    b.Regle = 'B';
+    TEtape fin = Etape(TGenreEtape::IndicePlateau, {}, kNon, {0}, {{CelluleDe(1, 1, 2, 2), kNon}});
+    fin.Contradiction = true;
+    h.Chaine = {b, fin};
+    EXPECT_TRUE(solveur::VerifierEtape(h, liste));
+    EXPECT_EQ(solveur::PhraseEtape(GrilleNommee(), h, liste),
+              "Si Bruno allait avec Zèbre : la règle B ⇒ Bruno ne va pas avec Chat ; "
+              "contradiction avec l'indice 1. Donc Bruno ne va pas avec Zèbre.");
+}
+
+}  // namespace
+}  // namespace amarovelis
