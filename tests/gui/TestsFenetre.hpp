@@ -61,6 +61,7 @@ class TestSolveur : public QObject {
     void verifierLaGrille();
     void indiceSuivant();
     void resoudrePasAPas();
+    void solutionCommentee();
     void revenirAvantLErreur();
 };
 
