@@ -100,11 +100,23 @@ std::string Nom(const TDocGrille& doc, const TCote& c) {
     return NomElement(doc, c.Rubrique, c.Element);
 }
 
+// The verb's forms in one mood.
+struct TVerbe {
+    const char* Oui;
+    const char* OuiPluriel;
+    const char* Non;
+    const char* NonPluriel;
+    const char* Ni;
+};
+constexpr TVerbe kIndicatif = {" va ", " vont ", " ne va pas ", " ne vont pas ", " ne va"};
+constexpr TVerbe kConditionnel = {" irait ", " iraient ", " n'irait pas ", " n'iraient pas ",
+                                  " n'irait"};
+
 // "X ne va ni avec A ni avec B", "X va avec A et avec B".
-std::string ClauseSujet(const TDocGrille& doc, const TGroupe& g) {
+std::string ClauseSujet(const TDocGrille& doc, const TGroupe& g, const TVerbe& verbe) {
     std::string texte = Nom(doc, g.Pivot);
     if (g.Autres.size() == 1) {
-        return texte + (g.Marque == kOui ? " va avec " : " ne va pas avec ") +
+        return texte + (g.Marque == kOui ? verbe.Oui : verbe.Non) + "avec " +
                Nom(doc, g.Autres.front());
     }
     if (g.Marque == kOui) {
@@ -112,9 +124,9 @@ std::string ClauseSujet(const TDocGrille& doc, const TGroupe& g) {
         for (const TCote& c : g.Autres) {
             avec.push_back("avec " + Nom(doc, c));
         }
-        return texte + " va " + Enumerer(avec);
+        return texte + verbe.Oui + Enumerer(avec);
     }
-    texte += " ne va";
+    texte += verbe.Ni;
     for (const TCote& c : g.Autres) {
         texte += " ni avec " + Nom(doc, c);
     }
@@ -122,27 +134,36 @@ std::string ClauseSujet(const TDocGrille& doc, const TGroupe& g) {
 }
 
 // "X, Y et Z ne vont pas avec A".
-std::string ClauseObjet(const TDocGrille& doc, const TGroupe& g) {
+std::string ClauseObjet(const TDocGrille& doc, const TGroupe& g, const TVerbe& verbe) {
     std::vector<std::string> sujets;
     for (const TCote& c : g.Autres) {
         sujets.push_back(Nom(doc, c));
     }
     const bool pluriel = sujets.size() > 1;
-    const char* verbe = g.Marque == kOui ? (pluriel ? " vont avec " : " va avec ")
-                                         : (pluriel ? " ne vont pas avec " : " ne va pas avec ");
-    return Enumerer(sujets) + verbe + Nom(doc, g.Pivot);
+    const char* forme = g.Marque == kOui ? (pluriel ? verbe.OuiPluriel : verbe.Oui)
+                                         : (pluriel ? verbe.NonPluriel : verbe.Non);
+    return Enumerer(sujets) + forme + "avec " + Nom(doc, g.Pivot);
+}
+
+// One clause per element shared, on whichever side shares the most.
+std::vector<std::string> Clauses(const TDocGrille& doc, const std::vector<const TEtape*>& etapes,
+                                 const TVerbe& verbe) {
+    const std::vector<TGroupe> parLigne = Grouper(etapes, true);
+    const std::vector<TGroupe> parColonne = Grouper(etapes, false);
+    const bool colonne = parColonne.size() < parLigne.size();
+    std::vector<std::string> clauses;
+    for (const TGroupe& g : colonne ? parColonne : parLigne) {
+        clauses.push_back(colonne ? ClauseObjet(doc, g, verbe) : ClauseSujet(doc, g, verbe));
+    }
+    return clauses;
 }
 
 }  // namespace
 
 std::string PhraseMarques(const TDocGrille& doc, const std::vector<const TEtape*>& etapes) {
-    const std::vector<TGroupe> parLigne = Grouper(etapes, true);
-    const std::vector<TGroupe> parColonne = Grouper(etapes, false);
-    const bool colonne = parColonne.size() < parLigne.size();
     std::string texte;
-    for (const TGroupe& g : colonne ? parColonne : parLigne) {
-        texte +=
-            (texte.empty() ? "" : " ; ") + (colonne ? ClauseObjet(doc, g) : ClauseSujet(doc, g));
+    for (const std::string& clause : Clauses(doc, etapes, kIndicatif)) {
+        texte += (texte.empty() ? "" : " ; ") + clause;
     }
     return texte;
 }
@@ -178,14 +199,6 @@ std::string ClauseRegles(int non, int oui) {
 }
 
 namespace {
-
-// "Clara n'irait pas avec 25 €".
-std::string Conditionnel(const TDocGrille& doc, const TEtape& m) {
-    const TPaire p = PaireDe(m.Proposition.Cellule);
-    return NomElement(doc, p.A, p.a) +
-           (m.Proposition.Marque == kOui ? " irait avec " : " n'irait pas avec ") +
-           NomElement(doc, p.B, p.b);
-}
 
 // What a link rests on, in a chain told in brief: the rules as one.
 std::string Appui(const TEtape& m) {
@@ -224,7 +237,7 @@ std::string ParagrapheHypothese(const TDocGrille& doc, const TEtape& etape) {
                         b + ".";
     // Consecutive links on the same ground read as one: "par l'indice 10,
     // 15 € irait avec Flûte et 20 € n'irait pas avec Batterie".
-    std::vector<std::pair<std::string, std::vector<std::string>>> appuis;
+    std::vector<std::pair<std::string, std::vector<const TEtape*>>> appuis;
     const TEtape* contradiction = nullptr;
     for (const TEtape& m : etape.Chaine) {
         if (m.Contradiction) {
@@ -238,7 +251,7 @@ std::string ParagrapheHypothese(const TDocGrille& doc, const TEtape& etape) {
         if (appuis.empty() || appuis.back().first != appui) {
             appuis.push_back({appui, {}});
         }
-        appuis.back().second.push_back(Conditionnel(doc, m));
+        appuis.back().second.push_back(&m);
     }
     const std::string contredit = contradiction != nullptr ? Contredit(*contradiction) : "";
     if (appuis.empty()) {
@@ -248,7 +261,7 @@ std::string ParagrapheHypothese(const TDocGrille& doc, const TEtape& etape) {
         texte += " Alors,";
         for (std::size_t k = 0; k < appuis.size(); ++k) {
             texte += std::string(k == 0 ? "" : " ;") + " par " + appuis[k].first + ", " +
-                     Enumerer(appuis[k].second);
+                     Enumerer(Clauses(doc, appuis[k].second, kConditionnel));
         }
         texte += contredit.empty() ? ", ce qui est impossible."
                                    : ", ce qui contredit " + contredit + ".";
