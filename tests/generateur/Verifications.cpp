@@ -136,11 +136,25 @@ void VerifierResolution(const TGrilleGeneree& grille, std::optional<int> force) 
     for (std::size_t i = 0; i < resolution.Etapes.size(); ++i) {
         const solveur::TEtape& a = avecSolution.Etapes[i];
         const solveur::TEtape& b = resolution.Etapes[i];
-        EXPECT_TRUE(a.Genre == b.Genre && a.Proposition.Cellule == b.Proposition.Cellule &&
+        EXPECT_TRUE(a.Genre == b.Genre && a.Niveau == b.Niveau &&
+                    a.Proposition.Cellule == b.Proposition.Cellule &&
                     a.Proposition.Marque == b.Proposition.Marque &&
                     a.Proposition.Explication == b.Proposition.Explication)
             << "étape " << i + 1 << " : " << a.Proposition.Explication << " / "
             << b.Proposition.Explication;
+    }
+    // Graded without certificates, as the generator grades: the same cells
+    // at the same level of reasoning.
+    TDocGrille brut = grille.Document;
+    const solveur::TResolution sansPreuves = solveur::Resoudre(
+        brut, grille.Indices, regles, grille.Solution, {}, nullptr, solveur::TPreuves::Aucune);
+    ASSERT_EQ(sansPreuves.Etapes.size(), resolution.Etapes.size());
+    for (std::size_t i = 0; i < resolution.Etapes.size(); ++i) {
+        const solveur::TEtape& a = sansPreuves.Etapes[i];
+        const solveur::TEtape& b = resolution.Etapes[i];
+        EXPECT_TRUE(a.Niveau == b.Niveau && a.Proposition.Cellule == b.Proposition.Cellule &&
+                    a.Proposition.Marque == b.Proposition.Marque)
+            << "étape " << i + 1 << " : " << b.Proposition.Explication;
     }
 }
 

@@ -50,10 +50,10 @@ std::optional<TNote> Noter(const TDocGrille& vierge,
     const solveur::TResolution resolution = solveur::Resoudre(
         doc, indices, regles, solution,
         [&](const solveur::TEtape& etape) {
-            AjouterEtape(note, etape.Genre);
+            AjouterEtape(note, etape.Niveau);
             return ForceDeNote(note) <= force && !inutile();
         },
-        &partages);
+        &partages, solveur::TPreuves::Aucune);
     if (resolution.Fin != solveur::TIssueEtape::Resolu) {
         return std::nullopt;
     }

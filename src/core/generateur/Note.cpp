@@ -26,7 +26,7 @@ void AjouterEtape(TNote& note, solveur::TGenreEtape genreEtape) {
 TNote NoterEtapes(const std::vector<solveur::TEtape>& etapes) {
     TNote note;
     for (const solveur::TEtape& etape : etapes) {
-        AjouterEtape(note, etape.Genre);
+        AjouterEtape(note, etape.Niveau);
     }
     return note;
 }

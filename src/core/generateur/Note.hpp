@@ -1,5 +1,5 @@
-// A puzzle's Force, read from the steps that solve it: the hardest kind of
-// step its solving needs, and how many steps of that kind.
+// A puzzle's Force, read from the steps that solve it: the hardest reasoning
+// its solving needs (each step's Niveau), and how many steps of that kind.
 //
 //   Force 1  rules and single clues only, fewer than 45 steps from the clues
 //            (the rules place the rest)

@@ -43,7 +43,7 @@ std::optional<TEtape> Chainer(const TDocGrille& noms, const TMarques& marques,
         chaine.insert(chaine.begin(), std::move(*maillon));
     }
     TEtape etape;
-    etape.Genre = genre;
+    etape.Genre = etape.Niveau = genre;
     etape.Proposition.Cellule = cellule;
     etape.Proposition.Marque = supposee == kOui ? kNon : kOui;
     for (const TEtape& m : chaine) {

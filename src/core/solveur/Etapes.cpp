@@ -69,19 +69,24 @@ constexpr std::size_t kMaillonsCourts = 8;
 class TChercheur {
   public:
     TChercheur(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& liste,
-               const TAccord& accord, TLecturesIndices* lectures)
-        : plateau_(plateau), liste_(liste), accord_(accord), lectures_(lectures) {}
+               const TAccord& accord, TLecturesIndices* lectures, TPreuves preuves)
+        : plateau_(plateau),
+          liste_(liste),
+          accord_(accord),
+          lectures_(lectures),
+          preuves_(preuves) {}
 
-    // The first candidate that is sure and checks, its "O" before its "N".
+    // The first candidate that is sure and checks, its "O" before its "N";
+    // niveau is the reasoning that drew them.
     std::optional<TEtape> Premier(const TMarques& marques,
-                                  const std::vector<TConclusion>& candidats) const {
+                                  const std::vector<TConclusion>& candidats,
+                                  TGenreEtape niveau) const {
         for (const TMarque marque : {kOui, kNon}) {
             for (const TConclusion& c : candidats) {
                 if (c.Marque != marque || !Sure(c.Cellule, c.Marque)) {
                     continue;
                 }
-                if (auto etape = Certifier(marques, c, liste_)) {
-                    etape->Proposition.Explication = PhraseEtape(plateau_, *etape, liste_);
+                if (auto etape = Etablir(marques, c, niveau)) {
                     return etape;
                 }
             }
@@ -94,8 +99,8 @@ class TChercheur {
     }
 
     std::optional<TEtape> Chercher() const {
-        if (auto e =
-                Premier(plateau_.Cases, ConclureRegles(plateau_, plateau_.Cases).Conclusions)) {
+        if (auto e = Premier(plateau_.Cases, ConclureRegles(plateau_, plateau_.Cases).Conclusions,
+                             TGenreEtape::Regle)) {
             return e;
         }
         // Each clue read alone first, then against the board.
@@ -103,7 +108,9 @@ class TChercheur {
         for (const TMarques* marques : {&vierges, &plateau_.Cases}) {
             for (int i = 0; i < static_cast<int>(liste_.size()); ++i) {
                 const long budget = marques == &vierges ? kBudgetSeul : kBudgetModele;
-                if (auto e = Premier(*marques, Lire(*marques, {i}, budget).Conclusions)) {
+                const TGenreEtape niveau =
+                    marques == &vierges ? TGenreEtape::Indice : TGenreEtape::IndicePlateau;
+                if (auto e = Premier(*marques, Lire(*marques, {i}, budget).Conclusions, niveau)) {
                     return e;
                 }
             }
@@ -118,12 +125,13 @@ class TChercheur {
             c.Explication = t.Explication;
             deductions.push_back(std::move(c));
         }
-        if (auto e = Premier(plateau_.Cases, deductions)) {
+        if (auto e = Premier(plateau_.Cases, deductions, TGenreEtape::Deduction)) {
             return e;
         }
         for (const auto& paire : PairesDIndices(liste_)) {
-            if (auto e = Premier(plateau_.Cases,
-                                 Lire(plateau_.Cases, paire, kBudgetPaire).Conclusions)) {
+            if (auto e =
+                    Premier(plateau_.Cases, Lire(plateau_.Cases, paire, kBudgetPaire).Conclusions,
+                            TGenreEtape::DeuxIndices)) {
                 return e;
             }
         }
@@ -147,6 +155,26 @@ class TChercheur {
     }
 
   private:
+    // The conclusion as a step: certified with its sentence, or as found.
+    std::optional<TEtape> Etablir(const TMarques& marques, const TConclusion& c,
+                                  TGenreEtape niveau) const {
+        if (preuves_ == TPreuves::Aucune) {
+            TEtape etape;
+            etape.Genre = etape.Niveau = niveau;
+            etape.Regle = c.Regle;
+            etape.Proposition.Cellule = c.Cellule;
+            etape.Proposition.Marque = c.Marque;
+            etape.Indices = c.Indices;
+            return etape;
+        }
+        auto etape = Certifier(marques, c, liste_);
+        if (etape) {
+            etape->Niveau = niveau;
+            etape->Proposition.Explication = PhraseEtape(plateau_, *etape, liste_);
+        }
+        return etape;
+    }
+
     TMarques Vierges() const {
         TMarques m = plateau_.Cases;
         for (auto& zone : m) {
@@ -187,8 +215,7 @@ class TChercheur {
             for (int i = 0; i < static_cast<int>(liste_.size()); ++i) {
                 c.Indices.push_back(i);
             }
-            if (auto e = Certifier(plateau_.Cases, c, liste_)) {
-                e->Proposition.Explication = PhraseEtape(plateau_, *e, liste_);
+            if (auto e = Etablir(plateau_.Cases, c, TGenreEtape::Elimination)) {
                 return e;
             }
         }
@@ -217,6 +244,7 @@ class TChercheur {
     const std::vector<indices::TIndiceGrille>& liste_;
     const TAccord& accord_;
     TLecturesIndices* lectures_;
+    TPreuves preuves_;
 };
 
 bool Complet(const TDocGrille& plateau) {
@@ -238,14 +266,14 @@ namespace {
 
 TResultatEtape Suivante(const TDocGrille& plateau,
                         const std::vector<indices::TIndiceGrille>& indices, const TAccord& accord,
-                        TLecturesIndices* lectures) {
+                        TLecturesIndices* lectures, TPreuves preuves = TPreuves::Certifiees) {
     if (accord.Nombre == 0) {
         return Issue(TIssueEtape::Contradiction, MessageContradiction(plateau, indices));
     }
     if (Complet(plateau)) {
         return Issue(TIssueEtape::Resolu, "La grille est r\u00e9solue.");
     }
-    const TChercheur chercheur(plateau, indices, accord, lectures);
+    const TChercheur chercheur(plateau, indices, accord, lectures, preuves);
     if (auto e = chercheur.Chercher()) {
         return Proposer(std::move(*e));
     }
@@ -268,11 +296,12 @@ TResultatEtape EtapeSuivante(const TDocGrille& plateau,
 
 TResultatEtape EtapeSuivante(const TDocGrille& plateau,
                              const std::vector<indices::TIndiceGrille>& indices,
-                             const TSolution& solution, TLecturesIndices* lectures) {
+                             const TSolution& solution, TLecturesIndices* lectures,
+                             TPreuves preuves) {
     if (!plateau.GrilleOuverte()) {
         return Issue(TIssueEtape::Bloque, "Aucune grille n'est ouverte.");
     }
-    return Suivante(plateau, indices, AccordDeLaSolution(solution), lectures);
+    return Suivante(plateau, indices, AccordDeLaSolution(solution), lectures, preuves);
 }
 
 }  // namespace amarovelis::solveur

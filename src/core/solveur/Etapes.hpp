@@ -45,7 +45,13 @@ struct TPremisse {
 // premises may read the supposed mark and earlier links; a link that is a
 // hypothesis (two levels deep) has its own chain.
 struct TEtape {
+    // What the certificate rests on, simplest first.
     TGenreEtape Genre = TGenreEtape::Regle;
+    // The reasoning that found it, which grades a puzzle: a person reading a
+    // clue against the board sees what that reading concludes, even when its
+    // certificate then shows that the board's marks alone force it
+    // (Genre Deduction) or that fewer clues do.
+    TGenreEtape Niveau = TGenreEtape::Regle;
     // Cell, mark, premise cells and the French sentence.
     indices::TProposition Proposition;
     // 'A', 'B' or 'C' for a rule, 0 otherwise.
@@ -84,12 +90,20 @@ TResultatEtape EtapeSuivante(const TDocGrille& plateau,
 
 class TLecturesIndices;
 
+// Whether the steps are made into checked certificates with their sentences,
+// or given as found (their cell, mark, clues read and Niveau, Genre the same
+// as Niveau, no premise and no sentence): grading a puzzle needs no more, and
+// the same cells are concluded either way. Hypotheses are certified either
+// way: which chain is the shortest decides the cell.
+enum class TPreuves { Certifiees, Aucune };
+
 // The same for clues known to fix that one solution, with a board that agrees
 // with it (a puzzle being made): the same step, without the search that
 // would find the solution again. lectures, when given, keeps the clues'
 // readings of the steps before (for these clues and this grid).
 TResultatEtape EtapeSuivante(const TDocGrille& plateau,
                              const std::vector<indices::TIndiceGrille>& indices,
-                             const TSolution& solution, TLecturesIndices* lectures = nullptr);
+                             const TSolution& solution, TLecturesIndices* lectures = nullptr,
+                             TPreuves preuves = TPreuves::Certifiees);
 
 }  // namespace amarovelis::solveur

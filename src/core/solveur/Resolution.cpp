@@ -60,11 +60,12 @@ TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>&
 TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices,
                      const TRegles& regles, const TSolution& solution,
                      const std::function<bool(const TEtape&)>& continuer,
-                     TPlacementsPartages* partages) {
+                     TPlacementsPartages* partages, TPreuves preuves) {
     TMarqueur marqueur(doc, regles);
     TLecturesIndices lectures(doc, indices, partages);
     return Enchainer(
-        marqueur, [&] { return EtapeSuivante(doc, indices, solution, &lectures); }, continuer);
+        marqueur, [&] { return EtapeSuivante(doc, indices, solution, &lectures, preuves); },
+        continuer);
 }
 
 }  // namespace amarovelis::solveur

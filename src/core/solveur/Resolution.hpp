@@ -36,11 +36,13 @@ TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>&
 // the same steps, found without searching for the solution at each.
 // continuer, when given, is told each step once applied; false stops the
 // solving there (Fin is then Bloque, without a message). partages, when
-// given, lends and takes the clues' placements.
+// given, lends and takes the clues' placements. preuves: whether the steps
+// are certified (see EtapeSuivante).
 TResolution Resoudre(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& indices,
                      const TRegles& regles, const TSolution& solution,
                      const std::function<bool(const TEtape&)>& continuer = {},
-                     TPlacementsPartages* partages = nullptr);
+                     TPlacementsPartages* partages = nullptr,
+                     TPreuves preuves = TPreuves::Certifiees);
 
 // The same on a marker the caller holds, so that a session runs it as one command.
 TResolution Resoudre(TMarqueur& marqueur, const TDocGrille& doc,
