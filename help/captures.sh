@@ -5,7 +5,8 @@
 # outlines, the clue notebook, the About window, the design dialog, and the
 # generator's dialog with the grid it makes; then the "Ou bien" assistant and
 # the solving windows on a copy of the zoo whose notebook amarovelis-grd
-# (beside the program's build folder) fills. Run it after a change of the
+# (beside the program's build folder) fills, and the commented solution of a
+# puzzle it generates. Run it after a change of the
 # windows, then look at the pictures before committing them.
 # CAPTURES_RESOLUTION_SEULE=1 takes only the last part's pictures.
 #
@@ -157,7 +158,7 @@ Demarrer() {
     PID_APP=$!
     Attendre "A propos d'Amarovelis"
     Disparue "$FENETRE"
-    Attendre "$TITRE_ZOO"
+    Attendre "${TITRE_ATTENDU:-$TITRE_ZOO}"
     PRINCIPALE=$FENETRE
     sleep 0.5
 }
@@ -370,5 +371,26 @@ Attendre "Résoudre pas à pas"
 DIALOGUE=$FENETRE
 X key Down Down Down
 Capturer "$DIALOGUE" resoudre-pas-a-pas.png
+FermerAssistant
+kill "$PID_APP"
+PID_APP=""
+
+# The commented solution, on a generated puzzle whose solving needs two
+# hypotheses: "Résoudre pas à pas", then its "Solution commentée" tab
+# (Alt+S), the window made tall enough to show the text whole.
+COMMENTEE="$HOME/Documents/amarovelis/zoo-force6.GRD"
+"$GRD" generer --force 6 --theme zoo --graine 5 "$COMMENTEE" >/dev/null
+TITRE_ATTENDU="Amarovelis - Au zoo n° 5 - Force : 6" Demarrer "$COMMENTEE"
+X windowfocus --sync "$PRINCIPALE"
+X key alt+g
+sleep 0.5
+X key Up Up Return
+Attendre "Résoudre pas à pas"
+DIALOGUE=$FENETRE
+X windowmove --sync "$DIALOGUE" 40 40
+X windowsize --sync "$DIALOGUE" 820 600
+X key alt+s
+sleep 0.5
+Capturer "$DIALOGUE" solution-commentee.png
 FermerAssistant
 echo "Pictures in $SORTIE"

@@ -74,6 +74,8 @@ class TForm1 : public QMainWindow,
     void Enregistrersous1Click();
     void Modifier1Click();
     void Imprimer1Click();
+    // The commented solution's text on pages of its own, through the print dialog.
+    void ImprimerSolutionCommentee(const QString& texte);
     void Quitter1Click();
 
     // The board. AfficherGrille draws the whole grid as the session holds it.

@@ -1,8 +1,10 @@
-// "&Imprimer": per copy, the board on one page and the clue panel on the next.
+// "&Imprimer": per copy, the board on one page and the clue panel on the next;
+// and the commented solution, printed from the solving window.
 #include <QApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QString>
 #include <algorithm>
 #include <stdexcept>
 
@@ -10,7 +12,9 @@
 #include "Form1.hpp"
 #include "Impression.hpp"
 #include "ImpressionGrille.hpp"
+#include "PagesTexte.hpp"
 #include "Sablier.hpp"
+#include "Textes.hpp"
 
 namespace amarovelis {
 
@@ -31,6 +35,26 @@ void TForm1::Imprimer1Click() {
             throw std::runtime_error("L'impression n'a pas pu commencer.");
         }
         ImprimerPages(peintre, imprimante, Document(), MemoImprime(*Memoindice), copies, echelles);
+        peintre.end();
+    });
+}
+
+void TForm1::ImprimerSolutionCommentee(const QString& texte) {
+    Garder([&] {
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setDocName(QStringLiteral("Solution commentée"));
+        if (!dialogues_->ChoisirImprimante(imprimante)) {
+            return;
+        }
+        const TSablier sablier;
+        QPainter peintre;
+        if (!peintre.begin(&imprimante)) {
+            throw std::runtime_error("L'impression n'a pas pu commencer.");
+        }
+        DessinerPagesTexte(
+            peintre, imprimante,
+            QStringLiteral("Solution commentée : ") + VersQString(Document().Titre.str()),
+            texte.split('\n'));
         peintre.end();
     });
 }

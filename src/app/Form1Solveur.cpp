@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Dialogues.hpp"
+#include "DocGrille.hpp"
 #include "Form1.hpp"
 #include "FormAssistOuBien.hpp"
 #include "FormIndiceSuivant.hpp"
@@ -20,6 +21,7 @@
 #include "solveur/Etapes.hpp"
 #include "solveur/Phrases.hpp"
 #include "solveur/Rapport.hpp"
+#include "solveur/SolutionCommentee.hpp"
 #include "solveur/Verification.hpp"
 
 namespace amarovelis {
@@ -28,7 +30,9 @@ void TForm1::ConstruireSolveur() {
     FormAssistOuBien.DefinirFabrique([this] { return new TFormAssistOuBien(*this, *this, this); });
     FormIndiceSuivant.DefinirFabrique([this] { return new TFormIndiceSuivant(this); });
     FormResolution.DefinirFabrique([this] {
-        return new TFormResolution([this](const TApercu& apercu) { MontrerApercu(apercu); }, this);
+        return new TFormResolution(
+            [this](const TApercu& apercu) { MontrerApercu(apercu); },
+            [this](const QString& texte) { ImprimerSolutionCommentee(texte); }, this);
     });
 
     // The fifth assistant comes right after the four others in "&Grille".
@@ -102,11 +106,15 @@ void TForm1::IndiceSuivant1Click() {
 void TForm1::ResoudrePasAPas1Click() {
     const indices::TIndicesRetenus retenus = indices::IndicesRetenus(partie_.Carnet());
     const solveur::TNumerotationIndices numeros(retenus.Numeros);
+    // The commented solution tells the solving from the board as it was.
+    const TDocGrille avant = Document();
     const solveur::TResolution resolution = partie_.ResoudrePasAPas(retenus.Indices, Regles());
     TResultatCommande commande;
     commande.JournalPlein = resolution.JournalPlein;
     SignalerJournalPlein(commande);
-    FormResolution->Montrer(resolution);
+    FormResolution->Montrer(resolution, [avant, retenus] {
+        return solveur::TexteCommente(solveur::SolutionCommentee(avant, retenus));
+    });
     dialogues_->Executer(*FormResolution);
     MontrerApercu({});
 }

@@ -1,12 +1,17 @@
 #include "FormResolution.hpp"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QString>
 #include <QStyle>
+#include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <cstddef>
 #include <utility>
 
@@ -20,12 +25,31 @@ TApercu ApercuEtape(const solveur::TEtape& etape) {
     return apercu;
 }
 
-TFormResolution::TFormResolution(std::function<void(const TApercu&)> apercu, QWidget* parent)
-    : QDialog(parent), apercu_(std::move(apercu)) {
+TFormResolution::TFormResolution(std::function<void(const TApercu&)> apercu,
+                                 std::function<void(const QString&)> imprimer, QWidget* parent)
+    : QDialog(parent), apercu_(std::move(apercu)), imprimer_(std::move(imprimer)) {
     setWindowTitle(QStringLiteral("Résoudre pas à pas"));
     setModal(true);
-    LBEtapes = new QListWidget(this);
+    Onglets = new QTabWidget(this);
+    LBEtapes = new QListWidget;
     LBEtapes->setMinimumSize(520, 220);
+    Onglets->addTab(LBEtapes, QStringLiteral("&Étapes"));
+
+    auto* page = new QWidget;
+    TxtCommentee = new QPlainTextEdit(page);
+    TxtCommentee->setReadOnly(true);
+    TxtCommentee->setAccessibleName(QStringLiteral("Solution commentée"));
+    BtCopier = new QPushButton(QStringLiteral("&Copier"), page);
+    BtImprimer = new QPushButton(QStringLiteral("&Imprimer..."), page);
+    auto* actions = new QHBoxLayout;
+    actions->addStretch(1);
+    actions->addWidget(BtCopier);
+    actions->addWidget(BtImprimer);
+    auto* commentee = new QVBoxLayout(page);
+    commentee->addWidget(TxtCommentee, 1);
+    commentee->addLayout(actions);
+    Onglets->addTab(page, QStringLiteral("&Solution commentée"));
+
     LbFin = new QLabel(this);
     LbFin->setTextFormat(Qt::PlainText);
     LbFin->setWordWrap(true);
@@ -35,14 +59,23 @@ TFormResolution::TFormResolution(std::function<void(const TApercu&)> apercu, QWi
     boutons->addWidget(LbFin, 1);
     boutons->addWidget(BtFermer, 0, Qt::AlignBottom);
     auto* colonne = new QVBoxLayout(this);
-    colonne->addWidget(LBEtapes, 1);
+    colonne->addWidget(Onglets, 1);
     colonne->addLayout(boutons);
     connect(LBEtapes, &QListWidget::currentRowChanged, this, &TFormResolution::SelectionChangee);
+    connect(Onglets, &QTabWidget::currentChanged, this, &TFormResolution::OngletChange);
+    connect(BtCopier, &QPushButton::clicked, this, &TFormResolution::Copier);
+    connect(BtImprimer, &QPushButton::clicked, this,
+            [this] { imprimer_(TxtCommentee->toPlainText()); });
     connect(BtFermer, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TFormResolution::Montrer(const solveur::TResolution& resolution) {
+void TFormResolution::Montrer(const solveur::TResolution& resolution,
+                              std::function<std::string()> commentee) {
     etapes_ = resolution.Etapes;
+    commentee_ = std::move(commentee);
+    TxtCommentee->clear();
+    Onglets->setCurrentIndex(0);
+    Onglets->setTabEnabled(1, static_cast<bool>(commentee_));
     LBEtapes->clear();
     for (std::size_t k = 0; k < etapes_.size(); ++k) {
         LBEtapes->addItem(QString::number(k + 1) + QStringLiteral(". ") +
@@ -50,6 +83,19 @@ void TFormResolution::Montrer(const solveur::TResolution& resolution) {
     }
     LbFin->setText(QString::number(etapes_.size()) + QStringLiteral(" étape(s) appliquée(s). ") +
                    QString::fromStdString(resolution.Message));
+}
+
+void TFormResolution::OngletChange(int onglet) {
+    // Solved again only when first asked for: most people read the steps alone.
+    if (onglet == 1 && commentee_ && TxtCommentee->document()->isEmpty()) {
+        TxtCommentee->setPlainText(QString::fromStdString(commentee_()).trimmed());
+    }
+    BtCopier->setEnabled(!TxtCommentee->document()->isEmpty());
+    BtImprimer->setEnabled(!TxtCommentee->document()->isEmpty());
+}
+
+void TFormResolution::Copier() {
+    QGuiApplication::clipboard()->setText(TxtCommentee->toPlainText());
 }
 
 void TFormResolution::SelectionChangee() {

@@ -1,9 +1,13 @@
 // "Résoudre pas à pas": the steps just applied, each by its sentence, and how
-// the solving ended; selecting a step outlines it on the board.
+// the solving ended; selecting a step outlines it on the board. A second tab
+// shows the commented solution of the board as it was before, to read, copy
+// or print.
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "Apercu.hpp"
@@ -11,7 +15,9 @@
 
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace amarovelis {
 
@@ -19,21 +25,33 @@ class TFormResolution : public QDialog {
     Q_OBJECT
   public:
     // apercu shows what a selected step outlines; an empty one removes it.
-    explicit TFormResolution(std::function<void(const TApercu&)> apercu, QWidget* parent = nullptr);
+    // imprimer prints the commented solution's text.
+    TFormResolution(std::function<void(const TApercu&)> apercu,
+                    std::function<void(const QString&)> imprimer, QWidget* parent = nullptr);
 
+    QTabWidget* Onglets = nullptr;
     QListWidget* LBEtapes = nullptr;
+    QPlainTextEdit* TxtCommentee = nullptr;
+    QPushButton* BtCopier = nullptr;
+    QPushButton* BtImprimer = nullptr;
     QLabel* LbFin = nullptr;
     QPushButton* BtFermer = nullptr;
 
-    void Montrer(const solveur::TResolution& resolution);
+    // commentee gives the commented solution, asked the first time its tab is shown.
+    void Montrer(const solveur::TResolution& resolution,
+                 std::function<std::string()> commentee = {});
 
   protected:
     void hideEvent(QHideEvent* event) override;
 
   private:
     void SelectionChangee();
+    void OngletChange(int onglet);
+    void Copier();
 
     std::function<void(const TApercu&)> apercu_;
+    std::function<void(const QString&)> imprimer_;
+    std::function<std::string()> commentee_;
     std::vector<solveur::TEtape> etapes_;
 };
 

@@ -25,14 +25,14 @@ constexpr std::array<TSignature, 11> kSignatures = {{
     {"json", TAction::Json, 1, 1, "json FICHIER"},
     {"create", TAction::Create, 2, 2, "create ENTREE.json SORTIE"},
     {"render", TAction::Render, 2, 2, "render FICHIER SORTIE.png"},
-    {"pdf", TAction::Pdf, 2, 2, "pdf FICHIER SORTIE.pdf"},
+    {"pdf", TAction::Pdf, 2, 2, "pdf [--solution] FICHIER SORTIE.pdf"},
     {"play", TAction::Play, 1, 2, "play [--rules ABC] FICHIER [SORTIE]"},
     {"generer", TAction::Generer, 0, 1,
      "generer [--force N] [--theme NOM] [--graine S] [--remplacer] SORTIE.GRD | generer "
      "--liste-themes"},
     {"verifier", TAction::Verifier, 1, 1, "verifier FICHIER"},
     {"indice", TAction::Indice, 1, 1, "indice [--json] FICHIER"},
-    {"resoudre", TAction::Resoudre, 1, 1, "resoudre [--json] FICHIER"},
+    {"resoudre", TAction::Resoudre, 1, 1, "resoudre [--json | --commentee] FICHIER"},
 }};
 
 const TSignature* TrouverSignature(std::string_view nom) {
@@ -116,6 +116,10 @@ std::variant<TCommande, TErreurUsage> AnalyserArguments(const std::vector<std::s
                     signature->Action == TAction::Resoudre) &&
                    argument == "--json") {
             commande.Json = true;
+        } else if (signature->Action == TAction::Resoudre && argument == "--commentee") {
+            commande.Commentee = true;
+        } else if (signature->Action == TAction::Pdf && argument == "--solution") {
+            commande.Solution = true;
         } else if (signature->Action == TAction::Generer) {
             if (auto erreur = LireOptionGenerer(arguments, k, commande.Generer)) {
                 return Usage(*signature, *erreur);
@@ -127,6 +131,9 @@ std::variant<TCommande, TErreurUsage> AnalyserArguments(const std::vector<std::s
     if (commande.Action == TAction::Generer && commande.Fichiers.empty() &&
         !commande.Generer.ListeThemes) {
         return Usage(*signature, "fichier manquant.");
+    }
+    if (commande.Json && commande.Commentee) {
+        return Usage(*signature, "--json et --commentee ne vont pas ensemble.");
     }
     if (commande.Fichiers.size() < signature->Minimum) {
         return Usage(*signature, "fichier manquant.");
@@ -159,10 +166,11 @@ Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
   render FICHIER SORTIE.png
       L'image du plateau (545 x 674), telle que la fenêtre principale la dessine
       à l'ouverture du fichier ; avec « - » pour SORTIE, sur la sortie standard.
-  pdf FICHIER SORTIE.pdf
+  pdf [--solution] FICHIER SORTIE.pdf
       Les deux pages que « &Imprimer » produit vers un fichier PDF avec les
       réglages proposés (A4) : le plateau, tracé à la résolution de la page,
-      puis le panneau des indices.
+      puis le panneau des indices. Avec --solution, la solution commentée
+      (celle de resoudre --commentee) suit sur une page de plus, ou plusieurs.
   play [--rules ABC] FICHIER [SORTIE]
       Exécute les commandes lues sur l'entrée standard comme la fenêtre
       principale, puis enregistre la grille dans SORTIE (ou dans FICHIER) comme
@@ -194,9 +202,12 @@ Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
       « Indice suivant » : la prochaine étape (zone, ligne, colonne, marque,
       puis son explication) sans la placer ; sinon, pourquoi il n'y en a pas
       (grille résolue, plus d'étape, plateau qui contredit les indices).
-  resoudre [--json] FICHIER
+  resoudre [--json | --commentee] FICHIER
       Les étapes, l'une après l'autre, du plateau de la grille jusqu'au bout,
       une par ligne, puis comment cela finit ; rien n'est enregistré.
+      Avec --commentee, la solution commentée : les étapes clés seules, chacune
+      suivie de ce que les règles en tirent, les hypothèses en courts
+      paragraphes, puis la solution.
       Avec --json, indice et resoudre donnent chaque étape en un objet JSON
       par ligne : zone, ligne, colonne, marque, genre (regle, indice,
       indice+plateau, deductions, deux-indices, hypothese, hypothese-2,

@@ -46,6 +46,10 @@ struct TCommande {
     TOptionsGenerer Generer;
     // "indice" and "resoudre": one JSON object a step.
     bool Json = false;
+    // "resoudre": the commented solution rather than every step.
+    bool Commentee = false;
+    // "pdf": the commented solution's page after the clues.
+    bool Solution = false;
 };
 
 // A command line that names no valid command; the text says what is wrong.

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QString>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,7 +14,11 @@
 #include "FichierSysteme.hpp"
 #include "ImpressionGrille.hpp"
 #include "MemoImprime.hpp"
+#include "PagesTexte.hpp"
 #include "Partie.hpp"
+#include "Textes.hpp"
+#include "indices/Retenus.hpp"
+#include "solveur/SolutionCommentee.hpp"
 
 namespace amarovelis::outil {
 
@@ -23,9 +28,21 @@ namespace {
 // start from on a screen of 96 pixels per inch.
 constexpr double kDpiEcran = 96;
 
+// The commented solution of the board as the file holds it, from the
+// notebook's ticked clues.
+void DessinerSolution(QPainter& peintre, QPdfWriter& ecrivain, const TPartie& partie) {
+    const TDocGrille& doc = partie.Document();
+    const solveur::TSolutionCommentee solution =
+        solveur::SolutionCommentee(doc, indices::IndicesRetenus(partie.Carnet()));
+    const QString texte = QString::fromStdString(solveur::TexteCommente(solution));
+    DessinerPagesTexte(peintre, ecrivain,
+                       QStringLiteral("Solution commentée : ") + VersQString(doc.Titre.str()),
+                       texte.trimmed().split('\n'));
+}
+
 }  // namespace
 
-int ExecuterPdf(const std::string& fichier, const std::string& sortie) {
+int ExecuterPdf(const std::string& fichier, const std::string& sortie, bool solution) {
     try {
         const TPartie partie = OuvrirGrille(fichier);
         const TDocGrille& doc = partie.Document();
@@ -42,6 +59,10 @@ int ExecuterPdf(const std::string& fichier, const std::string& sortie) {
             }
             ImprimerPages(peintre, ecrivain, doc, MemoIndicesStandard(ParagraphesIndices(doc)), 1,
                           EchellesImpression(ecrivain, kDpiEcran, kDpiEcran));
+            if (solution) {
+                ecrivain.newPage();
+                DessinerSolution(peintre, ecrivain, partie);
+            }
             peintre.end();
         }
         // Written whole or not at all, like every output of the tool.

@@ -32,14 +32,16 @@ int ExecuterJson(const std::string& fichier);
 int ExecuterCreate(const std::string& entree, const std::string& sortie);
 // Needs a QGuiApplication, for the fonts.
 int ExecuterRender(const std::string& fichier, const std::string& sortie);
-// The printout's two pages as a PDF file. Needs a QGuiApplication.
-int ExecuterPdf(const std::string& fichier, const std::string& sortie);
+// The printout's two pages as a PDF file, and with solution the commented
+// solution's page(s) after them. Needs a QGuiApplication.
+int ExecuterPdf(const std::string& fichier, const std::string& sortie, bool solution = false);
 // "Vérifier la grille" and "Indice suivant" on the notebook's ticked clues
 // (CommandesSolveur.cpp): 0 whenever the answer was given, whatever it is.
 int ExecuterVerifier(const std::string& fichier);
 int ExecuterIndice(const std::string& fichier, bool json = false);
-// The steps from the board to the end, nothing saved.
-int ExecuterResoudre(const std::string& fichier, bool json = false);
+// The steps from the board to the end, nothing saved; or, commentee, the
+// commented solution.
+int ExecuterResoudre(const std::string& fichier, bool json = false, bool commentee = false);
 // The script is the text read from standard input.
 int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TRegles& regles,
                  std::string_view script);

@@ -13,6 +13,7 @@
 #include "solveur/Phrases.hpp"
 #include "solveur/Rapport.hpp"
 #include "solveur/Resolution.hpp"
+#include "solveur/SolutionCommentee.hpp"
 #include "solveur/Verification.hpp"
 
 namespace amarovelis::outil {
@@ -63,7 +64,13 @@ int ExecuterIndice(const std::string& fichier, bool json) {
         });
 }
 
-int ExecuterResoudre(const std::string& fichier, bool json) {
+int ExecuterResoudre(const std::string& fichier, bool json, bool commentee) {
+    if (commentee) {
+        return SurGrille(
+            fichier, [](const TDocGrille& doc, const indices::TIndicesRetenus& retenus) {
+                return solveur::TexteCommente(solveur::SolutionCommentee(doc, retenus));
+            });
+    }
     return SurGrille(
         fichier, [json](const TDocGrille& doc, const indices::TIndicesRetenus& retenus) {
             // On a copy, without automatic rules: every mark is a step of its own.

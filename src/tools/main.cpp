@@ -62,13 +62,13 @@ int Executer(const TCommande& commande) {
         case TAction::Render:
             return ExecuterRender(f[0], f[1]);
         case TAction::Pdf:
-            return ExecuterPdf(f[0], f[1]);
+            return ExecuterPdf(f[0], f[1], commande.Solution);
         case TAction::Verifier:
             return ExecuterVerifier(f[0]);
         case TAction::Indice:
             return ExecuterIndice(f[0], commande.Json);
         case TAction::Resoudre:
-            return ExecuterResoudre(f[0], commande.Json);
+            return ExecuterResoudre(f[0], commande.Json, commande.Commentee);
         case TAction::Play: {
             const std::string script = LireFluxBorne(std::cin, kTailleScriptMaximum);
             return ExecuterPlay(f[0], f.size() > 1 ? f[1] : f[0], commande.Regles, script);

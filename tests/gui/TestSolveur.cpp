@@ -1,12 +1,20 @@
 // Solving in the main window: "&Vérifier la grille", "&Indice suivant",
-// "Résoudre pas à pas" and "Revenir avant l'erreur" on the zoo grid, whose
-// notebook the tests fill through the window's clue placement.
+// "Résoudre pas à pas" with its commented solution, and "Revenir avant l'erreur" on the zoo grid,
+// whose notebook the tests fill through the window's clue placement.
 #include <QAction>
+#include <QClipboard>
 #include <QDialog>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIODevice>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
+#include <QTabWidget>
 #include <QtTest>
 #include <vector>
 
@@ -196,6 +204,49 @@ void TestSolveur::resoudrePasAPas() {
     QVERIFY(coups >= etapes);
     f.BtBackClick();
     QCOMPARE(f.Document().NombreCoups(), coups - 1);
+}
+
+void TestSolveur::solutionCommentee() {
+    TBanc banc;
+    Preparer(banc, EnonceUnique());
+    TForm1& f = *banc.fenetre;
+    banc.dialogues->FichierPdf = banc.Chemin(QStringLiteral("solution.pdf"));
+    QString texte;
+    QString copie;
+    bool lectureSeule = false;
+    int ongletAvant = -1;
+    banc.dialogues->ReponseDialogue = [&](QDialog& dialogue) {
+        auto& d = static_cast<TFormResolution&>(dialogue);
+        ongletAvant = d.Onglets->currentIndex();
+        d.Onglets->setCurrentIndex(1);
+        texte = d.TxtCommentee->toPlainText();
+        lectureSeule = d.TxtCommentee->isReadOnly();
+        d.BtCopier->click();
+        copie = QGuiApplication::clipboard()->text();
+        d.BtImprimer->click();
+        return static_cast<int>(QDialog::Accepted);
+    };
+    f.Controles().ResoudrePasAPas1->trigger();
+    // The steps first; the commented solution tells the board as it was
+    // before the solving, to the end.
+    QCOMPARE(ongletAvant, 0);
+    QVERIFY(lectureSeule);
+    const QStringList lignes = texte.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lignes.size() >= 3, qPrintable(texte));
+    QVERIFY2(lignes.first().startsWith(QStringLiteral("L'indice ")), qPrintable(texte));
+    QVERIFY2(texte.contains(QStringLiteral(", et les règles en tirent ")), qPrintable(texte));
+    QVERIFY2(lignes.last().startsWith(QStringLiteral("Solution : ")), qPrintable(texte));
+    QCOMPARE(copie, texte);
+    // Printed on a page of its own, as text.
+    QFile pdf(banc.dialogues->FichierPdf);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF-"));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {banc.dialogues->FichierPdf, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString lu = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(lu.startsWith(QStringLiteral("Solution commentée : ")), qPrintable(lu));
+    QVERIFY2(lu.contains(lignes.first()), qPrintable(lu));
 }
 
 void TestSolveur::revenirAvantLErreur() {

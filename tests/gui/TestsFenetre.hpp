@@ -62,6 +62,7 @@ class TestSolveur : public QObject {
     void verifierLaGrille();
     void indiceSuivant();
     void resoudrePasAPas();
+    void solutionCommentee();
     void revenirAvantLErreur();
 };
 

@@ -172,7 +172,7 @@ TEST(OutilErreurs, MauvaisUsageSortAvecDeux) {
         {"commande inconnue", {"dump", "@/zoo.GRD"}, 2, "dump"},
         {"opérande manquant", {"render", "@/zoo.GRD"}, 2, "render FICHIER SORTIE.png"},
         {"opérande en trop", {"show", "@/zoo.GRD", "@/sortie"}, 2, "show FICHIER"},
-        {"pdf sans sortie", {"pdf", "@/zoo.GRD"}, 2, "pdf FICHIER SORTIE.pdf"},
+        {"pdf sans sortie", {"pdf", "@/zoo.GRD"}, 2, "pdf [--solution] FICHIER SORTIE.pdf"},
         {"option inconnue", {"json", "--force", "@/zoo.GRD"}, 2, "--force"},
         {"règle inconnue", {"play", "--rules", "ABD", "@/zoo.GRD", "@/sortie"}, 2, "ABD"},
         {"--rules sans lettres", {"play", "@/zoo.GRD", "--rules"}, 2, "--rules"},
@@ -186,7 +186,8 @@ TEST(OutilErreurs, AideDecritChaqueCommande) {
     const QString aide = QString::fromUtf8(execution.Sortie);
     for (const char* commande :
          {"show FICHIER", "json FICHIER", "create ENTREE.json SORTIE", "render FICHIER SORTIE.png",
-          "pdf FICHIER SORTIE.pdf", "play [--rules ABC] FICHIER [SORTIE]"}) {
+          "pdf [--solution] FICHIER SORTIE.pdf", "play [--rules ABC] FICHIER [SORTIE]",
+          "resoudre [--json | --commentee] FICHIER"}) {
         EXPECT_TRUE(aide.contains(QLatin1String(commande))) << commande;
     }
     EXPECT_TRUE(
