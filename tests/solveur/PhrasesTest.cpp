@@ -27,6 +27,11 @@ TIndiceGrille OuBien(int rx, int x, int ra, int a, int rb, int b) {
     return indices::TIndiceOuBien{El(rx, x), El(ra, a), El(rb, b)};
 }
 
+// r1.e1 smaller (or greater) than the ordered element r2.e2.
+TIndiceGrille Plus(int r1, int e1, int r2, int e2, TRelation relation) {
+    return indices::TIndiceVraiFaux{El(r1, e1), relation, El(r2, e2)};
+}
+
 TEtape Etape(TGenreEtape genre, TCellule cellule, TMarque marque, std::vector<int> cites,
              std::vector<solveur::TPremisse> premisses = {}) {
     TEtape e;
@@ -64,6 +69,20 @@ TEST(Phrases, ChaqueGenreDitPourquoi) {
          {OuBien(2, 3, 1, 1, 1, 2)},
          "L'indice 1, avec les marques du plateau : Chat et Chien vont avec Bruno et Chloé "
          "dans un ordre ou un autre, donc Bruno ne va pas avec Zèbre."},
+        {"indice : la seule valeur qui reste",
+         Etape(TGenreEtape::Indice, CelluleDe(1, 1, 4, 1), kOui, {0}),
+         {Plus(1, 1, 4, 2, TRelation::PlusPetit)},
+         "L'indice 1 : Bruno ne peut aller qu'avec 7, donc Bruno va avec 7."},
+        {"indice : un \"O\" que l'indice dit tel quel",
+         Etape(TGenreEtape::Indice, CelluleDe(1, 1, 2, 1), kOui, {0}),
+         {Vrai(1, 1, 2, 1)},
+         "L'indice 1 : Bruno va avec Zèbre."},
+        {"indice+plateau : un \"O\", l'autre valeur écartée par le plateau",
+         Etape(TGenreEtape::IndicePlateau, CelluleDe(1, 1, 2, 1), kOui, {0},
+               {{CelluleDe(1, 1, 2, 2), kNon}}),
+         {OuBien(1, 1, 2, 1, 2, 2)},
+         "L'indice 1, avec les marques du plateau : Bruno ne peut aller qu'avec Zèbre, donc "
+         "Bruno va avec Zèbre."},
         {"deux-indices",
          Etape(TGenreEtape::DeuxIndices, CelluleDe(1, 1, 2, 1), kNon, {0, 1}),
          {OuBien(2, 3, 1, 1, 1, 2), OuBien(2, 2, 1, 1, 1, 2)},
@@ -105,6 +124,46 @@ TEST(Phrases, RegleEtHypothese) {
     EXPECT_EQ(solveur::PhraseEtape(GrilleNommee(), h, liste),
               "Si Bruno allait avec Zèbre : la règle B ⇒ Bruno ne va pas avec Chat ; "
               "contradiction avec l'indice 1. Donc Bruno ne va pas avec Zèbre.");
+}
+
+TEST(Phrases, HypotheseADeuxNiveauxEtElimination) {
+    // Clue 1: Bruno goes with Vert or with Bleu; Zèbre with neither
+    // (clues 2 and 3). Supposing Bruno with Zèbre, Vert is refuted inside,
+    // which leaves him Bleu.
+    const std::vector<TIndiceGrille> liste = {OuBien(1, 1, 3, 1, 3, 3), Faux(2, 1, 3, 1),
+                                              Faux(2, 1, 3, 3)};
+    const TCellule zebre = CelluleDe(1, 1, 2, 1);
+    const TCellule vert = CelluleDe(1, 1, 3, 1);
+    const TCellule bleu = CelluleDe(1, 1, 3, 3);
+    TEtape dedans = Etape(TGenreEtape::Hypothese, vert, kNon, {1}, {{zebre, kOui}});
+    TEtape finDedans =
+        Etape(TGenreEtape::IndicePlateau, {}, kNon, {1}, {{zebre, kOui}, {vert, kOui}});
+    finDedans.Contradiction = true;
+    dedans.Chaine = {finDedans};
+    TEtape fin = Etape(TGenreEtape::IndicePlateau, {}, kNon, {2}, {{zebre, kOui}, {bleu, kOui}});
+    fin.Contradiction = true;
+    TEtape h = Etape(TGenreEtape::Profonde, zebre, kNon, {0, 1, 2});
+    h.Chaine = {dedans, Etape(TGenreEtape::IndicePlateau, bleu, kOui, {0}, {{vert, kNon}}), fin};
+    EXPECT_TRUE(solveur::VerifierEtape(h, liste));
+    const TDocGrille doc = GrilleNommee();
+    EXPECT_EQ(solveur::PhraseEtape(doc, h, liste),
+              "Si Bruno allait avec Zèbre : (si Bruno allait avec Vert : contradiction avec "
+              "l'indice 2, donc Bruno ne va pas avec Vert) ; l'indice 1 ⇒ Bruno va avec Bleu ; "
+              "contradiction avec l'indice 3. Donc Bruno ne va pas avec Zèbre.");
+
+    const std::vector<TCasPhrase> eliminations = {
+        {"une seule", Etape(TGenreEtape::Elimination, bleu, kNon, {1}), liste,
+         "Élimination sur les solutions de l'indice 2 : Bruno ne va pas avec Bleu."},
+        {"plusieurs", Etape(TGenreEtape::Elimination, bleu, kOui, {0, 1, 2}), liste,
+         "Élimination sur les solutions des indices 1, 2 et 3 : Bruno va avec Bleu."},
+        {"avec le plateau", Etape(TGenreEtape::Elimination, bleu, kOui, {0, 1}, {{zebre, kOui}}),
+         liste,
+         "Élimination sur les solutions des indices 1 et 2 avec les marques du plateau : "
+         "Bruno va avec Bleu."},
+    };
+    for (const TCasPhrase& c : eliminations) {
+        EXPECT_EQ(solveur::PhraseEtape(doc, c.Etape, c.Indices), c.Phrase) << c.Nom;
+    }
 }
 
 }  // namespace

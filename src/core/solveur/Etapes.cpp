@@ -137,13 +137,13 @@ class TChercheur {
         }
         // Only the cells that every solution marks alike can be refuted; a
         // short chain first. The chains are compared as the reasoning found
-        // them, so that a step is chosen alike whether it is then checked or
-        // not; only the one chosen is made a certificate.
+        // them, with or without proofs alike; only the one chosen is made a
+        // certificate.
         struct TLongue {
             TCellule Cellule;
             TMarque Supposee;
             TPropagation Propagation;
-            TEtape Esquisse;
+            std::size_t Maillons;
         };
         std::optional<TLongue> longue;
         for (const auto& [cellule, forcee] : CasesForcees()) {
@@ -152,18 +152,18 @@ class TChercheur {
             if (!p.Contradiction) {
                 continue;
             }
-            TEtape esquisse = Esquisser(plateau_, plateau_.Cases, cellule, supposee, p, liste_);
-            if (esquisse.Chaine.size() <= kMaillonsCourts) {
-                if (auto e = Refutation(cellule, supposee, p, std::move(esquisse))) {
+            const std::size_t maillons =
+                Esquisser(plateau_, plateau_.Cases, cellule, supposee, p, liste_).Chaine.size();
+            if (maillons <= kMaillonsCourts) {
+                if (auto e = Refutation(cellule, supposee, p)) {
                     return e;
                 }
-            } else if (!longue || esquisse.Chaine.size() < longue->Esquisse.Chaine.size()) {
-                longue = TLongue{cellule, supposee, std::move(p), std::move(esquisse)};
+            } else if (!longue || maillons < longue->Maillons) {
+                longue = TLongue{cellule, supposee, std::move(p), maillons};
             }
         }
         if (longue) {
-            if (auto e = Refutation(longue->Cellule, longue->Supposee, longue->Propagation,
-                                    std::move(longue->Esquisse))) {
+            if (auto e = Refutation(longue->Cellule, longue->Supposee, longue->Propagation)) {
                 return e;
             }
         }
@@ -191,13 +191,15 @@ class TChercheur {
         return etape;
     }
 
-    // The refutation that p found, as found or checked.
+    // The refutation that p found, checked: the chain as found reads fewer
+    // marks than its links need, and so runs shorter than the one shown.
     std::optional<TEtape> Refutation(const TCellule& cellule, TMarque supposee,
-                                     const TPropagation& p, TEtape esquisse) const {
-        if (preuves_ == TPreuves::Aucune) {
-            return esquisse;
+                                     const TPropagation& p) const {
+        auto etape = Prouver(plateau_, plateau_.Cases, cellule, supposee, p, liste_);
+        if (etape && preuves_ == TPreuves::Aucune) {
+            etape->Proposition.Explication.clear();
         }
-        return Prouver(plateau_, plateau_.Cases, cellule, supposee, p, liste_);
+        return etape;
     }
 
     TMarques Vierges() const {
@@ -223,9 +225,11 @@ class TChercheur {
             if (budget <= 0) {
                 break;
             }
-            if (auto e =
-                    RefuterDeuxNiveaux(plateau_, plateau_.Cases, cellule,
-                                       forcee == kOui ? kNon : kOui, liste_, budget, preuves_)) {
+            if (auto e = RefuterDeuxNiveaux(plateau_, plateau_.Cases, cellule,
+                                            forcee == kOui ? kNon : kOui, liste_, budget)) {
+                if (preuves_ == TPreuves::Aucune) {
+                    e->Proposition.Explication.clear();
+                }
                 return e;
             }
         }

@@ -93,8 +93,10 @@ class TLecturesIndices;
 // Whether the steps are made into checked certificates with their sentences,
 // or given as found (their cell, mark, clues read and Niveau, Genre the same
 // as Niveau, no premise and no sentence): grading a puzzle needs no more, and
-// the same cells are concluded either way. Hypotheses are certified either
-// way: which chain is the shortest decides the cell.
+// the same cells are concluded either way. A hypothesis is chosen by the
+// chain its reasoning found, then certified either way (without a sentence
+// here): the grade reads the length of the chain a person is shown, and only
+// the certificate has it.
 enum class TPreuves { Certifiees, Aucune };
 
 // The same for clues known to fix that one solution, with a board that agrees

@@ -53,19 +53,20 @@ std::optional<TEtape> Prouver(const TDocGrille& noms, const TMarques& marques,
 // The same step as the reasoning found it, unchecked and without sentences:
 // its links are the conclusions the contradiction rests on, each reading only
 // the marks a clue's conclusion cannot do without (found by leaving each out
-// in turn). Grading a puzzle needs no more.
+// in turn, the others kept). Its chain, often shorter than the certificate's,
+// only ranks the refutations.
 TEtape Esquisser(const TDocGrille& noms, const TMarques& marques, const TCellule& cellule,
                  TMarque supposee, const TPropagation& p,
                  const std::vector<indices::TIndiceGrille>& liste);
 
 // Two levels deep: the mark supposed on the cell, then on another cell each
 // mark in turn; when both end in a contradiction, the step that marks the
-// first cell the other way, checked or as found (preuves). Each refutation
-// tried counts against budget.
+// first cell the other way (both cases are followed before either is made a
+// certificate). Each refutation tried counts against budget.
 std::optional<TEtape> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques& marques,
                                          const TCellule& cellule, TMarque supposee,
                                          const std::vector<indices::TIndiceGrille>& liste,
-                                         int& budget, TPreuves preuves = TPreuves::Certifiees);
+                                         int& budget);
 
 // The step that refutes the mark supposed on the cell, from the propagation
 // that followed it and the last links (certified, the contradiction last):

@@ -1,6 +1,7 @@
 // The sentences of the steps that are not hypotheses: what they rest on, why
 // in a few words when the clues say it, and the mark they give.
 #include <string>
+#include <vector>
 
 #include "solveur/Phrases.hpp"
 #include "solveur/Pourquoi.hpp"
@@ -21,6 +22,12 @@ std::string Majuscule(std::string texte) {
 std::string Expliquer(const std::string& source, const std::string& pourquoi,
                       const std::string& marque) {
     return source + " : " + (pourquoi.empty() ? marque : pourquoi + ", donc " + marque) + ".";
+}
+
+// « de l'indice 3 », « des indices 2 et 5 ».
+std::string DeIndices(const std::vector<int>& index) {
+    const std::string noms = NomIndices(index);
+    return index.size() == 1 ? "de " + noms : "des" + noms.substr(3);
 }
 
 }  // namespace
@@ -44,7 +51,7 @@ std::string PhraseEtape(const TDocGrille& doc, const TEtape& etape,
             // have found it, and its words would name a clue it does not need.
             return "Les marques du plateau suffisent : " + marque + ".";
         case TGenreEtape::Elimination:
-            return Expliquer("\u00c9limination sur les solutions de " + NomIndices(etape.Indices) +
+            return Expliquer("\u00c9limination sur les solutions " + DeIndices(etape.Indices) +
                                  (etape.Premisses.empty() ? "" : " avec les marques du plateau"),
                              "", marque);
         case TGenreEtape::Hypothese:

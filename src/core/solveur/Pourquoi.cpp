@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <optional>
+#include <variant>
 
 #include "Trouvaille.hpp"
 #include "solveur/Hypothese.hpp"
@@ -95,11 +97,28 @@ std::optional<std::string> Hall(const TDocGrille& doc, const TValeurs& vals, int
     return Enumerer(qui) + " vont avec " + Enumerer(quoi) + " dans un ordre ou un autre";
 }
 
+// A clue that says the step in so many words: « Bruno va avec Zèbre ».
+bool DitLEtape(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste,
+               const TPaire& c) {
+    if (etape.Indices.size() != 1 || !etape.Premisses.empty()) {
+        return false;
+    }
+    const auto* v =
+        std::get_if<indices::TIndiceVraiFaux>(&liste[static_cast<std::size_t>(etape.Indices[0])]);
+    if (v == nullptr || v->Relation != TRelation::Vrai) {
+        return false;
+    }
+    const indices::TElementIndice a{c.A, c.a};
+    const indices::TElementIndice b{c.B, c.b};
+    return (v->Premier == a && v->Second == b) || (v->Premier == b && v->Second == a);
+}
+
 }  // namespace
 
 std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
                      const std::vector<indices::TIndiceGrille>& liste) {
-    if (etape.Indices.empty() || !etape.Chaine.empty() || etape.Proposition.Marque != kNon) {
+    const TPaire c = PaireDe(etape.Proposition.Cellule);
+    if (etape.Indices.empty() || !etape.Chaine.empty() || DitLEtape(etape, liste, c)) {
         return "";
     }
     TMarques marques = doc.Cases;
@@ -113,7 +132,6 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
     }
     TModele modele(marques, liste, etape.Indices, kBudgetModele);
     modele.Lancer(nullptr);
-    const TPaire c = PaireDe(etape.Proposition.Cellule);
     if (modele.Depasse() || modele.Feuilles() == 0 || !modele.Lue(c.A) || !modele.Lue(c.B)) {
         return "";
     }
@@ -122,6 +140,17 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
         return std::find(elements.begin(), elements.end(), indices::TElementIndice{r, e}) !=
                elements.end();
     };
+    // An "O": the one value left to the element the clues name (the
+    // cell's first one when they name both or neither).
+    if (etape.Proposition.Marque == kOui) {
+        const bool premier = nomme(c.A, c.a) || !nomme(c.B, c.b);
+        const auto [P, x, Q, y] = premier ? std::array<int, 4>{c.A, c.a, c.B, c.b}
+                                          : std::array<int, 4>{c.B, c.b, c.A, c.a};
+        if (Valeurs(modele, marques, P, Q)[static_cast<std::size_t>(x)] != Bit(y)) {
+            return "";
+        }
+        return NomElement(doc, P, x) + " ne peut aller qu'avec " + NomElement(doc, Q, y);
+    }
     // The concluded element named by the clues: the values it can still take.
     for (const auto& [P, x, Q, y] :
          {std::array<int, 4>{c.A, c.a, c.B, c.b}, std::array<int, 4>{c.B, c.b, c.A, c.a}}) {

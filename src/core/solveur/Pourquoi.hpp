@@ -1,6 +1,6 @@
 // Why a step's clues and premises force its mark, in the few words a puzzle
 // fan follows: the elements that share some values among them (a Hall set),
-// or the values the concluded element can still take.
+// or the values the concluded element can still take, or the one it has left.
 #pragma once
 
 #include <string>
@@ -15,8 +15,10 @@ namespace amarovelis::solveur {
 // For a "N" step citing clues: « Zèbre, Panda et Girafe vont avec 8 ans,
 // 9 ans et 10 ans dans un ordre ou un autre » (the concluded element outside
 // them), « Zèbre va avec 9 ans ou 10 ans » (the concluded element itself).
-// Read from the placements that the cited clues and the premises alone
-// allow; empty when they say nothing shorter than the step.
+// For an "O" step: « Bruno ne peut aller qu'avec 9 ans ». Read from the
+// placements that the cited clues and the premises alone allow; empty when
+// they say nothing shorter than the step, or when the one clue cited says
+// the step in so many words.
 std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
                      const std::vector<indices::TIndiceGrille>& liste);
 

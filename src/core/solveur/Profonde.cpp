@@ -15,15 +15,7 @@ std::optional<TEtape> Conclure(const TDocGrille& noms, const TMarques& marques,
                                const TCellule& cellule, TMarque supposee, const TPropagation& p,
                                const TCellule& second, const TPropagation& siOui,
                                const TPropagation& siNon,
-                               const std::vector<indices::TIndiceGrille>& liste, TPreuves preuves) {
-    if (preuves == TPreuves::Aucune) {
-        std::vector<TEtape> derniers{Esquisser(noms, p.Marques, second, kOui, siOui, liste)};
-        for (TEtape& m : Esquisser(noms, p.Marques, second, kNon, siNon, liste).Chaine) {
-            derniers.push_back(std::move(m));
-        }
-        return Relier(noms, marques, cellule, supposee, p, std::move(derniers), liste,
-                      TGenreEtape::Profonde);
-    }
+                               const std::vector<indices::TIndiceGrille>& liste) {
     auto oui = Prouver(noms, p.Marques, second, kOui, siOui, liste);
     auto non = oui ? Prouver(noms, p.Marques, second, kNon, siNon, liste) : std::nullopt;
     if (!non) {
@@ -42,7 +34,7 @@ std::optional<TEtape> Conclure(const TDocGrille& noms, const TMarques& marques,
 std::optional<TEtape> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques& marques,
                                          const TCellule& cellule, TMarque supposee,
                                          const std::vector<indices::TIndiceGrille>& liste,
-                                         int& budget, TPreuves preuves) {
+                                         int& budget) {
     const TPropagation p = Supposer(noms, marques, cellule, supposee, liste);
     --budget;
     if (p.Contradiction) {
@@ -67,7 +59,7 @@ std::optional<TEtape> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques&
                     continue;
                 }
                 if (auto etape = Conclure(noms, marques, cellule, supposee, p, second, siOui, siNon,
-                                          liste, preuves)) {
+                                          liste)) {
                     return etape;
                 }
             }
