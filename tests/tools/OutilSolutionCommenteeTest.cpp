@@ -12,13 +12,14 @@
 
 namespace {
 
-// A Force 4 puzzle of the zoo theme, made by "generer" in the folder.
+// A typical Force 4 puzzle of the zoo theme (30 lines of commented
+// solution), made by "generer" in the folder.
 QString GrilleGeneree(const QTemporaryDir& dossier) {
     const QString grille = dossier.filePath(QStringLiteral("zoo.GRD"));
     const TExecution generer =
         Lancer({QStringLiteral("generer"), QStringLiteral("--force"), QStringLiteral("4"),
                 QStringLiteral("--theme"), QStringLiteral("zoo"), QStringLiteral("--graine"),
-                QStringLiteral("12"), grille});
+                QStringLiteral("2"), grille});
     EXPECT_EQ(generer.Code, 0) << generer.Erreur.toStdString();
     return grille;
 }
@@ -77,7 +78,7 @@ TEST(OutilSolutionCommentee, PdfSolutionAjouteLaPageApresLesIndices) {
     const QString page =
         Executer(QStringLiteral("pdftotext"),
                  {QStringLiteral("-f"), QStringLiteral("3"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(page.startsWith(QStringLiteral("Solution commentée : Au zoo n° 12")))
+    EXPECT_TRUE(page.startsWith(QStringLiteral("Solution commentée : Au zoo n° 2")))
         << page.toStdString();
     const QString commentee = QString::fromUtf8(
         Lancer({QStringLiteral("resoudre"), QStringLiteral("--commentee"), grille}).Sortie);
