@@ -9,6 +9,7 @@
 #include "Trouvaille.hpp"
 #include "solveur/Certificat.hpp"
 #include "solveur/Lectures.hpp"
+#include "solveur/MarquesSures.hpp"
 #include "solveur/Phrases.hpp"
 
 namespace amarovelis::solveur {
@@ -139,41 +140,8 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
 }
 
 TMarques Renforcer(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& liste) {
-    // The closure that a propagation without pairs reaches, in passes that
-    // apply the rules once and read each clue once: nothing is kept of the
-    // way there, and a clue is read again only when its zones have changed.
-    TMarques marques = plateau.Cases;
-    TLecturesIndices lectures(plateau, liste);
-    bool change = true;
-    const auto ajouter = [&](const TBilan& bilan) {
-        if (bilan.Contradiction) {
-            return false;
-        }
-        for (const TConclusion& c : bilan.Conclusions) {
-            const TMarque actuelle = Lire(marques, c.Cellule);
-            if (actuelle == c.Marque) {
-                continue;
-            }
-            if (actuelle == kOui || actuelle == kNon) {
-                return false;
-            }
-            Ecrire(marques, c.Cellule) = c.Marque;
-            change = true;
-        }
-        return true;
-    };
-    while (change) {
-        change = false;
-        if (!ajouter(ConclureRegles(plateau, marques))) {
-            return plateau.Cases;
-        }
-        for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
-            if (!ajouter(lectures.Conclure(marques, {i}, kBudgetModele))) {
-                return plateau.Cases;
-            }
-        }
-    }
-    return marques;
+    // A clash leaves the board as it is: the solver's search then finds none.
+    return MarquesSures(plateau, liste).value_or(plateau.Cases);
 }
 
 TPropagation Supposer(const TDocGrille& noms, const TMarques& marques, const TCellule& cellule,
