@@ -1,9 +1,11 @@
 // "verifier" and "indice": the window's "Vérifier la grille" and "Indice
 // suivant" on a grid file and its notebook, nothing written.
+#include <iostream>
 #include <string>
 #include <string_view>
 
 #include "Commandes.hpp"
+#include "Echappement.hpp"
 #include "ErreurSysteme.hpp"
 #include "EtapeJson.hpp"
 #include "Partie.hpp"
@@ -43,6 +45,12 @@ int SurGrille(const std::string& fichier, TReponse reponse) {
     }
 }
 
+// With --json, standard output holds only JSON objects, one a line, for a
+// program to read; how the solving ends goes to standard error.
+void SignalerFin(std::string_view message) {
+    std::cerr << EchapperLigne(message) << '\n';
+}
+
 }  // namespace
 
 int ExecuterVerifier(const std::string& fichier) {
@@ -59,6 +67,10 @@ int ExecuterIndice(const std::string& fichier, bool json) {
             const solveur::TResultatEtape r = solveur::EtapeSuivante(doc, retenus.Indices);
             if (json && r.Issue == solveur::TIssueEtape::Etape && r.Etape) {
                 return EtapeEnJson(doc, *r.Etape, retenus.Numeros) + "\n";
+            }
+            if (json) {
+                SignalerFin(r.Message);
+                return std::string();
             }
             return solveur::RapportEtape(r);
         });
@@ -83,6 +95,10 @@ int ExecuterResoudre(const std::string& fichier, bool json, bool commentee) {
                          : solveur::NomMarque(etape.Proposition.Cellule, etape.Proposition.Marque) +
                                " : " + etape.Proposition.Explication;
                 texte += "\n";
+            }
+            if (json) {
+                SignalerFin(r.Message);
+                return texte;
             }
             return texte + r.Message + "\n";
         });
