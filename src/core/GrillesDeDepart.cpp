@@ -13,12 +13,12 @@ namespace amarovelis {
 
 namespace {
 
-// Three themes, three Forces; each seed chosen among the first forty
-// for a puzzle made in a few milliseconds, since the window waits for them.
+// Three themes, three Forces; each seed chosen among the first forty for
+// the quickest puzzle of its Force, since the window waits for them.
 constexpr std::array<TGrilleDeDepart, 3> kGrilles = {{
     {"zoo", 2, 24},
     {"voyages", 4, 13},
-    {"patisserie", 6, 31},
+    {"patisserie", 6, 36},
 }};
 
 const generateur::TTheme& Theme(const TGrilleDeDepart& grille) {
