@@ -46,6 +46,35 @@ TValeurs Valeurs(const TModele* m, const TMarques& marques, int P, int Q) {
                 exclu || ailleurs || Lire(marques, c) == kNon ? 0U : Bit(v);
         }
     }
+    // One to one: a value left to one element alone is its value, and an
+    // element left one value takes it from the others.
+    for (bool change = true; change;) {
+        change = false;
+        for (int e = 1; e <= kNombreElements; ++e) {
+            const unsigned seule = vals[static_cast<std::size_t>(e)];
+            for (int f = 1; std::popcount(seule) == 1 && f <= kNombreElements; ++f) {
+                unsigned& autre = vals[static_cast<std::size_t>(f)];
+                if (f != e && (autre & seule) != 0) {
+                    autre &= ~seule;
+                    change = true;
+                }
+            }
+        }
+        for (int v = 1; v <= kNombreElements; ++v) {
+            int qui = 0;
+            int combien = 0;
+            for (int e = 1; e <= kNombreElements; ++e) {
+                if ((vals[static_cast<std::size_t>(e)] & Bit(v)) != 0) {
+                    qui = e;
+                    ++combien;
+                }
+            }
+            if (combien == 1 && vals[static_cast<std::size_t>(qui)] != Bit(v)) {
+                vals[static_cast<std::size_t>(qui)] = Bit(v);
+                change = true;
+            }
+        }
+    }
     return vals;
 }
 
@@ -135,6 +164,35 @@ std::optional<std::string> Tiers(const TDocGrille& doc, const TModele* m, const 
     return std::nullopt;
 }
 
+// Two elements whose partners in a third category cannot meet: « Histoire
+// ne peut aller qu'avec Roman ou Polar, et Conte qu'avec Victor ou Rémi »
+// (for elements of two other categories, the partners in a third).
+std::optional<std::string> Disjoints(const TDocGrille& doc, const TModele* m,
+                                     const TMarques& marques, int P, int x, int Q, int y) {
+    std::optional<std::string> court;
+    for (int M = 1; M <= kNombreRubriques; ++M) {
+        if (M == P || M == Q) {
+            continue;
+        }
+        const unsigned dex = Valeurs(m, marques, P, M)[static_cast<std::size_t>(x)];
+        const unsigned dey = Valeurs(m, marques, Q, M)[static_cast<std::size_t>(y)];
+        if (dex == 0 || dey == 0 || (dex & dey) != 0) {
+            continue;
+        }
+        const auto pour = [&](unsigned ens) {
+            return std::popcount(ens) == 1 ? " va avec " + Noms(doc, M, ens).front()
+                                           : " ne peut aller qu'avec " + Ou(Noms(doc, M, ens));
+        };
+        std::string texte = NomElement(doc, P, x) + pour(dex) + ", et " + NomElement(doc, Q, y) +
+                            (std::popcount(dey) == 1 ? " avec " + Noms(doc, M, dey).front()
+                                                     : " qu'avec " + Ou(Noms(doc, M, dey)));
+        if (!court || texte.size() < court->size()) {
+            court = std::move(texte);
+        }
+    }
+    return court;
+}
+
 // A clue that says the step in so many words: « Bruno va avec Zèbre ».
 bool DitLEtape(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste,
                const TPaire& c) {
@@ -212,7 +270,8 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
     std::optional<std::string> court;
     for (const auto& [P, x, Q, y] : sens) {
         for (auto h : {Hall(doc, Valeurs(modele, marques, P, Q), P, x, Q, y),
-                       Tiers(doc, modele, marques, P, x, Q, y)}) {
+                       Tiers(doc, modele, marques, P, x, Q, y),
+                       Disjoints(doc, modele, marques, P, x, Q, y)}) {
             if (h && (!court || h->size() < court->size())) {
                 court = std::move(h);
             }
