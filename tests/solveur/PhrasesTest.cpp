@@ -103,6 +103,15 @@ TEST(Phrases, ChaqueGenreDitPourquoi) {
          {},
          "D'après les marques du plateau : Bruno ne peut aller qu'avec Zèbre ou Chat, et ni "
          "Zèbre ni Chat ne va avec Vert, donc Bruno ne va pas avec Vert."},
+        {"indice : un \"N\" que l'indice dit tel quel",
+         Etape(TGenreEtape::Indice, CelluleDe(1, 1, 2, 1), kNon, {0}),
+         {Faux(1, 1, 2, 1)},
+         "L'indice 1 : Bruno ne va pas avec Zèbre."},
+        {"deductions : rien de plus court que la supposition",
+         Etape(TGenreEtape::Deduction, CelluleDe(1, 1, 3, 1), kNon, {}),
+         {},
+         "D'après les marques du plateau : Bruno avec Vert les contredirait, donc Bruno ne va "
+         "pas avec Vert."},
         {"deductions : deux éléments qui se partagent deux valeurs",
          Etape(TGenreEtape::Deduction, CelluleDe(1, 3, 2, 1), kNon, {}, paire),
          {},

@@ -193,7 +193,8 @@ std::optional<std::string> Disjoints(const TDocGrille& doc, const TModele* m,
     return court;
 }
 
-// A clue that says the step in so many words: « Bruno va avec Zèbre ».
+// A clue that says the step in so many words: « Bruno va avec Zèbre », « Bruno
+// ne va pas avec Zèbre ».
 bool DitLEtape(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste,
                const TPaire& c) {
     if (etape.Indices.size() != 1 || !etape.Premisses.empty()) {
@@ -201,12 +202,22 @@ bool DitLEtape(const TEtape& etape, const std::vector<indices::TIndiceGrille>& l
     }
     const auto* v =
         std::get_if<indices::TIndiceVraiFaux>(&liste[static_cast<std::size_t>(etape.Indices[0])]);
-    if (v == nullptr || v->Relation != TRelation::Vrai) {
+    const TRelation dite = etape.Proposition.Marque == kOui ? TRelation::Vrai : TRelation::Faux;
+    if (v == nullptr || v->Relation != dite) {
         return false;
     }
     const indices::TElementIndice a{c.A, c.a};
     const indices::TElementIndice b{c.B, c.b};
     return (v->Premier == a && v->Second == b) || (v->Premier == b && v->Second == a);
+}
+
+// With nothing shorter to say: the other mark goes against what the step
+// reads. « Victor avec Conte le contredirait », « … les contredirait ».
+std::string Contredirait(const TDocGrille& doc, const TEtape& etape) {
+    const TPaire c = PaireDe(etape.Proposition.Cellule);
+    const bool pluriel = etape.Indices.size() != 1;
+    return NomElement(doc, c.A, c.a) + (etape.Proposition.Marque == kOui ? " sans " : " avec ") +
+           NomElement(doc, c.B, c.b) + (pluriel ? " les contredirait" : " le contredirait");
 }
 
 }  // namespace
@@ -256,7 +267,7 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
                 return NomElement(doc, P, x) + " ne peut aller qu'avec " + NomElement(doc, Q, y);
             }
         }
-        return "";
+        return Contredirait(doc, etape);
     }
     // The concluded element named by the clues: the values it can still take.
     for (const auto& [P, x, Q, y] : sens) {
@@ -277,7 +288,7 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
             }
         }
     }
-    return court.value_or("");
+    return court.value_or(Contredirait(doc, etape));
 }
 
 }  // namespace amarovelis::solveur
