@@ -6,7 +6,8 @@
 # generator's dialog with the grid it makes; then the "Ou bien" assistant and
 # the solving windows on a copy of the zoo whose notebook amarovelis-grd
 # (beside the program's build folder) fills, and the commented solution of a
-# puzzle it generates. Run it after a change of the
+# puzzle it generates with one of its hypotheses in "Indice suivant". Run it
+# after a change of the
 # windows, then look at the pictures before committing them.
 # CAPTURES_RESOLUTION_SEULE=1 takes only the last part's pictures.
 #
@@ -392,5 +393,28 @@ X windowsize --sync "$DIALOGUE" 820 600
 X key alt+s
 sleep 0.5
 Capturer "$DIALOGUE" solution-commentee.png
+FermerAssistant
+kill "$PID_APP"
+PID_APP=""
+
+# A hypothesis's chain whole in "Indice suivant": the same puzzle, its steps
+# played on a copy up to its first hypothesis, then Ctrl+I.
+CHAINE="$HOME/Documents/amarovelis/zoo-hypothese.GRD"
+cp "$COMMENTEE" "$CHAINE"
+cp "$COMMENTEE.indices" "$CHAINE.indices"
+while ETAPE=$("$GRD" indice --json "$CHAINE" 2>/dev/null) && [[ -n $ETAPE ]]; do
+    COUP=$(python3 -c 'import json, sys
+e = json.loads(sys.argv[1])
+if e["genre"] != "hypothese":
+    print("oui" if e["marque"] == "O" else "non", "Z%d" % e["zone"], e["ligne"], e["colonne"], sep="\t")' "$ETAPE")
+    [[ -n $COUP ]] || break
+    printf '%s\n' "$COUP" | "$GRD" play "$CHAINE" >/dev/null
+done
+TITRE_ATTENDU="Amarovelis - Au zoo n° 5 - Force : 6" Demarrer "$CHAINE"
+X windowfocus --sync "$PRINCIPALE"
+X key ctrl+i
+Attendre "Indice suivant"
+DIALOGUE=$FENETRE
+Capturer "$DIALOGUE" indice-hypothese.png
 FermerAssistant
 echo "Pictures in $SORTIE"

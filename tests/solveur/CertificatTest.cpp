@@ -12,9 +12,11 @@
 
 #include "DocGrille.hpp"
 #include "Enigmes.hpp"
+#include "Marquage.hpp"
 #include "generateur/Generateur.hpp"
 #include "generateur/Themes.hpp"
 #include "solveur/Etapes.hpp"
+#include "solveur/Resolution.hpp"
 #include "solveur/Solveur.hpp"
 #include "solveur/VerifierEtape.hpp"
 
@@ -135,6 +137,28 @@ TEST(Certificats, LesGrillesGenereesDeChaqueForce) {
                 return;
             }
         }
+    }
+}
+
+// Force 7 puzzles whose simplest reasoning drew chains of 30 to 50 links:
+// each refutation is now one whose chain reads at most 8 links, drawn level
+// by level or found on another cell, and still checks.
+TEST(Certificats, DesChainesCourtesQuandIlEnExiste) {
+    const generateur::TTheme& zoo = *generateur::ThemeNomme("zoo");
+    for (const std::uint64_t graine : {2U, 3U, 5U}) {
+        const generateur::TGrilleGeneree grille = generateur::Generer(zoo, 7, graine);
+        TDocGrille doc = grille.Document;
+        const auto resolution = solveur::Resoudre(doc, grille.Indices, TRegles{true, true, true});
+        ASSERT_EQ(resolution.Fin, solveur::TIssueEtape::Resolu);
+        int hypotheses = 0;
+        for (const TEtape& etape : resolution.Etapes) {
+            if (!etape.Chaine.empty()) {
+                ++hypotheses;
+                EXPECT_LE(etape.Chaine.size(), 8U) << etape.Proposition.Explication;
+                EXPECT_TRUE(solveur::VerifierEtape(etape, grille.Indices));
+            }
+        }
+        EXPECT_GT(hypotheses, 0) << "graine " << graine;
     }
 }
 

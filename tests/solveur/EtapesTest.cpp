@@ -175,8 +175,7 @@ TEST(Etapes, LesEnigmesDifficilesDemandentDeuxIndicesOuUneHypothese) {
             const std::string& texte = etape.Proposition.Explication;
             if (etape.Genre == TGenreEtape::Hypothese) {
                 EXPECT_EQ(texte.rfind("Si ", 0), 0u) << texte;
-                EXPECT_NE(texte.find(" : "), std::string::npos) << texte;
-                EXPECT_NE(texte.find("contradiction"), std::string::npos) << texte;
+                EXPECT_NE(texte.find(" contredit"), std::string::npos) << texte;
                 EXPECT_NE(texte.find(". Donc "), std::string::npos) << texte;
             }
             if (etape.Genre == TGenreEtape::DeuxIndices) {

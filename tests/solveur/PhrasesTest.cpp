@@ -55,6 +55,16 @@ TEST(Phrases, ChaqueGenreDitPourquoi) {
     const std::vector<solveur::TPremisse> chat = {{CelluleDe(1, 3, 2, 2), kNon},
                                                   {CelluleDe(1, 4, 2, 2), kNon},
                                                   {CelluleDe(1, 5, 2, 2), kNon}};
+    // Bruno's animal is Zèbre or Chat, neither of them Vert; Chloé's too.
+    std::vector<solveur::TPremisse> brunoVert;
+    std::vector<solveur::TPremisse> paire;
+    for (int animal = 3; animal <= 5; ++animal) {
+        brunoVert.push_back({CelluleDe(1, 1, 2, animal), kNon});
+        paire.push_back({CelluleDe(1, 1, 2, animal), kNon});
+        paire.push_back({CelluleDe(1, 2, 2, animal), kNon});
+    }
+    brunoVert.push_back({CelluleDe(2, 1, 3, 1), kNon});
+    brunoVert.push_back({CelluleDe(2, 2, 3, 1), kNon});
     const std::vector<TCasPhrase> cas = {
         {"indice : les valeurs qui restent à l'élément",
          Etape(TGenreEtape::Indice, CelluleDe(1, 1, 2, 3), kNon, {0}),
@@ -88,10 +98,25 @@ TEST(Phrases, ChaqueGenreDitPourquoi) {
          {OuBien(2, 3, 1, 1, 1, 2), OuBien(2, 2, 1, 1, 1, 2)},
          "Les indices 1 et 2 ensemble : Bruno va avec Chat ou Chien, donc Bruno ne va pas avec "
          "Zèbre."},
-        {"deductions",
-         Etape(TGenreEtape::Deduction, CelluleDe(1, 1, 3, 1), kNon, {}, chat),
+        {"deductions : par une troisième rubrique",
+         Etape(TGenreEtape::Deduction, CelluleDe(1, 1, 3, 1), kNon, {}, brunoVert),
          {},
-         "Les marques du plateau suffisent : Bruno ne va pas avec Vert."},
+         "D'après les marques du plateau : Bruno ne peut aller qu'avec Zèbre ou Chat, et ni "
+         "Zèbre ni Chat ne va avec Vert, donc Bruno ne va pas avec Vert."},
+        {"indice : un \"N\" que l'indice dit tel quel",
+         Etape(TGenreEtape::Indice, CelluleDe(1, 1, 2, 1), kNon, {0}),
+         {Faux(1, 1, 2, 1)},
+         "L'indice 1 : Bruno ne va pas avec Zèbre."},
+        {"deductions : rien de plus court que la supposition",
+         Etape(TGenreEtape::Deduction, CelluleDe(1, 1, 3, 1), kNon, {}),
+         {},
+         "D'après les marques du plateau : Bruno avec Vert les contredirait, donc Bruno ne va "
+         "pas avec Vert."},
+        {"deductions : deux éléments qui se partagent deux valeurs",
+         Etape(TGenreEtape::Deduction, CelluleDe(1, 3, 2, 1), kNon, {}, paire),
+         {},
+         "D'après les marques du plateau : Bruno et Chloé vont avec Zèbre et Chat dans un ordre "
+         "ou un autre, donc Denis ne va pas avec Zèbre."},
     };
     const TDocGrille doc = GrilleNommee();
     for (const TCasPhrase& c : cas) {
@@ -108,7 +133,20 @@ TEST(Phrases, RegleEtHypothese) {
     const auto r = solveur::EtapeSuivante(doc, {});
     ASSERT_EQ(r.Issue, solveur::TIssueEtape::Etape);
     EXPECT_EQ(r.Etape->Proposition.Explication,
-              "Règle A : Bruno ne va avec aucun autre élément d'Âge, donc Bruno va avec 11.");
+              "Règle A : Bruno ne va avec aucun autre âge, donc Bruno va avec 11.");
+    // A feminine noun; a name no noun is known for, elided.
+    TDocGrille couleurs = GrilleNommee();
+    for (int couleur = 1; couleur <= 4; ++couleur) {
+        Poser(couleurs, CelluleDe(1, 1, 3, couleur), kNon);
+    }
+    const auto f = solveur::EtapeSuivante(couleurs, {});
+    ASSERT_EQ(f.Issue, solveur::TIssueEtape::Etape);
+    EXPECT_EQ(f.Etape->Proposition.Explication,
+              "Règle A : Bruno ne va avec aucune autre couleur, donc Bruno va avec Blanc.");
+    couleurs.Rubrique(3) = std::string("Habitat");
+    EXPECT_EQ(solveur::EtapeSuivante(couleurs, {}).Etape->Proposition.Explication,
+              "Règle A : Bruno ne va avec aucun autre élément d'Habitat, donc Bruno va avec "
+              "Blanc.");
 
     // Supposing Bruno with Zèbre, rule B takes Chat from him, which clue 1
     // gives him.
@@ -122,8 +160,8 @@ TEST(Phrases, RegleEtHypothese) {
     h.Chaine = {b, fin};
     EXPECT_TRUE(solveur::VerifierEtape(h, liste));
     EXPECT_EQ(solveur::PhraseEtape(GrilleNommee(), h, liste),
-              "Si Bruno allait avec Zèbre : la règle B ⇒ Bruno ne va pas avec Chat ; "
-              "contradiction avec l'indice 1. Donc Bruno ne va pas avec Zèbre.");
+              "Si Bruno allait avec Zèbre : par la règle B, Bruno n'irait pas avec Chat, ce qui "
+              "contredit l'indice 1. Donc Bruno ne va pas avec Zèbre.");
 }
 
 TEST(Phrases, HypotheseADeuxNiveauxEtElimination) {
@@ -147,9 +185,9 @@ TEST(Phrases, HypotheseADeuxNiveauxEtElimination) {
     EXPECT_TRUE(solveur::VerifierEtape(h, liste));
     const TDocGrille doc = GrilleNommee();
     EXPECT_EQ(solveur::PhraseEtape(doc, h, liste),
-              "Si Bruno allait avec Zèbre : (si Bruno allait avec Vert : contradiction avec "
-              "l'indice 2, donc Bruno ne va pas avec Vert) ; l'indice 1 ⇒ Bruno va avec Bleu ; "
-              "contradiction avec l'indice 3. Donc Bruno ne va pas avec Zèbre.");
+              "Si Bruno allait avec Zèbre : (si de plus Bruno allait avec Vert, l'indice 2 serait "
+              "contredit ; donc Bruno n'irait pas avec Vert) ; par l'indice 1, Bruno irait avec "
+              "Bleu, ce qui contredit l'indice 3. Donc Bruno ne va pas avec Zèbre.");
 
     const std::vector<TCasPhrase> eliminations = {
         {"une seule", Etape(TGenreEtape::Elimination, bleu, kNon, {1}), liste,

@@ -18,7 +18,6 @@
 #include "generateur/Tirage.hpp"
 #include "indices/Phrase.hpp"
 #include "solveur/Etapes.hpp"
-#include "solveur/Hypothese.hpp"
 #include "solveur/Resolution.hpp"
 
 namespace amarovelis::generateur {
@@ -44,21 +43,12 @@ std::optional<TNote> Noter(const TDocGrille& vierge,
     regles.BarrerLigneColonne = true;
     regles.ReporterNonZones = true;
     TNote note;
-    // The board before the step, for the hypotheses' certificates.
-    TDocGrille avant = vierge;
     const solveur::TResolution resolution = solveur::Resoudre(
         doc, indices, regles, solution,
         [&](const solveur::TEtape& etape) {
-            // Found without certificates, a hypothesis comes as its reasoning
-            // sketched it; its length is that of the chain a person reads.
-            std::optional<solveur::TEtape> prouvee;
-            if (etape.Niveau == solveur::TGenreEtape::Hypothese) {
-                const TMarque supposee = etape.Proposition.Marque == kOui ? kNon : kOui;
-                prouvee = solveur::Refuter(avant, avant.Cases, etape.Proposition.Cellule, supposee,
-                                           indices);
-            }
-            AjouterEtape(note, prouvee ? *prouvee : etape);
-            avant = doc;
+            // A hypothesis comes certified even without proofs: its chain is
+            // the one a person reads.
+            AjouterEtape(note, etape);
             return ForceDeNote(note) <= force && !inutile();
         },
         &partages, solveur::TPreuves::Aucune);

@@ -87,9 +87,23 @@ void Classer(TEtape& etape) {
     }
 }
 
+// The latest drawn first, the board's marks (never drawn) last.
+void Ordonner(std::vector<TPremisse>& premisses, const std::vector<TCellule>& tirees) {
+    if (tirees.empty()) {
+        return;
+    }
+    const auto rang = [&](const TPremisse& p) {
+        const auto it = std::find(tirees.begin(), tirees.end(), p.Cellule);
+        return it == tirees.end() ? -1L : static_cast<long>(it - tirees.begin());
+    };
+    std::stable_sort(premisses.begin(), premisses.end(),
+                     [&](const TPremisse& a, const TPremisse& b) { return rang(a) > rang(b); });
+}
+
 std::optional<TEtape> Etablir(const TMarques& marques, TEtape etape,
                               const std::vector<TCellule>& nommees, unsigned rubriques,
-                              const std::vector<indices::TIndiceGrille>& liste) {
+                              const std::vector<indices::TIndiceGrille>& liste,
+                              const std::vector<TCellule>& tirees) {
     std::sort(etape.Indices.begin(), etape.Indices.end());
     etape.Indices.erase(std::unique(etape.Indices.begin(), etape.Indices.end()),
                         etape.Indices.end());
@@ -109,6 +123,7 @@ std::optional<TEtape> Etablir(const TMarques& marques, TEtape etape,
     for (const auto& essai : {lues, MarquesEntre(marques, rubriques), MarquesEntre(marques, ~0U)}) {
         etape.Premisses = essai;
         if (VerifierMaillon(etape, liste)) {
+            Ordonner(etape.Premisses, tirees);
             Retrancher(etape, &TEtape::Indices, liste);
             Retrancher(etape, &TEtape::Premisses, liste);
             Classer(etape);
@@ -125,7 +140,7 @@ std::optional<TEtape> Etablir(const TMarques& marques, TEtape etape,
 
 std::optional<TEtape> Certifier(const TMarques& marques, const TConclusion& conclusion,
                                 const std::vector<indices::TIndiceGrille>& liste,
-                                bool contradiction) {
+                                bool contradiction, const std::vector<TCellule>& tirees) {
     TEtape etape;
     etape.Genre = conclusion.Genre;
     etape.Regle = conclusion.Regle;
@@ -135,19 +150,20 @@ std::optional<TEtape> Certifier(const TMarques& marques, const TConclusion& conc
     etape.Indices = conclusion.Indices;
     etape.Contradiction = contradiction;
     return Etablir(marques, std::move(etape), conclusion.Premisses,
-                   contradiction ? 0U : RubriquesCase(conclusion.Cellule), liste);
+                   contradiction ? 0U : RubriquesCase(conclusion.Cellule), liste, tirees);
 }
 
 std::optional<TEtape> CertifierContradiction(const TMarques& marques,
                                              const TContradiction& contradiction,
-                                             const std::vector<indices::TIndiceGrille>& liste) {
+                                             const std::vector<indices::TIndiceGrille>& liste,
+                                             const std::vector<TCellule>& tirees) {
     TEtape etape;
     etape.Genre = contradiction.Indices.empty() ? TGenreEtape::Regle : TGenreEtape::IndicePlateau;
     etape.Regle = contradiction.Regle;
     etape.Proposition.Explication = contradiction.Texte;
     etape.Indices = contradiction.Indices;
     etape.Contradiction = true;
-    return Etablir(marques, std::move(etape), contradiction.Premisses, 0U, liste);
+    return Etablir(marques, std::move(etape), contradiction.Premisses, 0U, liste, tirees);
 }
 
 }  // namespace amarovelis::solveur

@@ -127,9 +127,15 @@ std::optional<TEtape> Chainer(const TDocGrille& noms, const TMarques& marques,
                               const TCellule& cellule, TMarque supposee, const TPropagation& p,
                               std::vector<TEtape> derniers,
                               const std::vector<indices::TIndiceGrille>& liste, TGenreEtape genre) {
+    std::vector<TCellule> tirees;
+    for (const TConclusion& c : p.Chaine) {
+        tirees.push_back(c.Cellule);
+    }
     auto etape =
-        Assembler(marques, cellule, supposee, p, std::move(derniers), genre,
-                  [&](std::size_t k) { return Certifier(p.Avant[k], p.Chaine[k], liste); });
+        Assembler(marques, cellule, supposee, p, std::move(derniers), genre, [&](std::size_t k) {
+            return Certifier(p.Avant[k], p.Chaine[k], liste, false,
+                             {tirees.begin(), tirees.begin() + static_cast<long>(k)});
+        });
     if (!etape || !VerifierEtape(*etape, liste)) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "Etapes.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,8 @@ constexpr long kBudgetSeul = kBudgetModele + 1;
 
 // The longest chain a hypothesis is given with while a shorter one exists.
 constexpr std::size_t kMaillonsCourts = 8;
+// The refutations made certificates before the shortest chain is taken.
+constexpr std::size_t kEssais = 3;
 
 // The search in order of difficulty; each candidate must agree with every
 // solution and make a certificate that checks before it is proposed.
@@ -135,37 +138,8 @@ class TChercheur {
                 return e;
             }
         }
-        // Only the cells that every solution marks alike can be refuted; a
-        // short chain first. The chains are compared as the reasoning found
-        // them, with or without proofs alike; only the one chosen is made a
-        // certificate.
-        struct TLongue {
-            TCellule Cellule;
-            TMarque Supposee;
-            TPropagation Propagation;
-            std::size_t Maillons;
-        };
-        std::optional<TLongue> longue;
-        for (const auto& [cellule, forcee] : CasesForcees()) {
-            const TMarque supposee = forcee == kOui ? kNon : kOui;
-            TPropagation p = Supposer(plateau_, plateau_.Cases, cellule, supposee, liste_);
-            if (!p.Contradiction) {
-                continue;
-            }
-            const std::size_t maillons =
-                Esquisser(plateau_, plateau_.Cases, cellule, supposee, p, liste_).Chaine.size();
-            if (maillons <= kMaillonsCourts) {
-                if (auto e = Refutation(cellule, supposee, p)) {
-                    return e;
-                }
-            } else if (!longue || maillons < longue->Maillons) {
-                longue = TLongue{cellule, supposee, std::move(p), maillons};
-            }
-        }
-        if (longue) {
-            if (auto e = Refutation(longue->Cellule, longue->Supposee, longue->Propagation)) {
-                return e;
-            }
+        if (auto e = Supposition()) {
+            return e;
         }
         return Approfondir();
     }
@@ -200,6 +174,89 @@ class TChercheur {
             etape->Proposition.Explication.clear();
         }
         return etape;
+    }
+
+    // A hypothesis one level deep. Only the cells that every solution marks
+    // alike can be refuted. In board order, a refutation whose reasoning
+    // found a short chain is made a certificate, drawn level by level first
+    // (its chain is then often shorter); the first whose certified chain is
+    // short is the step. A certified chain can read more than the reasoning
+    // did and run longer: after a few, the shortest of them; with none, the
+    // refutations whose reasoning found a long chain, the shortest first.
+    std::optional<TEtape> Supposition() const {
+        struct TCandidat {
+            TCellule Cellule;
+            TMarque Supposee;
+            TPropagation Propagation;
+            std::size_t Maillons;
+        };
+        std::optional<TEtape> courte;
+        std::optional<TCandidat> laquelle;
+        std::size_t essais = 0;
+        // The chain the simplest reasoning drew, when it found it short, and
+        // the one drawn level by level when that is not; true when the chain
+        // kept is short enough to be the step.
+        const auto essayer = [&](const TCandidat& c) {
+            ++essais;
+            const auto garder = [&](std::optional<TEtape> e) {
+                if (e && (!courte || e->Chaine.size() < courte->Chaine.size())) {
+                    courte = std::move(e);
+                    laquelle = c;
+                }
+                return courte && courte->Chaine.size() <= kMaillonsCourts;
+            };
+            if (c.Maillons <= kMaillonsCourts &&
+                garder(Refutation(c.Cellule, c.Supposee, c.Propagation))) {
+                return true;
+            }
+            const TPropagation niveaux =
+                SupposerParNiveaux(plateau_, plateau_.Cases, c.Cellule, c.Supposee, liste_, false);
+            if (niveaux.Contradiction && garder(Refutation(c.Cellule, c.Supposee, niveaux))) {
+                return true;
+            }
+            return c.Maillons > kMaillonsCourts && !courte &&
+                   garder(Refutation(c.Cellule, c.Supposee, c.Propagation));
+        };
+        const auto assez = [&] { return courte && essais >= kEssais; };
+        std::vector<TCandidat> longs;
+        for (const auto& [cellule, forcee] : CasesForcees()) {
+            if (assez()) {
+                break;
+            }
+            const TMarque supposee = forcee == kOui ? kNon : kOui;
+            TPropagation p = Supposer(plateau_, plateau_.Cases, cellule, supposee, liste_);
+            if (!p.Contradiction) {
+                continue;
+            }
+            const std::size_t maillons =
+                Esquisser(plateau_, plateau_.Cases, cellule, supposee, p, liste_).Chaine.size();
+            TCandidat c{cellule, supposee, std::move(p), maillons};
+            if (maillons > kMaillonsCourts) {
+                longs.push_back(std::move(c));
+            } else if (essayer(c)) {
+                return courte;
+            }
+        }
+        std::stable_sort(longs.begin(), longs.end(), [](const TCandidat& a, const TCandidat& b) {
+            return a.Maillons < b.Maillons;
+        });
+        for (std::size_t k = 0; k < longs.size() && !assez(); ++k) {
+            if (essayer(longs[k])) {
+                return courte;
+            }
+        }
+        if (laquelle) {
+            // Pairs of clues at every level: dearer, and sometimes far shorter.
+            const TPropagation p = SupposerParNiveaux(plateau_, plateau_.Cases, laquelle->Cellule,
+                                                      laquelle->Supposee, liste_, true);
+            if (p.Contradiction) {
+                auto e = Refutation(laquelle->Cellule, laquelle->Supposee, p);
+                if (e && e->Chaine.size() < courte->Chaine.size()) {
+                    return e;
+                }
+            }
+        }
+        return courte;
     }
 
     TMarques Vierges() const {

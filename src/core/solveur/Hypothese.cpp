@@ -139,6 +139,60 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
     return p;
 }
 
+TPropagation PropagerParNiveaux(const TDocGrille& noms, const TMarques& depart,
+                                const std::vector<indices::TIndiceGrille>& liste, bool paires) {
+    TPropagation p;
+    p.Marques = depart;
+    const auto lues = PairesDIndices(liste);
+    TLecturesIndices lectures(noms, liste);
+    for (bool encore = true; encore && !p.Contradiction;) {
+        // Every reasoning reads the marks of the level before, so that a
+        // conclusion is drawn at the first level its premises allow.
+        const TMarques niveau = p.Marques;
+        ++p.Niveaux;
+        std::vector<TBilan> bilans{ConclureRegles(noms, niveau)};
+        for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
+            bilans.push_back(lectures.Conclure(niveau, {i}, kBudgetModele));
+        }
+        bilans.push_back({ConclureDeductions(noms, niveau), std::nullopt});
+        // Pairs of clues, harder to follow and to check, only where nothing
+        // simpler draws a mark, unless asked for at every level.
+        const bool simples = std::any_of(bilans.begin(), bilans.end(), [](const TBilan& b) {
+            return b.Contradiction || !b.Conclusions.empty();
+        });
+        for (std::size_t k = 0; (paires || !simples) && k < lues.size(); ++k) {
+            bilans.push_back(lectures.Conclure(niveau, lues[k], kBudgetPaire));
+        }
+        encore = false;
+        for (const TBilan& bilan : bilans) {
+            if (bilan.Contradiction) {
+                p.Contradiction = bilan.Contradiction;
+                p.Marques = niveau;
+                return p;
+            }
+        }
+        for (const TBilan& bilan : bilans) {
+            const std::size_t avant = p.Chaine.size();
+            encore = Appliquer(noms, bilan.Conclusions, p) || encore;
+            for (std::size_t k = avant; k < p.Avant.size(); ++k) {
+                p.Avant[k] = niveau;
+            }
+            if (p.Contradiction) {
+                return p;
+            }
+        }
+    }
+    return p;
+}
+
+TPropagation SupposerParNiveaux(const TDocGrille& noms, const TMarques& marques,
+                                const TCellule& cellule, TMarque supposee,
+                                const std::vector<indices::TIndiceGrille>& liste, bool paires) {
+    TMarques depart = marques;
+    Ecrire(depart, cellule) = supposee;
+    return PropagerParNiveaux(noms, depart, liste, paires);
+}
+
 TMarques Renforcer(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& liste) {
     // A clash leaves the board as it is: the solver's search then finds none.
     return MarquesSures(plateau, liste).value_or(plateau.Cases);
@@ -164,7 +218,11 @@ std::optional<TEtape> Refuter(const TDocGrille& noms, const TMarques& marques,
 std::optional<TEtape> Prouver(const TDocGrille& noms, const TMarques& marques,
                               const TCellule& cellule, TMarque supposee, const TPropagation& p,
                               const std::vector<indices::TIndiceGrille>& liste) {
-    auto fin = CertifierContradiction(p.Marques, *p.Contradiction, liste);
+    std::vector<TCellule> tirees;
+    for (const TConclusion& c : p.Chaine) {
+        tirees.push_back(c.Cellule);
+    }
+    auto fin = CertifierContradiction(p.Marques, *p.Contradiction, liste, tirees);
     if (!fin) {
         return std::nullopt;
     }

@@ -21,12 +21,25 @@ struct TPropagation {
     std::vector<TMarques> Avant;
     std::optional<TContradiction> Contradiction;
     TMarques Marques{};
+    // Drawn level by level: the levels drawn before the contradiction.
+    int Niveaux = 0;
 };
 
 // Simple reasoning is the rules and single clues only; the full one adds the
 // deductions and pairs of clues.
 TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
                       const std::vector<indices::TIndiceGrille>& liste, bool complete = true);
+
+// The same breadth-first: each level draws everything that the rules, the
+// single clues and the deductions conclude from the marks of the level
+// before, and the pairs of clues too when paires is set or when nothing else
+// draws a mark; until a contradiction or nothing new. Its chains are shallow:
+// a conclusion comes at the first level its premises allow.
+TPropagation PropagerParNiveaux(const TDocGrille& noms, const TMarques& depart,
+                                const std::vector<indices::TIndiceGrille>& liste, bool paires);
+TPropagation SupposerParNiveaux(const TDocGrille& noms, const TMarques& marques,
+                                const TCellule& cellule, TMarque supposee,
+                                const std::vector<indices::TIndiceGrille>& liste, bool paires);
 
 // The board with what the rules and single clues conclude, so that the
 // solver's search starts from fewer candidates; the board itself when that

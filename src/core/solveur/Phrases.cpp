@@ -23,6 +23,12 @@ std::string PhraseSupposee(const TDocGrille& doc, const TCellule& cellule, TMarq
            (marque == kOui ? " allait avec " : " n'allait pas avec ") + NomElement(doc, p.B, p.b);
 }
 
+std::string PhraseConditionnelle(const TDocGrille& doc, const TCellule& cellule, TMarque marque) {
+    const TPaire p = PaireDe(cellule);
+    return NomElement(doc, p.A, p.a) + (marque == kOui ? " irait avec " : " n'irait pas avec ") +
+           NomElement(doc, p.B, p.b);
+}
+
 std::string NomCoup(const TDocGrille& doc, const TCellule& cellule, TMarque marque) {
     const TPaire p = PaireDe(cellule);
     return NomElement(doc, p.A, p.a) + " \u2021 " + NomElement(doc, p.B, p.b) + " = " +
@@ -69,41 +75,78 @@ std::string NomIndices(const std::vector<int>& index) {
 
 namespace {
 
-// What a link rests on, as a chain names it.
-std::string Source(const TEtape& maillon) {
+// What a link rests on, as a chain names it: « par la règle B », « par
+// l'indice 3 », « par recoupement » for the board's marks alone.
+std::string Par(const TEtape& maillon) {
+    if (maillon.Regle != 0) {
+        return std::string("par la r\u00e8gle ") + maillon.Regle;
+    }
+    if (!maillon.Indices.empty()) {
+        return "par " + NomIndices(maillon.Indices);
+    }
+    return "par recoupement";
+}
+
+// What the contradiction goes against: « l'indice 5 », « la règle A »; empty
+// for the board's marks alone.
+std::string Contredit(const TEtape& maillon) {
     if (maillon.Regle != 0) {
         return std::string("la r\u00e8gle ") + maillon.Regle;
     }
     if (!maillon.Indices.empty()) {
         return NomIndices(maillon.Indices);
     }
-    return "les d\u00e9ductions";
+    return "";
 }
 
 std::string Supposition(const TDocGrille& doc, const TEtape& etape, bool dedans);
 
 std::string Maillon(const TDocGrille& doc, const TEtape& m) {
     if (m.Contradiction) {
-        return "contradiction avec " + Source(m);
+        const std::string contre = Contredit(m);
+        return contre.empty() ? "ce qui est impossible" : "ce qui contredit " + contre;
     }
     if (!m.Chaine.empty()) {
         return "(" + Supposition(doc, m, true) + ")";
     }
-    return Source(m) + " \u21D2 " + PhraseCase(doc, m.Proposition.Cellule, m.Proposition.Marque);
+    return Par(m) + ", " + PhraseConditionnelle(doc, m.Proposition.Cellule, m.Proposition.Marque);
 }
 
+// « Si Bruno allait avec Zèbre : par la règle B, Bruno n'irait pas avec Chat,
+// ce qui contredit l'indice 1. Donc Bruno ne va pas avec Zèbre »; inside a
+// hypothesis, « si de plus … ; donc Bruno n'irait pas avec Vert ».
 std::string Supposition(const TDocGrille& doc, const TEtape& etape, bool dedans) {
     const TMarque supposee = etape.Proposition.Marque == kOui ? kNon : kOui;
     std::string texte = PhraseSupposee(doc, etape.Proposition.Cellule, supposee);
     if (dedans) {
-        texte[0] = 's';
+        texte = "si de plus" + texte.substr(2);
     }
-    texte += " : ";
+    const TEtape* fin = nullptr;
+    std::string liens;
     for (const TEtape& m : etape.Chaine) {
-        texte += Maillon(doc, m) + (m.Contradiction ? "" : " ; ");
+        if (m.Contradiction) {
+            fin = &m;
+        } else {
+            liens += (liens.empty() ? "" : " ; ") + Maillon(doc, m);
+        }
     }
-    return texte + (dedans ? ", donc " : ". Donc ") +
-           PhraseCase(doc, etape.Proposition.Cellule, etape.Proposition.Marque);
+    if (liens.empty()) {
+        // Nothing drawn: the supposed mark goes against the clue itself.
+        const std::string contre = fin != nullptr ? Contredit(*fin) : "";
+        const bool plusieurs = fin != nullptr && fin->Regle == 0 && fin->Indices.size() > 1;
+        texte += contre.empty() ? ", ce serait impossible"
+                 : plusieurs    ? ", " + contre + " seraient contredits"
+                                : ", " + contre + " serait contredit";
+    } else {
+        texte += " : " + liens;
+        if (fin != nullptr) {
+            texte += ", " + Maillon(doc, *fin);
+        }
+    }
+    return texte + (dedans ? " ; donc " + PhraseConditionnelle(doc, etape.Proposition.Cellule,
+                                                               etape.Proposition.Marque)
+                           : ". Donc " + PhraseCase(doc, etape.Proposition.Cellule,
+                                                    etape.Proposition.Marque));
 }
 
 }  // namespace

@@ -21,16 +21,21 @@ std::string PhraseCase(const TDocGrille& doc, const TCellule& cellule, TMarque m
 // "Si Bruno allait avec Zèbre", "Si Bruno n'allait pas avec Zèbre".
 std::string PhraseSupposee(const TDocGrille& doc, const TCellule& cellule, TMarque marque);
 
+// "Bruno irait avec Zèbre", "Bruno n'irait pas avec Zèbre": a mark drawn
+// under a hypothesis.
+std::string PhraseConditionnelle(const TDocGrille& doc, const TCellule& cellule, TMarque marque);
+
 // "Bruno ‡ Zèbre = O", as a move is named.
 std::string NomCoup(const TDocGrille& doc, const TCellule& cellule, TMarque marque);
 
 // A hypothesis in words, without the final full stop: « Si Bruno allait avec
-// Zèbre : l'indice 3 ⇒ … ; contradiction avec l'indice 5. Donc Bruno ne va
-// pas avec Zèbre ». A link that is itself a hypothesis reads in brackets.
+// Zèbre : par l'indice 3, Chloé irait avec Chat ; …, ce qui contredit
+// l'indice 5. Donc Bruno ne va pas avec Zèbre ». A link that is itself a
+// hypothesis reads in brackets: « (si de plus … ; donc …) ».
 std::string PhraseHypothese(const TDocGrille& doc, const TEtape& etape);
 
-// One link of a chain as the chain reads it: « l'indice 3 ⇒ Bruno ne va pas
-// avec Zèbre », « contradiction avec la règle A ».
+// One link of a chain as the chain reads it: « par l'indice 3, Bruno n'irait
+// pas avec Zèbre », « ce qui contredit la règle A ».
 std::string PhraseMaillon(const TDocGrille& doc, const TEtape& maillon);
 
 // The sentence of a step that is not a hypothesis: « Règle C : … », « L'indice

@@ -211,7 +211,7 @@ std::string Appui(const TEtape& m) {
     if (!m.Indices.empty()) {
         return NomIndices(m.Indices);
     }
-    return "les d\u00e9ductions";
+    return "recoupement";
 }
 
 // What the contradiction names: "l'indice 9", "la règle A".

@@ -47,9 +47,10 @@ std::string PhraseEtape(const TDocGrille& doc, const TEtape& etape,
             return Expliquer(Majuscule(NomIndices(etape.Indices)) + " ensemble" + plateau,
                              Pourquoi(doc, etape, liste), marque);
         case TGenreEtape::Deduction:
-            // The board's marks alone force it: a clue read against them may
-            // have found it, and its words would name a clue it does not need.
-            return "Les marques du plateau suffisent : " + marque + ".";
+            // The board's marks alone force it, whatever found it: a clue
+            // read against them would name a clue it does not need.
+            return Expliquer("D'apr\u00e8s les marques du plateau", Pourquoi(doc, etape, liste),
+                             marque);
         case TGenreEtape::Elimination:
             return Expliquer("\u00c9limination sur les solutions " + DeIndices(etape.Indices) +
                                  (etape.Premisses.empty() ? "" : " avec les marques du plateau"),

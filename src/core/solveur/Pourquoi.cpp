@@ -25,13 +25,17 @@ unsigned Bit(int k) {
 using TValeurs = std::array<unsigned, kNombreElements + 1>;
 
 // The placements give the rows of the elements the clues name; the
-// premises' own marks narrow the others too.
-TValeurs Valeurs(const TModele& m, const TMarques& marques, int P, int Q) {
+// premises' own marks narrow the others too. Without placements (none, or
+// they do not read both categories), the marks alone.
+TValeurs Valeurs(const TModele* m, const TMarques& marques, int P, int Q) {
+    if (m != nullptr && (!m->Lue(P) || !m->Lue(Q))) {
+        m = nullptr;
+    }
     TValeurs vals{};
     for (int e = 1; e <= kNombreElements; ++e) {
         for (int v = 1; v <= kNombreElements; ++v) {
-            const bool exclu = P < Q ? (m.Exclus(P, Q) & BitPaire(e, v)) != 0
-                                     : (m.Exclus(Q, P) & BitPaire(v, e)) != 0;
+            const bool exclu = m != nullptr && (P < Q ? (m->Exclus(P, Q) & BitPaire(e, v)) != 0
+                                                      : (m->Exclus(Q, P) & BitPaire(v, e)) != 0);
             const TCellule c = CelluleDe(P, e, Q, v);
             bool ailleurs = false;
             for (int k = 1; k <= kNombreElements; ++k) {
@@ -40,6 +44,35 @@ TValeurs Valeurs(const TModele& m, const TMarques& marques, int P, int Q) {
             }
             vals[static_cast<std::size_t>(e)] |=
                 exclu || ailleurs || Lire(marques, c) == kNon ? 0U : Bit(v);
+        }
+    }
+    // One to one: a value left to one element alone is its value, and an
+    // element left one value takes it from the others.
+    for (bool change = true; change;) {
+        change = false;
+        for (int e = 1; e <= kNombreElements; ++e) {
+            const unsigned seule = vals[static_cast<std::size_t>(e)];
+            for (int f = 1; std::popcount(seule) == 1 && f <= kNombreElements; ++f) {
+                unsigned& autre = vals[static_cast<std::size_t>(f)];
+                if (f != e && (autre & seule) != 0) {
+                    autre &= ~seule;
+                    change = true;
+                }
+            }
+        }
+        for (int v = 1; v <= kNombreElements; ++v) {
+            int qui = 0;
+            int combien = 0;
+            for (int e = 1; e <= kNombreElements; ++e) {
+                if ((vals[static_cast<std::size_t>(e)] & Bit(v)) != 0) {
+                    qui = e;
+                    ++combien;
+                }
+            }
+            if (combien == 1 && vals[static_cast<std::size_t>(qui)] != Bit(v)) {
+                vals[static_cast<std::size_t>(qui)] = Bit(v);
+                change = true;
+            }
         }
     }
     return vals;
@@ -97,7 +130,71 @@ std::optional<std::string> Hall(const TDocGrille& doc, const TValeurs& vals, int
     return Enumerer(qui) + " vont avec " + Enumerer(quoi) + " dans un ordre ou un autre";
 }
 
-// A clue that says the step in so many words: « Bruno va avec Zèbre ».
+// Through a third category M: x can only go with elements of M that y does
+// not go with. « Léa ne peut aller qu'avec Rouge ou Bleu, et ni Rouge ni
+// Bleu ne va avec Tigre ».
+std::optional<std::string> Tiers(const TDocGrille& doc, const TModele* m, const TMarques& marques,
+                                 int P, int x, int Q, int y) {
+    for (int M = 1; M <= kNombreRubriques; ++M) {
+        if (M == P || M == Q) {
+            continue;
+        }
+        const unsigned permis = Valeurs(m, marques, P, M)[static_cast<std::size_t>(x)];
+        const TValeurs versQ = Valeurs(m, marques, M, Q);
+        bool exclus = permis != 0;
+        for (int k = 1; k <= kNombreElements; ++k) {
+            exclus = exclus &&
+                     ((permis & Bit(k)) == 0 || (versQ[static_cast<std::size_t>(k)] & Bit(y)) == 0);
+        }
+        if (!exclus) {
+            continue;
+        }
+        const auto noms = Noms(doc, M, permis);
+        const std::string sujet = NomElement(doc, P, x);
+        const std::string objet = NomElement(doc, Q, y);
+        if (noms.size() == 1) {
+            return sujet + " va avec " + noms.front() + ", qui ne va pas avec " + objet;
+        }
+        std::string ni;
+        for (const std::string& n : noms) {
+            ni += (ni.empty() ? "ni " : " ni ") + n;
+        }
+        return sujet + " ne peut aller qu'avec " + Ou(noms) + ", et " + ni + " ne va avec " + objet;
+    }
+    return std::nullopt;
+}
+
+// Two elements whose partners in a third category cannot meet: « Histoire
+// ne peut aller qu'avec Roman ou Polar, et Conte qu'avec Victor ou Rémi »
+// (for elements of two other categories, the partners in a third).
+std::optional<std::string> Disjoints(const TDocGrille& doc, const TModele* m,
+                                     const TMarques& marques, int P, int x, int Q, int y) {
+    std::optional<std::string> court;
+    for (int M = 1; M <= kNombreRubriques; ++M) {
+        if (M == P || M == Q) {
+            continue;
+        }
+        const unsigned dex = Valeurs(m, marques, P, M)[static_cast<std::size_t>(x)];
+        const unsigned dey = Valeurs(m, marques, Q, M)[static_cast<std::size_t>(y)];
+        if (dex == 0 || dey == 0 || (dex & dey) != 0) {
+            continue;
+        }
+        const auto pour = [&](unsigned ens) {
+            return std::popcount(ens) == 1 ? " va avec " + Noms(doc, M, ens).front()
+                                           : " ne peut aller qu'avec " + Ou(Noms(doc, M, ens));
+        };
+        std::string texte = NomElement(doc, P, x) + pour(dex) + ", et " + NomElement(doc, Q, y) +
+                            (std::popcount(dey) == 1 ? " avec " + Noms(doc, M, dey).front()
+                                                     : " qu'avec " + Ou(Noms(doc, M, dey)));
+        if (!court || texte.size() < court->size()) {
+            court = std::move(texte);
+        }
+    }
+    return court;
+}
+
+// A clue that says the step in so many words: « Bruno va avec Zèbre », « Bruno
+// ne va pas avec Zèbre ».
 bool DitLEtape(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste,
                const TPaire& c) {
     if (etape.Indices.size() != 1 || !etape.Premisses.empty()) {
@@ -105,7 +202,8 @@ bool DitLEtape(const TEtape& etape, const std::vector<indices::TIndiceGrille>& l
     }
     const auto* v =
         std::get_if<indices::TIndiceVraiFaux>(&liste[static_cast<std::size_t>(etape.Indices[0])]);
-    if (v == nullptr || v->Relation != TRelation::Vrai) {
+    const TRelation dite = etape.Proposition.Marque == kOui ? TRelation::Vrai : TRelation::Faux;
+    if (v == nullptr || v->Relation != dite) {
         return false;
     }
     const indices::TElementIndice a{c.A, c.a};
@@ -113,12 +211,21 @@ bool DitLEtape(const TEtape& etape, const std::vector<indices::TIndiceGrille>& l
     return (v->Premier == a && v->Second == b) || (v->Premier == b && v->Second == a);
 }
 
+// With nothing shorter to say: the other mark goes against what the step
+// reads. « Victor avec Conte le contredirait », « … les contredirait ».
+std::string Contredirait(const TDocGrille& doc, const TEtape& etape) {
+    const TPaire c = PaireDe(etape.Proposition.Cellule);
+    const bool pluriel = etape.Indices.size() != 1;
+    return NomElement(doc, c.A, c.a) + (etape.Proposition.Marque == kOui ? " sans " : " avec ") +
+           NomElement(doc, c.B, c.b) + (pluriel ? " les contredirait" : " le contredirait");
+}
+
 }  // namespace
 
 std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
                      const std::vector<indices::TIndiceGrille>& liste) {
     const TPaire c = PaireDe(etape.Proposition.Cellule);
-    if (etape.Indices.empty() || !etape.Chaine.empty() || DitLEtape(etape, liste, c)) {
+    if (!etape.Chaine.empty() || DitLEtape(etape, liste, c)) {
         return "";
     }
     TMarques marques = doc.Cases;
@@ -130,45 +237,58 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
     for (const TPremisse& p : etape.Premisses) {
         Ecrire(marques, p.Cellule) = p.Marque;
     }
-    TModele modele(marques, liste, etape.Indices, kBudgetModele);
-    modele.Lancer(nullptr);
-    if (modele.Depasse() || modele.Feuilles() == 0 || !modele.Lue(c.A) || !modele.Lue(c.B)) {
-        return "";
+    // The clues' placements, when they read the step's categories; else the
+    // premises' marks alone say why.
+    std::optional<TModele> placements;
+    if (!etape.Indices.empty()) {
+        placements.emplace(marques, liste, etape.Indices, kBudgetModele);
+        placements->Lancer(nullptr);
+        if (placements->Depasse() || placements->Feuilles() == 0) {
+            placements.reset();
+        }
     }
+    const TModele* modele = placements ? &*placements : nullptr;
     const auto nomme = [&](int r, int e) {
-        const auto& elements = modele.Elements();
+        if (modele == nullptr) {
+            return etape.Indices.empty();
+        }
+        const auto& elements = modele->Elements();
         return std::find(elements.begin(), elements.end(), indices::TElementIndice{r, e}) !=
                elements.end();
     };
+    const std::array<std::array<int, 4>, 2> sens = {std::array<int, 4>{c.A, c.a, c.B, c.b},
+                                                    std::array<int, 4>{c.B, c.b, c.A, c.a}};
     // An "O": the one value left to the element the clues name (the
     // cell's first one when they name both or neither).
     if (etape.Proposition.Marque == kOui) {
         const bool premier = nomme(c.A, c.a) || !nomme(c.B, c.b);
-        const auto [P, x, Q, y] = premier ? std::array<int, 4>{c.A, c.a, c.B, c.b}
-                                          : std::array<int, 4>{c.B, c.b, c.A, c.a};
-        if (Valeurs(modele, marques, P, Q)[static_cast<std::size_t>(x)] != Bit(y)) {
-            return "";
+        for (const auto& [P, x, Q, y] : premier ? sens : std::array{sens[1], sens[0]}) {
+            if (Valeurs(modele, marques, P, Q)[static_cast<std::size_t>(x)] == Bit(y)) {
+                return NomElement(doc, P, x) + " ne peut aller qu'avec " + NomElement(doc, Q, y);
+            }
         }
-        return NomElement(doc, P, x) + " ne peut aller qu'avec " + NomElement(doc, Q, y);
+        return Contredirait(doc, etape);
     }
     // The concluded element named by the clues: the values it can still take.
-    for (const auto& [P, x, Q, y] :
-         {std::array<int, 4>{c.A, c.a, c.B, c.b}, std::array<int, 4>{c.B, c.b, c.A, c.a}}) {
+    for (const auto& [P, x, Q, y] : sens) {
         const unsigned reste = Valeurs(modele, marques, P, Q)[static_cast<std::size_t>(x)];
-        if (nomme(P, x) && (reste & Bit(y)) == 0 && std::popcount(reste) <= 3) {
+        if (nomme(P, x) && reste != 0 && (reste & Bit(y)) == 0 && std::popcount(reste) <= 3) {
             return NomElement(doc, P, x) + " va avec " + Ou(Noms(doc, Q, reste));
         }
     }
-    // Otherwise the fewest elements that take the value among them.
+    // Otherwise the fewest elements that take the value among them, or a
+    // third category that keeps them apart.
     std::optional<std::string> court;
-    for (const auto& [P, x, Q, y] :
-         {std::array<int, 4>{c.A, c.a, c.B, c.b}, std::array<int, 4>{c.B, c.b, c.A, c.a}}) {
-        auto h = Hall(doc, Valeurs(modele, marques, P, Q), P, x, Q, y);
-        if (h && (!court || h->size() < court->size())) {
-            court = std::move(h);
+    for (const auto& [P, x, Q, y] : sens) {
+        for (auto h : {Hall(doc, Valeurs(modele, marques, P, Q), P, x, Q, y),
+                       Tiers(doc, modele, marques, P, x, Q, y),
+                       Disjoints(doc, modele, marques, P, x, Q, y)}) {
+            if (h && (!court || h->size() < court->size())) {
+                court = std::move(h);
+            }
         }
     }
-    return court.value_or("");
+    return court.value_or(Contredirait(doc, etape));
 }
 
 }  // namespace amarovelis::solveur

@@ -16,9 +16,10 @@ namespace amarovelis::solveur {
 // 9 ans et 10 ans dans un ordre ou un autre » (the concluded element outside
 // them), « Zèbre va avec 9 ans ou 10 ans » (the concluded element itself).
 // For an "O" step: « Bruno ne peut aller qu'avec 9 ans ». Read from the
-// placements that the cited clues and the premises alone allow; empty when
-// they say nothing shorter than the step, or when the one clue cited says
-// the step in so many words.
+// placements that the cited clues and the premises alone allow (from the
+// premises alone for a step that cites no clue), or through a third
+// category; with nothing shorter, « Bruno avec Zèbre le contredirait ».
+// Empty when the one clue cited says the step in so many words.
 std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
                      const std::vector<indices::TIndiceGrille>& liste);
 

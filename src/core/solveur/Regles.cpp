@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "DocGrille.hpp"
 #include "Trouvaille.hpp"
@@ -15,9 +16,8 @@ namespace amarovelis::solveur {
 
 namespace {
 
-// « de Couleur », « d'Âge », « d'Heure »: the category's name without the
-// ordered category's " >" marker, elided before a vowel or an h.
-std::string DeRubrique(const TDocGrille& doc, int r) {
+// The category's name without the ordered category's " >" marker.
+std::string NomRubrique(const TDocGrille& doc, int r) {
     std::string nom = NomAffiche(doc.Rubrique(r).str());
     if (!nom.empty() && nom.back() == '>') {
         nom.pop_back();
@@ -25,6 +25,11 @@ std::string DeRubrique(const TDocGrille& doc, int r) {
     while (!nom.empty() && nom.back() == ' ') {
         nom.pop_back();
     }
+    return nom;
+}
+
+// « de Couleur », « d'Âge », « d'Heure »: elided before a vowel or an h.
+std::string DeRubrique(const std::string& nom) {
     static const char* const voyelles[] = {
         "A",      "E",      "I",      "O",      "U",      "Y",      "H",
         "a",      "e",      "i",      "o",      "u",      "y",      "h",
@@ -36,6 +41,105 @@ std::string DeRubrique(const TDocGrille& doc, int r) {
         }
     }
     return "de " + nom;
+}
+
+// The name in lower case, for the nouns below: its first letter only, which
+// is all a category's name capitalises.
+std::string Minuscule(std::string nom) {
+    static const std::pair<const char*, const char*> accents[] = {
+        {"\u00c0", "\u00e0"}, {"\u00c2", "\u00e2"}, {"\u00c9", "\u00e9"}, {"\u00c8", "\u00e8"},
+        {"\u00ca", "\u00ea"}, {"\u00ce", "\u00ee"}, {"\u00d4", "\u00f4"}};
+    if (!nom.empty() && nom[0] >= 'A' && nom[0] <= 'Z') {
+        nom[0] = static_cast<char>(nom[0] - 'A' + 'a');
+    }
+    for (const auto& [majuscule, minuscule] : accents) {
+        if (nom.rfind(majuscule, 0) == 0) {
+            nom.replace(0, std::string(majuscule).size(), minuscule);
+        }
+    }
+    return nom;
+}
+
+// The common nouns that categories are often named by, with their gender,
+// so that a sentence can say « aucune autre année » rather than name the
+// category.
+struct TNom {
+    const char* Rubrique;
+    const char* Nom;
+    bool Feminin;
+};
+constexpr TNom kNoms[] = {
+    {"pr\u00e9nom", "pr\u00e9nom", false},
+    {"nom", "nom", false},
+    {"animal", "animal", false},
+    {"bonnet", "bonnet", false},
+    {"couleur", "couleur", true},
+    {"\u00e2ge", "\u00e2ge", false},
+    {"ville", "ville", true},
+    {"ann\u00e9e", "ann\u00e9e", true},
+    {"monument", "monument", false},
+    {"transport", "transport", false},
+    {"musicien", "musicien", false},
+    {"instrument", "instrument", false},
+    {"style", "style", false},
+    {"prix", "prix", false},
+    {"jardinier", "jardinier", false},
+    {"l\u00e9gume", "l\u00e9gume", false},
+    {"fleur", "fleur", true},
+    {"r\u00e9colte", "r\u00e9colte", true},
+    {"coureur", "coureur", false},
+    {"pays", "pays", false},
+    {"maillot", "maillot", false},
+    {"dossard", "dossard", false},
+    {"p\u00e2tissier", "p\u00e2tissier", false},
+    {"g\u00e2teau", "g\u00e2teau", false},
+    {"fruit", "fruit", false},
+    {"heure", "heure", true},
+    {"lecteur", "lecteur", false},
+    {"genre", "genre", false},
+    {"rayon", "rayon", false},
+    {"pages", "nombre de pages", false},
+    {"m\u00e9tier", "m\u00e9tier", false},
+    {"profession", "profession", true},
+    {"boisson", "boisson", true},
+    {"sport", "sport", false},
+    {"nationalit\u00e9", "nationalit\u00e9", true},
+    {"voiture", "voiture", true},
+    {"jour", "jour", false},
+    {"mois", "mois", false},
+    {"date", "date", true},
+    {"lieu", "lieu", false},
+    {"objet", "objet", false},
+    {"plat", "plat", false},
+    {"dessert", "dessert", false},
+    {"film", "film", false},
+    {"livre", "livre", false},
+    {"marque", "marque", true},
+    {"taille", "taille", true},
+    {"poids", "poids", false},
+    {"dur\u00e9e", "dur\u00e9e", true},
+    {"destination", "destination", true},
+    {"activit\u00e9", "activit\u00e9", true},
+    {"loisir", "loisir", false},
+    {"langue", "langue", true},
+    {"num\u00e9ro", "num\u00e9ro", false},
+    {"\u00e9tage", "\u00e9tage", false},
+    {"rue", "rue", true},
+    {"maison", "maison", true},
+    {"cadeau", "cadeau", false},
+};
+
+// « aucun autre âge », « aucune autre année » (autre false: « aucun âge »);
+// a name the list does not know: « aucun autre élément d'Animal ».
+std::string Aucun(const TDocGrille& doc, int r, bool autre) {
+    const std::string nom = NomRubrique(doc, r);
+    const std::string minuscule = Minuscule(nom);
+    for (const TNom& n : kNoms) {
+        if (minuscule == n.Rubrique) {
+            return std::string(n.Feminin ? "aucune " : "aucun ") + (autre ? "autre " : "") + n.Nom;
+        }
+    }
+    return std::string(autre ? "aucun autre " : "aucun ") + "\u00e9l\u00e9ment " + DeRubrique(nom);
 }
 
 // debut() gives the reason's words: written only for a conclusion, since most
@@ -103,18 +207,14 @@ void RegleA(const TDocGrille& noms, const TMarques& m, TBilan& bilan, int z, int
         bilan.Contradiction =
             TContradiction{std::vector<TCellule>(non.begin(), non.end()),
                            {},
-                           "contradiction : " + nom + " ne va avec aucun \u00e9l\u00e9ment " +
-                               DeRubrique(noms, rubAutre),
+                           "contradiction : " + nom + " ne va avec " + Aucun(noms, rubAutre, false),
                            false,
                            'A'};
         return;
     }
     if (nNon == 4 && nBlancs == 1) {
         Conclure(noms, m, bilan, blancs.front(), kOui, std::span<const TCellule>(non.data(), nNon),
-                 "A", [&] {
-                     return nom + " ne va avec aucun autre \u00e9l\u00e9ment " +
-                            DeRubrique(noms, rubAutre);
-                 });
+                 "A", [&] { return nom + " ne va avec " + Aucun(noms, rubAutre, true); });
     }
 }
 
