@@ -152,7 +152,7 @@ std::string Disposer(const TJson& valeur, int niveau) {
     }
     const bool liste = valeur.is_array() && !valeur.empty() &&
                        (valeur[0].is_structured() || valeur[0].is_string());
-    if (niveau < 2 && liste) {
+    if (niveau < 3 && liste) {
         std::string texte = "[\n";
         for (std::size_t k = 0; k < valeur.size(); ++k) {
             texte += (k == 0 ? "" : ",\n") + marge + Compact(valeur[k]);
