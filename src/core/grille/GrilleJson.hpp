@@ -46,6 +46,7 @@ struct TRubriqueJson {
     std::string Nom;  // Windows-1252, as stored (an ordered one ends with ">")
     bool Ordonnee = false;
     std::vector<std::string> Elements;  // Windows-1252
+    friend bool operator==(const TRubriqueJson&, const TRubriqueJson&) = default;
 };
 
 // Why a move was made, as the notebook keeps it (texts in UTF-8).
@@ -53,6 +54,7 @@ struct TRaisonJson {
     int Coup = 0;
     std::string Entree;
     std::string Texte;
+    friend bool operator==(const TRaisonJson&, const TRaisonJson&) = default;
 };
 
 // The notebook inside the file: its clue lines as "NOM.GRD.indices" holds
@@ -61,6 +63,7 @@ struct TCarnetJson {
     std::vector<std::string> Lignes;
     std::vector<TRaisonJson> Raisons;
     std::vector<int> Hypotheses;
+    friend bool operator==(const TCarnetJson&, const TCarnetJson&) = default;
 };
 
 struct TGrilleJson {

@@ -29,6 +29,19 @@ std::string Indexe(const std::string& champ, std::size_t index) {
     return champ + "[" + std::to_string(index + 1) + "]";
 }
 
+// A key as a message repeats it: its first characters, whole.
+std::string Extrait(const std::string& texte) {
+    constexpr std::size_t kLongueur = 40;
+    if (texte.size() <= kLongueur) {
+        return texte;
+    }
+    std::size_t fin = kLongueur;
+    while (fin > 0 && (static_cast<unsigned char>(texte[fin]) & 0xC0) == 0x80) {
+        --fin;
+    }
+    return texte.substr(0, fin) + "…";
+}
+
 // Line and column of a byte, as an editor counts them.
 std::string Position(std::string_view texte, std::size_t octet) {
     std::size_t ligne = 1;
@@ -60,7 +73,7 @@ TJson Analyser(std::string_view texte) {
             cles.pop_back();
         } else if (evenement == E::key && !cles.empty() &&
                    !cles.back().insert(valeur.get<std::string>()).second) {
-            throw ErreurGrille("La clé « " + valeur.get<std::string>() +
+            throw ErreurGrille("La clé « " + Extrait(valeur.get<std::string>()) +
                                " » est donnée deux fois dans un même objet.");
         }
         return true;
@@ -73,6 +86,9 @@ TJson Analyser(std::string_view texte) {
         }
         throw ErreurGrille("Le texte n'est pas du JSON valide à la " +
                            Position(texte, erreur.byte == 0 ? 0 : erreur.byte - 1) + ".");
+    } catch (const TJson::out_of_range&) {
+        // The one other failure of the parser: a number past a double's range.
+        throw ErreurGrille("Le texte JSON contient un nombre trop grand pour être lu.");
     }
 }
 
