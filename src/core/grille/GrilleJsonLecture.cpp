@@ -182,7 +182,9 @@ void LireEntete(const TJson& racine) {
                            std::to_string(kVersionGrille) + ". Une version plus récente " +
                            "d'Amarovelis est nécessaire.");
     }
-    LireEntier(version, "version", 1, kVersionGrille);
+    if (version.get<long long>() < 1) {
+        Refuser("version", "une version à partir de 1 est attendue");
+    }
 }
 
 void LireForme(const TJson& racine, TGrilleJson& grille) {
