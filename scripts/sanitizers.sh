@@ -14,13 +14,14 @@ fi
 CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DAMAROVELIS_SANITIZE=ON -DAMAROVELIS_WERROR=ON >/dev/null
 cmake --build build-clang -j"$(nproc)" --target core_tests solveur_tests generateur_tests outil_tests amarovelis-grd \
-  fuzz_grille fuzz_json fuzz_script fuzz_carnet fuzz_indices
+  fuzz_grille fuzz_json fuzz_script fuzz_carnet fuzz_indices fuzz_grillejson
 (cd build-clang && ctest --output-on-failure --timeout 300 -j"$(nproc)" -L 'core|outil')
 
 # The grid target needs room for commands after the 6243-byte record.
-declare -A longueur=([grille]=6500 [json]=16384 [script]=4096 [carnet]=8192 [indices]=256)
+declare -A longueur=([grille]=6500 [json]=16384 [script]=4096 [carnet]=8192 [indices]=256
+  [grillejson]=16384)
 dossier=build-clang/tests/fuzz
-for cible in grille json script carnet indices; do
+for cible in grille json script carnet indices grillejson; do
   mkdir -p "$dossier/trouvailles/$cible"
   echo "fuzz_$cible : ${FUZZ_SECONDS:-30} s"
   dictionnaire=()

@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   # Compiling the program and the companion tool
   build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev
+  # The ".grille" files' JSON, read and written in the core
+  nlohmann-json3-dev
   # At run time: the dialogs' French buttons and the board's serif face
   qt6-translations-l10n fonts-liberation
   # chmcmd, which compiles the help file; the desktop files: icons drawn from

@@ -42,10 +42,11 @@ bool DemandeAide(const QStringList& arguments) {
 
 QString TexteAideLigneCommande() {
     return QStringLiteral(
-        "Usage : amarovelis [FICHIER.GRD]\n"
+        "Usage : amarovelis [FICHIER.GRD | FICHIER.grille]\n"
         "Atelier de problèmes de logique en grille.\n"
         "\n"
-        "  FICHIER.GRD   grille ouverte au démarrage, comme par « &Ouvrir... »\n"
+        "  FICHIER.GRD, FICHIER.grille\n"
+        "                grille ouverte au démarrage, comme par « &Ouvrir... »\n"
         "  -h, --help    affiche cette aide\n"
         "\n"
         "Les options de Qt (-platform, -style...) sont aussi acceptées.\n");

@@ -66,17 +66,21 @@ void DecoderEnreg(const TEnregGrille& enreg, TDocGrille& doc) {
     }
 }
 
-TIdentiteFichier ChargerFichier(const std::string& nomFichier, TDocGrille& doc) {
-    TIdentiteFichier identite;
-    const std::string contenu = LireFichier(nomFichier, kTailleEnreg, &identite);
+TEnregGrille EnregDeContenu(const std::string& nomFichier, std::string_view contenu) {
     if (contenu.size() < kTailleEnreg) {
         throw ErreurFichier("Impossible de lire « " + nomFichier +
                             " » : Lecture au-delà de la fin du fichier (ce n'est pas une grille "
                             "complète).");
     }
     TEnregGrille enreg{};
-    std::copy(contenu.begin(), contenu.end(), enreg.begin());
-    DecoderEnreg(enreg, doc);
+    std::copy(contenu.begin(), contenu.begin() + std::ptrdiff_t(kTailleEnreg), enreg.begin());
+    return enreg;
+}
+
+TIdentiteFichier ChargerFichier(const std::string& nomFichier, TDocGrille& doc) {
+    TIdentiteFichier identite;
+    const std::string contenu = LireFichier(nomFichier, kTailleEnreg, &identite);
+    DecoderEnreg(EnregDeContenu(nomFichier, contenu), doc);
     return identite;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "FichierSysteme.hpp"
 
@@ -44,6 +45,10 @@ TEnregGrille EncoderEnreg(const TDocGrille& doc);
 // than its slot is read as the slot's capacity. Marks, IndexJournal and
 // Modifie are not stored and stay as they were.
 void DecoderEnreg(const TEnregGrille& enreg, TDocGrille& doc);
+
+// The record in the first 6243 bytes of a file's content. Throws
+// ErreurFichier, naming the file, when there are fewer.
+TEnregGrille EnregDeContenu(const std::string& nomFichier, std::string_view contenu);
 
 // Reads the first 6243 bytes of a file into the document, only once the whole
 // record is in hand, and returns the identity of the file read. Throws

@@ -13,7 +13,7 @@ namespace amarovelis {
 TPartie::TPartie(std::string nomFichier) : nomFichier_(std::move(nomFichier)) {}
 
 TPartie::TPartie(const TDocGrille& doc, std::string nomFichier)
-    : doc_(doc), nomFichier_(std::move(nomFichier)) {}
+    : doc_(doc), nomFichier_(std::move(nomFichier)), format_(FormatSelonNom(nomFichier_)) {}
 
 void TPartie::AjouterEcouteur(IEcouteurPartie& ecouteur) {
     ecouteurs_.push_back(&ecouteur);
@@ -65,13 +65,19 @@ void TPartie::Ouvrir(const std::string& nom) {
     const TEtat avant = Etat();
     // Read and replay into a copy: a failure leaves the grid on display whole.
     TDocGrille lu = doc_;
-    const TIdentiteFichier identite = ChargerFichier(nom, lu);
+    const TGrilleLue grille = ChargerGrille(nom, lu);
     lu.Modifie = false;
     RejouerJournal(lu);
-    LireCarnet(nom, lu);
+    if (grille.Format == TFormatGrille::Grille) {
+        LireCarnetInterne(grille.Carnet, lu);
+    } else {
+        LireCarnet(nom, lu);
+    }
     doc_ = lu;
     nomFichier_ = nom;
-    identite_ = identite;
+    format_ = grille.Format;
+    origine_ = grille.Origine;
+    identite_ = grille.Identite;
     retablir_.Vider();
     hypotheses_.Definir(carnet_.Hypotheses(), doc_.NombreCoups());
     Signaler(avant, TPortee::Grille);
@@ -83,6 +89,7 @@ void TPartie::Fermer() {
     retablir_.Vider();
     carnet_ = {};
     avisCarnet_.clear();
+    origine_.clear();
     hypotheses_.Vider();
     Signaler(avant, TPortee::Fermeture);
 }
@@ -111,10 +118,23 @@ void TPartie::Sauver() {
     // The name takes its suffix only once the file is written, so a failed
     // save leaves the file name alone.
     std::string nom = nomFichier_;
+    carnet_.DefinirHypotheses(hypotheses_.Points());
+    if (format_ == TFormatGrille::Grille) {
+        // The notebook goes inside the file: nothing beside it.
+        identite_ = SauverGrilleJson(nom, doc_, carnet_, origine_);
+        nomFichier_ = nom;
+        return;
+    }
     identite_ = SauverFichier(nom, doc_);
     nomFichier_ = nom;
-    carnet_.DefinirHypotheses(hypotheses_.Points());
     SauverCarnet(nom);
+}
+
+void TPartie::LireCarnetInterne(const std::string& texte, const TDocGrille& doc) {
+    // The text was checked when the file was read: it is this grid's.
+    carnet_ = indices::TCarnet::Lire(texte, doc);
+    avisCarnet_ = carnet_.Avis();
+    AccorderCarnet(doc);
 }
 
 void TPartie::LireCarnet(const std::string& nomGrille, const TDocGrille& doc) {
@@ -135,6 +155,10 @@ void TPartie::LireCarnet(const std::string& nomGrille, const TDocGrille& doc) {
         avisCarnet_ = carnet_.Avis();
         return;
     }
+    AccorderCarnet(doc);
+}
+
+void TPartie::AccorderCarnet(const TDocGrille& doc) {
     if (carnet_.AccorderRaisons(doc)) {
         if (!avisCarnet_.empty()) {
             avisCarnet_ += '\n';
@@ -157,7 +181,7 @@ void TPartie::SauverCarnet(const std::string& nomGrille) {
 
 bool TPartie::Enregistrer(const TRemplacerFichierChange& remplacer) {
     const TEtat avant = Etat();
-    const std::string nom = AvecSuffixeGrd(nomFichier_);
+    const std::string nom = AvecSuffixe(nomFichier_, format_);
     if (remplacer && FichierChangeDepuis(nom, identite_) && !remplacer(nom)) {
         return false;
     }
@@ -167,8 +191,13 @@ bool TPartie::Enregistrer(const TRemplacerFichierChange& remplacer) {
 }
 
 void TPartie::EnregistrerSous(const std::string& nom) {
+    EnregistrerSous(nom, FormatSelonNom(nom));
+}
+
+void TPartie::EnregistrerSous(const std::string& nom, TFormatGrille format) {
     const TEtat avant = Etat();
-    nomFichier_ = AvecSuffixeGrd(nom);
+    format_ = format;
+    nomFichier_ = AvecSuffixe(nom, format);
     // The file dialog asked before replacing whatever is there.
     identite_ = IdentiteFichier(nomFichier_);
     try {
@@ -187,14 +216,16 @@ void TPartie::Creer(const TDocGrille& conception, const std::string& nom) {
     retablir_.Vider();
     carnet_ = {};
     avisCarnet_.clear();
+    origine_.clear();
     hypotheses_.Vider();
     ReinitialiserJournal(doc_);
     RejouerJournal(doc_);
     // Until the file is written the new grid exists only here.
     doc_.Modifie = true;
     nomFichier_ = nom;
+    format_ = FormatSelonNom(nom);
     // The file dialog asked before replacing whatever is there.
-    identite_ = IdentiteFichier(AvecSuffixeGrd(nom));
+    identite_ = IdentiteFichier(AvecSuffixe(nom, format_));
     Signaler(avant, TPortee::Grille);
     Enregistrer();
 }

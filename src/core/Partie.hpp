@@ -13,6 +13,7 @@
 
 #include "AvisPartie.hpp"
 #include "DocGrille.hpp"
+#include "FichierGrille.hpp"
 #include "FichierSysteme.hpp"
 #include "Hypotheses.hpp"
 #include "Retablissement.hpp"
@@ -41,11 +42,15 @@ class TPartie {
   public:
     // No grid yet; nomFichier is where the open and save dialogs start.
     explicit TPartie(std::string nomFichier = {});
-    // A session on a document already in hand, such as one built from JSON.
+    // A session on a document already in hand, such as one built from JSON;
+    // saved in the format the name's suffix says.
     TPartie(const TDocGrille& doc, std::string nomFichier);
 
     const TDocGrille& Document() const { return doc_; }
     const std::string& NomFichier() const { return nomFichier_; }
+    // The format the grid is saved in: the one it was read in, or the one
+    // chosen at "En&registrer sous...".
+    TFormatGrille Format() const { return format_; }
     bool GrilleOuverte() const { return doc_.GrilleOuverte(); }
     // Undo and erase have something to take back.
     bool PeutAnnuler() const { return doc_.GrilleOuverte() && doc_.IndexJournal > 1; }
@@ -58,8 +63,9 @@ class TPartie {
     void RetirerEcouteur(IEcouteurPartie& ecouteur);
 
     // Files. Each throws ErreurFichier and then leaves the session as it was.
-    // Reads the record into a copy, replays its journal, and only then makes
-    // it the grid with nom as its file name.
+    // Reads the file, of either format, into a copy, replays its journal, and
+    // only then makes it the grid with nom as its file name. A ".GRD" has its
+    // notebook beside it, a ".grille" inside.
     void Ouvrir(const std::string& nom);
     // No grid any more; the file name stays, for the next dialog.
     void Fermer();
@@ -68,17 +74,20 @@ class TPartie {
     // Asked when a save would replace a file that another program changed
     // since the session read or wrote it (the name is given): true replaces it.
     using TRemplacerFichierChange = std::function<bool(const std::string& nom)>;
-    // Saves under the file name, given the ".GRD" suffix once the file is
-    // written. A file changed by another program is replaced only if remplacer
-    // says so (without remplacer, it is); false when declined, nothing written
+    // Saves under the file name in the grid's format, given its suffix
+    // (".GRD" or ".grille") once the file is written. A file changed by another program is replaced
+    // only if remplacer says so (without remplacer, it is); false when declined, nothing written
     // and Modifie kept.
     bool Enregistrer(const TRemplacerFichierChange& remplacer = {});
     // The chosen name becomes the grid's, with its suffix, before the write:
     // after a failure the next save tries it again, never the previous file,
     // which the person chose not to overwrite. Whatever file bears that name
     // is the one they agreed to replace.
+    // The format is the one the name's suffix says.
     void EnregistrerSous(const std::string& nom);
-    // A new grid of the design's names and texts, no move, saved under nom.
+    void EnregistrerSous(const std::string& nom, TFormatGrille format);
+    // A new grid of the design's names and texts, no move, saved under nom
+    // in the format its suffix says.
     void Creer(const TDocGrille& conception, const std::string& nom);
     // The design's names and texts replace the grid's; the marks stay on
     // their cells; the grid is saved as Enregistrer saves it.
@@ -211,6 +220,9 @@ class TPartie {
     // the notebook beside it.
     void Sauver();
     void LireCarnet(const std::string& nomGrille, const TDocGrille& doc);
+    // A ".grille"'s notebook, from its text inside the file.
+    void LireCarnetInterne(const std::string& texte, const TDocGrille& doc);
+    void AccorderCarnet(const TDocGrille& doc);
     void SauverCarnet(const std::string& nomGrille);
     // Places each proposal with the marker, recording why each move was made.
     using TRaisons = std::map<int, indices::TRaison>;
@@ -223,6 +235,10 @@ class TPartie {
 
     TDocGrille doc_;
     std::string nomFichier_;
+    TFormatGrille format_ = TFormatGrille::Grd;
+    // The ".grille" object as read: the fields this build does not know are
+    // written back from it.
+    std::string origine_;
     // The file as the session last read or wrote it, to tell another
     // program's change.
     std::optional<TIdentiteFichier> identite_;

@@ -10,7 +10,7 @@ void CreerPartieGeneree(TPartie& partie, const generateur::TGrilleGeneree& grill
     for (const indices::TIndiceGrille& indice : grille.Indices) {
         partie.RetenirIndice(indice);
     }
-    // Creer wrote the grid with an empty notebook; the clues go beside it now.
+    // Creer wrote the grid with an empty notebook; the clues go into it now.
     partie.Enregistrer();
 }
 

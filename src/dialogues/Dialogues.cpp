@@ -15,8 +15,21 @@ namespace {
 
 // Grid files whatever the letter case of their extension: the file system
 // tells .GRD from .grd, and a grid copied from elsewhere may have either.
-const QString kFiltreOuvrir = QStringLiteral("Fichier de grille (*.GRD *.grd *.Grd)");
+// Opening reads both formats, told apart by their content.
+const QString kFiltreOuvrir =
+    QStringLiteral("Fichier de grille (*.GRD *.grd *.Grd *.grille *.GRILLE *.Grille)");
 const QString kFiltreEnregistrer = QStringLiteral("Fichier grille (*.GRD *.grd *.Grd)");
+const QString kFiltreGrille = QStringLiteral("Fichier grille JSON (*.grille *.GRILLE *.Grille)");
+
+// The ".grille" filter chosen: a name without that suffix gets it, since the
+// session saves in the format the name's suffix says.
+QString AvecSuffixeDuFiltre(const QString& chemin, const QString& filtre) {
+    const QString suffixe = QStringLiteral(".grille");
+    if (filtre == kFiltreGrille && !chemin.endsWith(suffixe, Qt::CaseInsensitive)) {
+        return chemin + suffixe;
+    }
+    return chemin;
+}
 
 // Texts hold grid titles, file names and clues: shown as typed, never read
 // as HTML, whatever Qt would guess from a "<b>" in them.
@@ -72,13 +85,19 @@ QString TDialoguesQt::ChoisirFichierAOuvrir(const QString& dossier) {
 }
 
 QString TDialoguesQt::ChoisirFichierAEnregistrer(const QString& depart) {
-    QFileDialog dialogue(parent_, QString(), depart, kFiltreEnregistrer);
+    QFileDialog dialogue(parent_, QString(), depart);
+    dialogue.setNameFilters({kFiltreEnregistrer, kFiltreGrille});
+    // A grid read from a ".grille" is offered in its own format first.
+    if (depart.endsWith(QStringLiteral(".grille"), Qt::CaseInsensitive)) {
+        dialogue.selectNameFilter(kFiltreGrille);
+    }
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setFileMode(QFileDialog::AnyFile);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialogue.selectedFiles().constFirst();
+    return AvecSuffixeDuFiltre(dialogue.selectedFiles().constFirst(),
+                               dialogue.selectedNameFilter());
 }
 
 int TDialoguesQt::Executer(QDialog& dialogue) {

@@ -19,11 +19,12 @@ struct TSignature {
     std::string_view Usage;
 };
 
-constexpr std::array<TSignature, 11> kSignatures = {{
+constexpr std::array<TSignature, 12> kSignatures = {{
     {"show", TAction::Show, 1, 1, "show FICHIER"},
     {"indices", TAction::Indices, 1, 1, "indices FICHIER"},
     {"json", TAction::Json, 1, 1, "json FICHIER"},
     {"create", TAction::Create, 2, 2, "create ENTREE.json SORTIE"},
+    {"convertir", TAction::Convertir, 2, 2, "convertir FICHIER SORTIE"},
     {"render", TAction::Render, 2, 2, "render FICHIER SORTIE.png"},
     {"pdf", TAction::Pdf, 2, 2, "pdf [--solution] FICHIER SORTIE.pdf"},
     {"play", TAction::Play, 1, 2, "play [--rules ABC] FICHIER [SORTIE]"},
@@ -146,7 +147,10 @@ std::variant<TCommande, TErreurUsage> AnalyserArguments(const std::vector<std::s
 
 std::string TexteAide() {
     return R"(Usage : amarovelis-grd COMMANDE ...
-Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
+Lit, crée et examine les fichiers de grille d'Amarovelis sans fenêtre. Chaque
+commande lit les deux formats : l'enregistrement .GRD (6243 octets, son carnet
+d'indices FICHIER.indices à côté) et le fichier .grille (JSON UTF-8, carnet
+compris), reconnus à leur contenu, quel que soit leur nom.
 
   show FICHIER
       Résumé lisible : titre, énoncé, force, rubriques (les rubriques ordonnées
@@ -162,7 +166,14 @@ Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
       La grille en un seul objet JSON (UTF-8) sur la sortie standard.
   create ENTREE.json SORTIE
       Écrit le fichier de grille que « &Nouveau » suivi des coups du journal
-      enregistrerait.
+      enregistrerait : un fichier .grille si SORTIE finit par .grille, sinon
+      un .GRD. "forme" ([rubriques, éléments], [4, 5] si elle manque) n'admet
+      que [4, 5] pour l'instant.
+  convertir FICHIER SORTIE
+      Réécrit la grille dans le format que dit le suffixe de SORTIE (.grille,
+      sinon .GRD), avec son journal, son carnet d'indices, les raisons de ses
+      coups et ses points d'hypothèse : une grille .GRD et son carnet
+      FICHIER.indices deviennent un seul fichier .grille, et inversement.
   render FICHIER SORTIE.png
       L'image du plateau (545 x 674), telle que la fenêtre principale la dessine
       à l'ouverture du fichier ; avec « - » pour SORTIE, sur la sortie standard.
@@ -174,11 +185,13 @@ Lit, crée et examine les fichiers de grille (.GRD) d'Amarovelis sans fenêtre.
   play [--rules ABC] FICHIER [SORTIE]
       Exécute les commandes lues sur l'entrée standard comme la fenêtre
       principale, puis enregistre la grille dans SORTIE (ou dans FICHIER) comme
-      « &Enregistrer ». Le nom reçoit le suffixe .GRD s'il ne l'a pas. Le
-      fichier reste verrouillé (flock) de la lecture à l'écriture, carnet
-      d'indices compris : deux play sur une même grille s'exécutent l'un après
-      l'autre. Le carnet d'indices est lu à côté de FICHIER et écrit à côté de
-      la grille enregistrée.
+      « &Enregistrer ». Sans SORTIE, FICHIER garde son format ; SORTIE est
+      écrite au format de son suffixe (.grille, sinon .GRD, ajouté s'il
+      manque). Le fichier reste verrouillé (flock) de la lecture à l'écriture,
+      carnet d'indices compris : deux play sur une même grille s'exécutent
+      l'un après l'autre. Le carnet d'indices d'un .GRD est lu à côté de
+      FICHIER et écrit à côté de la grille enregistrée ; celui d'un .grille
+      est dans le fichier.
   generer [--force N] [--theme NOM] [--graine S] [--remplacer] SORTIE.GRD
       Invente une grille : une seule solution, que le programme sait trouver
       pas à pas, de force N (1 à 7 ; 4 par défaut), sur le thème NOM (choisi

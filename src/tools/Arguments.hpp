@@ -19,6 +19,7 @@ enum class TAction {
     Indices,
     Json,
     Create,
+    Convertir,
     Render,
     Pdf,
     Play,

@@ -196,6 +196,29 @@ int ExecuterCreate(const std::string& entree, const std::string& sortie) {
     }
 }
 
+int ExecuterConvertir(const std::string& entree, const std::string& sortie) {
+    if (!AccepterNomSortie(sortie)) {
+        return kEchec;
+    }
+    try {
+        TPartie partie = OuvrirGrille(entree);
+        if (!partie.GrilleOuverte()) {
+            SignalerErreur("« " + entree + " » ne contient pas de grille (titre vide).");
+            return kEchec;
+        }
+        // A notebook set aside (another grid's, unreadable) is said, and not
+        // carried over.
+        SignalerAvisCarnet(partie);
+        ConclureAvertissements();
+        partie.EnregistrerSous(sortie);
+        AnnoncerEnregistrement(partie.NomFichier());
+        return kReussite;
+    } catch (const ErreurFichier& erreur) {
+        SignalerErreur(erreur.what());
+        return kEchec;
+    }
+}
+
 int ExecuterRender(const std::string& fichier, const std::string& sortie) {
     try {
         const TPartie partie = OuvrirGrille(fichier);
@@ -261,7 +284,12 @@ int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TR
         for (const TErreurScript& r : refus) {
             SignalerErreur("ligne " + std::to_string(r.NumeroLigne) + " : " + r.Message);
         }
-        partie.EnregistrerSous(sortie);
+        // Written back in place, a grid keeps the format it was read in.
+        if (sortie == fichier) {
+            partie.EnregistrerSous(sortie, partie.Format());
+        } else {
+            partie.EnregistrerSous(sortie);
+        }
         AnnoncerEnregistrement(partie.NomFichier());
         return refus.empty() ? kReussite : kCommandeRefusee;
     } catch (const ErreurFichier& erreur) {

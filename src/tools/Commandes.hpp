@@ -29,7 +29,11 @@ int ExecuterShow(const std::string& fichier);
 // The grid's clue notebook, a line a clue.
 int ExecuterIndices(const std::string& fichier);
 int ExecuterJson(const std::string& fichier);
+// The output's suffix says the format: ".grille", or else ".GRD".
 int ExecuterCreate(const std::string& entree, const std::string& sortie);
+// The grid rewritten in the format of the output's suffix, with its journal,
+// notebook, reasons and save points.
+int ExecuterConvertir(const std::string& entree, const std::string& sortie);
 // Needs a QGuiApplication, for the fonts.
 int ExecuterRender(const std::string& fichier, const std::string& sortie);
 // The printout's two pages as a PDF file, and with solution the commented

@@ -28,6 +28,7 @@ const QString kElements = QStringLiteral("elements");
 const QString kIndices = QStringLiteral("indices");
 const QString kJournal = QStringLiteral("journal");
 const QString kCases = QStringLiteral("cases");
+const QString kForme = QStringLiteral("forme");
 
 QString Champ(const QString& cle) {
     return QStringLiteral("« %1 »").arg(cle);
@@ -35,6 +36,23 @@ QString Champ(const QString& cle) {
 
 void Signaler(std::vector<TAvis>& avis, bool erreur, const QString& champ, const QString& texte) {
     avis.push_back({erreur, champ + QStringLiteral(" : ") + texte});
+}
+
+// [k, n]: only the document's own 4 x 5 is written for now.
+void LireForme(const QJsonValue& valeur, std::vector<TAvis>& avis) {
+    const QJsonArray forme = valeur.toArray();
+    const bool entiers =
+        valeur.isArray() && forme.size() == 2 && forme[0].isDouble() && forme[1].isDouble();
+    if (!entiers) {
+        Signaler(avis, true, Champ(kForme),
+                 QStringLiteral("deux entiers sont attendus : [rubriques, éléments]."));
+    } else if (forme[0].toDouble() != kNombreRubriques || forme[1].toDouble() != kNombreElements) {
+        Signaler(avis, true, Champ(kForme),
+                 QStringLiteral("cette version n'écrit que des grilles de %1 rubriques de %2 "
+                                "éléments.")
+                     .arg(kNombreRubriques)
+                     .arg(kNombreElements));
+    }
 }
 
 template <std::size_t N>
@@ -182,12 +200,15 @@ QJsonObject DocumentVersJson(const TDocGrille& doc) {
 TConversion JsonVersDocument(const QJsonObject& objet) {
     TConversion conversion;
     std::vector<TAvis>& avis = conversion.Avis;
-    const QStringList connues = {kTitre,    kEnonce,  kForce,   kRubriques,
-                                 kElements, kIndices, kJournal, kCases};
+    const QStringList connues = {kTitre,   kEnonce,  kForce, kRubriques, kElements,
+                                 kIndices, kJournal, kCases, kForme};
     for (const QString& cle : objet.keys()) {
         if (!connues.contains(cle)) {
             Signaler(avis, false, Champ(Extrait(cle)), QStringLiteral("clé inconnue, ignorée."));
         }
+    }
+    if (objet.contains(kForme)) {
+        LireForme(objet[kForme], avis);
     }
     TDocGrille doc;
     ReinitialiserMarques(doc);

@@ -59,6 +59,8 @@ int Executer(const TCommande& commande) {
             return ExecuterJson(f[0]);
         case TAction::Create:
             return ExecuterCreate(f[0], f[1]);
+        case TAction::Convertir:
+            return ExecuterConvertir(f[0], f[1]);
         case TAction::Render:
             return ExecuterRender(f[0], f[1]);
         case TAction::Pdf:

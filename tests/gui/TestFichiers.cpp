@@ -190,6 +190,37 @@ void TestFichiers::enregistrerSousSuffixe() {
     QVERIFY(QFileInfo::exists(f.NomFichier()));
 }
 
+// "En&registrer sous..." to a ".grille" name writes the JSON file, with
+// nothing beside it; "&Ouvrir..." reads it back whatever its name, and the
+// board is the one the record gave.
+void TestFichiers::grilleJsonEnregistreeEtRouverte() {
+    TBanc banc;
+    banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    const QImage plateau = f.Controles().Image1->Image();
+    banc.dialogues->FichiersAEnregistrer = {banc.Chemin(QStringLiteral("essai.grille"))};
+    f.Enregistrersous1Click();
+    QCOMPARE(f.NomFichier(), banc.Chemin(QStringLiteral("essai.grille")));
+    QVERIFY(Lire(f.NomFichier()).startsWith("{\n  \"format\": \"amarovelis-grille\""));
+    QVERIFY(!QFileInfo::exists(f.NomFichier() + QStringLiteral(".indices")));
+
+    QVERIFY(QFile::copy(f.NomFichier(), banc.Chemin(QStringLiteral("json.GRD"))));
+    f.Fermer1Click();
+    banc.dialogues->FichiersAOuvrir = {banc.Chemin(QStringLiteral("json.GRD"))};
+    f.Ouvrir1Click();
+    QVERIFY(banc.dialogues->Erreurs.isEmpty());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Amarovelis - Le zoo - Force : 3"));
+    QCOMPARE(f.Controles().Image1->Image(), plateau);
+    // Saved again, it stays a ".grille" and takes that suffix, as a record
+    // takes ".GRD"; the file it came from is left as it was.
+    const QByteArray lu = Lire(banc.Chemin(QStringLiteral("json.GRD")));
+    MarquerOui(f, {6, 5, 5});
+    f.Enregistrer1Click();
+    QCOMPARE(f.NomFichier(), banc.Chemin(QStringLiteral("json.GRD.grille")));
+    QVERIFY(Lire(f.NomFichier()).startsWith('{'));
+    QCOMPARE(Lire(banc.Chemin(QStringLiteral("json.GRD"))), lu);
+}
+
 // A Save As that fails still names the grid after the chosen file: the next
 // "&Enregistrer" tries that file again and never writes over the previous one,
 // which the person chose not to overwrite.

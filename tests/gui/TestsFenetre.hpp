@@ -32,6 +32,7 @@ class TestFichiers : public QObject {
     void invitationEnregistrer();
     void enregistrerEtRouvrir();
     void enregistrerSousSuffixe();
+    void grilleJsonEnregistreeEtRouverte();
     void enregistrementEchoue();
     void modifieParUnAutreProgramme_data();
     void modifieParUnAutreProgramme();

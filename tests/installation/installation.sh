@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix with cmake --install and checks the
 # tree: every file in its place, the launcher entry valid, the grid type known
-# whatever the letter case of ".GRD", and the installed programs running.
+# whatever the letter case of ".GRD" and ".grille", and the installed programs
+# running.
 #
 # Usage: installation.sh CMAKE BUILD_DIR TYPE_MIME GRID.GRD
 set -euo pipefail
@@ -51,18 +52,27 @@ desktop-file-validate "$bureau" || Echec "desktop-file-validate"
 grep -qx 'Exec=amarovelis %f' "$bureau" || Echec "Exec does not pass the file"
 grep -qx 'Icon=amarovelis' "$bureau" || Echec "Icon"
 grep -q '^Name\[fr\]=\|^GenericName\[fr\]=' "$bureau" || Echec "no French entry"
-type=$(sed -n 's/^MimeType=\([^;]*\);$/\1/p' "$bureau")
-grep -q "type=\"$type\"" "$RACINE/share/mime/packages/amarovelis.xml" || Echec "MimeType $type undeclared"
+# The record's type, then the JSON file's.
+mapfile -t declares < <(sed -n 's/^MimeType=//p' "$bureau" | tr ';' '\n' | grep .)
+[[ ${#declares[@]} -eq 2 ]] || Echec "MimeType: ${declares[*]}"
+for t in "${declares[@]}"; do
+    grep -q "type=\"$t\"" "$RACINE/share/mime/packages/amarovelis.xml" || Echec "MimeType $t undeclared"
+done
+type=${declares[0]}
+typeJson=${declares[1]:-}
 
 # The install refreshed the prefix's MIME cache; the desktop's database then
 # knows grid files in any letter case.
 [[ -f $RACINE/share/mime/mime.cache ]] || Echec "MIME cache not refreshed"
 mapfile -t types < <(XDG_DATA_DIRS="$RACINE/share:/usr/share" "$TYPE_MIME" \
-    grille.GRD grille.grd grille.Grd "nom avec blancs.gRd" autre.txt)
+    grille.GRD grille.grd grille.Grd "nom avec blancs.gRd" autre.txt essai.grille essai.GRILLE)
 for i in 0 1 2 3; do
     [[ ${types[$i]} == "$type" ]] || Echec "type of name $i: ${types[$i]}, not $type"
 done
 [[ ${types[4]} != "$type" ]] || Echec "a .txt file taken for a grid"
+for i in 5 6; do
+    [[ ${types[$i]} == "$typeJson" ]] || Echec "type of name $i: ${types[$i]}, not $typeJson"
+done
 
 # The installed programs run from their new place.
 "$RACINE/bin/amarovelis" --help | grep -q 'FICHIER.GRD' || Echec "amarovelis --help"

@@ -76,6 +76,10 @@ dpkg-deb -x "$PAQUET" "$RACINE"
 appstreamcli validate --no-net "$RACINE/usr/share/metainfo/org.amarovelis.amarovelis.metainfo.xml" \
     || Echec "appstreamcli validate"
 desktop-file-validate "$RACINE/usr/share/applications/amarovelis.desktop" || Echec "desktop file"
+for t in x-amarovelis-grille x-amarovelis-grille-json; do
+    grep -q "type=\"application/$t\"" "$RACINE/usr/share/mime/packages/amarovelis.xml" \
+        || Echec "type $t not in the package"
+done
 "$RACINE/usr/bin/amarovelis" --help | grep -q 'FICHIER.GRD' || Echec "amarovelis --help"
 QT_QPA_PLATFORM=offscreen "$RACINE/usr/bin/amarovelis-grd" show "$GRILLE" 2>/dev/null \
     | grep -q 'Le zoo' || Echec "amarovelis-grd show"
