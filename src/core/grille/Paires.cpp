@@ -17,20 +17,21 @@ struct TAdresse {
     int RubriqueB;
 };
 
-constexpr std::array<TAdresse, 12> kAdressage = {{
-    {1, 1, true, 2},
-    {1, 2, false, 1},
-    {2, 1, true, 3},
-    {2, 3, false, 1},
-    {3, 1, true, 4},
-    {3, 4, false, 1},
-    {4, 4, true, 2},
-    {4, 2, false, 4},
-    {5, 4, true, 3},
-    {5, 3, false, 4},
-    {6, 3, true, 2},
-    {6, 2, false, 3},
-}};
+// Zone by zone, the first name sought first on the zone's rows, then on its
+// columns: the order in which the marks reach the journal.
+template <std::size_t Taille>
+constexpr std::array<TAdresse, Taille> Adressage(TForme forme) {
+    std::array<TAdresse, Taille> table{};
+    for (int zone = 1; zone <= NombreZones(forme); ++zone) {
+        const TRubriquesZone r = RubriquesZone(forme, zone);
+        const auto i = static_cast<std::size_t>(2 * (zone - 1));
+        table[i] = {zone, r.Ligne, true, r.Colonne};
+        table[i + 1] = {zone, r.Colonne, false, r.Ligne};
+    }
+    return table;
+}
+
+constexpr auto kAdressage = Adressage<2 * std::size_t{kNombreZones}>(kFormeGrd);
 
 }  // namespace
 

@@ -7,11 +7,14 @@ namespace amarovelis {
 
 std::vector<TEntreeSolution> EntreesSolution(const TDocGrille& doc) {
     std::vector<TEntreeSolution> entrees;
-    for (int z = 1; z <= 3; ++z) {
-        for (int r = 1; r <= kTailleZone; ++r) {
-            for (int c = 1; c <= kTailleZone; ++c) {
+    // The first row band pairs category 1 with each of the others.
+    const TForme forme = kFormeGrd;
+    for (int z = 1; z <= ZonesDeBandeLigne(forme, 1); ++z) {
+        const int rubrique = RubriquesZone(forme, z).Colonne;
+        for (int r = 1; r <= forme.Elements(); ++r) {
+            for (int c = 1; c <= forme.Elements(); ++c) {
                 if (doc.Case({z, r, c}) == kOui) {
-                    entrees.push_back({r, z + 1, doc.Element(z + 1, c).str()});
+                    entrees.push_back({r, rubrique, doc.Element(rubrique, c).str()});
                 }
             }
         }

@@ -19,8 +19,7 @@ std::string NomZone(int zone) {
 }
 
 bool CelluleValide(const TCellule& cellule) {
-    return cellule.Zone >= 1 && cellule.Zone <= kNombreZones && cellule.Ligne >= 1 &&
-           cellule.Ligne <= kTailleZone && cellule.Colonne >= 1 && cellule.Colonne <= kTailleZone;
+    return CelluleValide(kFormeGrd, cellule);
 }
 
 TPoint PointAncrage(const TCellule& cellule) {
