@@ -196,11 +196,12 @@ compris), reconnus à leur contenu, quel que soit leur nom.
       Invente une grille : une seule solution, que le programme sait trouver
       pas à pas, de force N (1 à 7 ; 4 par défaut), sur le thème NOM (choisi
       par la graine s'il manque). Les indices sont écrits en phrases dans la
-      grille et dans son carnet SORTIE.GRD.indices. Une même graine S (entier
-      de 0 à 18446744073709551615 ; tirée au hasard de 1 à 999999 et affichée
-      si elle manque) donne la même grille, octet pour octet. Une grille ou un
-      carnet déjà là n'est remplacé qu'avec --remplacer ; rien n'est écrit
-      sinon.
+      grille et dans son carnet SORTIE.GRD.indices ; si SORTIE finit par
+      .grille, la grille est écrite dans ce format, carnet compris. Une même
+      graine S (entier de 0 à 18446744073709551615 ; tirée au hasard de 1 à
+      999999 et affichée si elle manque) donne la même grille, octet pour
+      octet. Une grille ou un carnet déjà là n'est remplacé qu'avec
+      --remplacer ; rien n'est écrit sinon.
   generer --liste-themes
       Les thèmes, un par ligne : son nom, puis ses quatre rubriques.
   verifier FICHIER

@@ -1,16 +1,17 @@
 // "generer": a new puzzle from the generator, written as "&Nouveau" writes a
-// grid, with its clues in the notebook beside it.
+// grid, with its clues in its notebook: beside a ".GRD", inside a ".grille".
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "Bornes.hpp"
 #include "Commandes.hpp"
-#include "EnregGrille.hpp"
 #include "ErreurSysteme.hpp"
+#include "FichierGrille.hpp"
 #include "Partie.hpp"
 #include "SortieStandard.hpp"
 #include "generateur/DocumentTheme.hpp"
@@ -37,7 +38,11 @@ const generateur::TTheme& ThemeDeLaGraine(std::uint64_t graine) {
 // Why the grid or its notebook cannot be written, checked before anything is:
 // either is replaced only when asked, and only a regular file at that.
 std::optional<std::string> RefusCibles(const std::string& grille, bool remplacer) {
-    for (const std::string& nom : {grille, indices::NomCarnet(grille)}) {
+    std::vector<std::string> cibles{grille};
+    if (FormatSelonNom(grille) == TFormatGrille::Grd) {
+        cibles.push_back(indices::NomCarnet(grille));
+    }
+    for (const std::string& nom : cibles) {
         if (auto refus = RefusNature(nom)) {
             return refus;
         }
@@ -72,7 +77,7 @@ int ExecuterListeThemes() {
 }
 
 int ExecuterGenerer(const TOptionsGenerer& options, const std::string& sortie) {
-    const std::string grille = AvecSuffixeGrd(sortie);
+    const std::string grille = AvecSuffixe(sortie, FormatSelonNom(sortie));
     for (const auto& refus : {RefusNomSortie(sortie), RefusCibles(grille, options.Remplacer)}) {
         if (refus) {
             SignalerErreur(*refus + " Rien n'a été écrit.");

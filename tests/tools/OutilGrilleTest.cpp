@@ -100,6 +100,31 @@ TEST(OutilGrille, CreateEcritLeFormatDuSuffixe) {
     EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("cinq.grille"))));
 }
 
+// generer writes the format of its output's suffix; a ".grille" holds its
+// clues, with no notebook beside it.
+TEST(OutilGrille, GenererEcritLeFormatDuSuffixe) {
+    QTemporaryDir dossier;
+    const QString grille = dossier.filePath(QStringLiteral("zoo.grille"));
+    const TExecution generer =
+        Lancer({QStringLiteral("generer"), QStringLiteral("--theme"), QStringLiteral("zoo"),
+                QStringLiteral("--graine"), QStringLiteral("2"), grille});
+    ASSERT_EQ(generer.Code, 0) << generer.Erreur.toStdString();
+    EXPECT_FALSE(QFile::exists(grille + QStringLiteral(".GRD")));
+    EXPECT_FALSE(QFile::exists(grille + QStringLiteral(".indices")));
+    const QJsonObject json = QJsonDocument::fromJson(LireOctets(grille)).object();
+    EXPECT_EQ(json[QStringLiteral("format")].toString(), QStringLiteral("amarovelis-grille"));
+    EXPECT_FALSE(json[QStringLiteral("carnet")][QStringLiteral("lignes")].toArray().isEmpty());
+
+    // The same puzzle as a record: the two say the same.
+    const QString record = dossier.filePath(QStringLiteral("zoo.GRD"));
+    ASSERT_EQ(Lancer({QStringLiteral("generer"), QStringLiteral("--theme"), QStringLiteral("zoo"),
+                      QStringLiteral("--graine"), QStringLiteral("2"), record})
+                  .Code,
+              0);
+    EXPECT_EQ(Lancer({QStringLiteral("indices"), grille}).Sortie,
+              Lancer({QStringLiteral("indices"), record}).Sortie);
+}
+
 TEST(OutilGrille, ConvertirRefuseSansRienEcrire) {
     QTemporaryDir dossier;
     const QString abime = dossier.filePath(QStringLiteral("abime.grille"));
