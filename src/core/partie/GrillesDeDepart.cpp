@@ -18,7 +18,7 @@ namespace {
 constexpr std::array<TGrilleDeDepart, 3> kGrilles = {{
     {"zoo", 2, 24},
     {"voyages", 4, 13},
-    {"patisserie", 6, 36},
+    {"patisserie", 6, 7},
 }};
 
 const generateur::TTheme& Theme(const TGrilleDeDepart& grille) {
