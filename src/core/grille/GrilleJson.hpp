@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Forme.hpp"
 #include "Journal.hpp"
 
 namespace amarovelis {
@@ -17,11 +18,7 @@ constexpr std::string_view kFormatGrille = "amarovelis-grille";
 // The newest version this build reads and the one it writes.
 constexpr int kVersionGrille = 1;
 
-// The format's bounds, for every shape.
-constexpr int kRubriquesMinimum = 3;
-constexpr int kRubriquesMaximum = 6;
-constexpr int kElementsMinimum = 3;
-constexpr int kElementsMaximum = 8;
+// The format's bounds, for every shape (the shape's own are TForme's).
 constexpr std::size_t kTitreMaximum = 80;
 constexpr std::size_t kEnonceMaximum = 255;
 constexpr std::size_t kNomRubriqueMaximum = 12;

@@ -192,8 +192,10 @@ void LireForme(const TJson& racine, TGrilleJson& grille) {
     if (!forme.is_array() || forme.size() != 2) {
         Refuser("forme", "deux entiers sont attendus : [rubriques, éléments par rubrique]");
     }
-    grille.NombreRubriques = LireEntier(forme[0], "forme[1]", kRubriquesMinimum, kRubriquesMaximum);
-    grille.NombreElements = LireEntier(forme[1], "forme[2]", kElementsMinimum, kElementsMaximum);
+    grille.NombreRubriques =
+        LireEntier(forme[0], "forme[1]", TForme::kRubriquesMin, TForme::kRubriquesMax);
+    grille.NombreElements =
+        LireEntier(forme[1], "forme[2]", TForme::kElementsMin, TForme::kElementsMax);
 }
 
 TRubriqueJson LireRubrique(const TJson& valeur, const std::string& champ, std::size_t n) {
