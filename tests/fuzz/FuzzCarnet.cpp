@@ -11,6 +11,7 @@
 
 #include "DocGrille.hpp"
 #include "EnregGrille.hpp"
+#include "GrilleZoo.hpp"
 #include "Journal.hpp"
 #include "indices/Carnet.hpp"
 
@@ -19,13 +20,6 @@ namespace {
 [[noreturn]] void Echouer(const std::string& quoi) {
     std::fprintf(stderr, "%s\n", quoi.c_str());
     std::abort();
-}
-
-amarovelis::TDocGrille GrilleZoo() {
-    amarovelis::TDocGrille doc;
-    amarovelis::ChargerFichier(AMAROVELIS_FIXTURES "/zoo.GRD", doc);
-    amarovelis::RejouerJournal(doc);
-    return doc;
 }
 
 // Each line the notebook kept unread must stand whole as a line of the text.
@@ -54,7 +48,7 @@ std::vector<amarovelis::indices::TIndiceGrille> Indices(
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     using namespace amarovelis;
-    static const TDocGrille zoo = GrilleZoo();
+    static const TDocGrille zoo = fuzz::GrilleZoo();
     const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
     const indices::TCarnet carnet = indices::TCarnet::Lire(texte, zoo);
     if (carnet.Avis().size() > 1000) {

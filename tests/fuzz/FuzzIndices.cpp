@@ -15,6 +15,7 @@
 #include "DocGrille.hpp"
 #include "EnregGrille.hpp"
 #include "Exercice.hpp"
+#include "GrilleZoo.hpp"
 #include "JouerIndices.hpp"
 #include "Journal.hpp"
 #include "LectureScript.hpp"
@@ -37,13 +38,6 @@ bool Utf8(std::string_view texte) {
     return QByteArrayView(texte.data(), static_cast<qsizetype>(texte.size())).isValidUtf8();
 }
 
-amarovelis::TDocGrille GrilleZoo() {
-    amarovelis::TDocGrille doc;
-    amarovelis::ChargerFichier(AMAROVELIS_FIXTURES "/zoo.GRD", doc);
-    amarovelis::RejouerJournal(doc);
-    return doc;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -56,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (!Utf8(champs) || champs.find('\n') != std::string_view::npos) {
         return 0;
     }
-    static const TDocGrille zoo = GrilleZoo();
+    static const TDocGrille zoo = fuzz::GrilleZoo();
     const std::string ligne = std::string(kGenres[donnees[0] % 4]) + "\t" + std::string(champs);
     const indices::TLectureIndice lu = indices::LireLigneJeu(ligne);
     if (const auto* message = std::get_if<std::string>(&lu)) {

@@ -18,6 +18,7 @@
 #include "EnregGrille.hpp"
 #include "Exercice.hpp"
 #include "FichierSysteme.hpp"
+#include "GrilleZoo.hpp"
 #include "JouerScript.hpp"
 #include "Journal.hpp"
 #include "LectureScript.hpp"
@@ -37,13 +38,6 @@ void VerifierMessage(const std::string& message) {
     }
 }
 
-amarovelis::TDocGrille GrilleZoo() {
-    amarovelis::TDocGrille doc;
-    amarovelis::ChargerFichier(AMAROVELIS_FIXTURES "/zoo.GRD", doc);
-    amarovelis::RejouerJournal(doc);
-    return doc;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -51,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (taille == 0) {
         return 0;
     }
-    static const TDocGrille zoo = GrilleZoo();
+    static const TDocGrille zoo = fuzz::GrilleZoo();
     TRegles regles;
     regles.DeduireOui = (donnees[0] & 1) != 0;
     regles.BarrerLigneColonne = (donnees[0] & 2) != 0;

@@ -110,15 +110,16 @@ std::vector<TConclusion> ConclureTout(const TDocGrille& doc, const TIndices& ind
     return c;
 }
 
+// A person solving with the three automatic rules on.
+constexpr TRegles kToutesLesRegles{true, true, true};
+
 // Rounds of the conclusions conclure gives, until none is left: whether the
 // board is full then.
 template <typename FConclure>
 bool Complete(const TDocGrille& plateau, const TIndices& indices,
               solveur::TPlacementsPartages* partages, const FConclure& conclure) {
     TDocGrille doc = plateau;
-    TRegles regles;
-    regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
-    TMarqueur marqueur(doc, regles);
+    TMarqueur marqueur(doc, kToutesLesRegles);
     solveur::TLecturesIndices lectures(doc, indices, partages);
     while (!Complet(doc)) {
         const std::vector<TConclusion> conclusions = conclure(doc, lectures);
@@ -155,9 +156,7 @@ bool ResoluParIndicesSeuls(const TDocGrille& plateau, const TIndices& indices,
 TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, int forceMaximale,
                   solveur::TPlacementsPartages* partages) {
     TDocGrille doc = plateau;
-    TRegles regles;
-    regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
-    TMarqueur marqueur(doc, regles);
+    TMarqueur marqueur(doc, kToutesLesRegles);
     solveur::TLecturesIndices lectures(doc, indices, partages);
     TNote note;
     while (!Complet(doc)) {
@@ -176,9 +175,7 @@ TNote EstimerNote(const TDocGrille& plateau, const TIndices& indices, int forceM
 bool ResoluParIndicesLusSeuls(const TDocGrille& plateau, const TIndices& indices,
                               solveur::TPlacementsPartages* partages) {
     TDocGrille doc = plateau;
-    TRegles regles;
-    regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
-    TMarqueur marqueur(doc, regles);
+    TMarqueur marqueur(doc, kToutesLesRegles);
     solveur::TLecturesIndices lectures(doc, indices, partages);
     solveur::TMarques vierges = plateau.Cases;
     for (auto& zone : vierges) {
