@@ -82,6 +82,16 @@ QJsonObject GrilleEssai() {
     return objet;
 }
 
+QString GenererGrille(const QTemporaryDir& dossier, const char* theme, int force, int graine) {
+    const QString grille = dossier.filePath(QStringLiteral("zoo.GRD"));
+    const TExecution generer =
+        Lancer({QStringLiteral("generer"), QStringLiteral("--force"), QString::number(force),
+                QStringLiteral("--theme"), QString::fromLatin1(theme), QStringLiteral("--graine"),
+                QString::number(graine), grille});
+    EXPECT_EQ(generer.Code, 0) << generer.Erreur.toStdString();
+    return grille;
+}
+
 QString CreerGrille(const QTemporaryDir& dossier, const QJsonObject& objet, const QString& nom) {
     const QString json = dossier.filePath(nom + QStringLiteral(".json"));
     EcrireOctets(json, QJsonDocument(objet).toJson());

@@ -43,6 +43,10 @@ QJsonObject GrilleEssai();
 QString CreerGrille(const QTemporaryDir& dossier, const QJsonObject& objet,
                     const QString& nom = QStringLiteral("essai.GRD"));
 
+// A puzzle made by "generer" in the folder, as "zoo.GRD": the theme, Force
+// and seed given. Returns the grid file's path.
+QString GenererGrille(const QTemporaryDir& dossier, const char* theme, int force, int graine);
+
 // A play script from lines whose fields are separated by single blanks.
 QByteArray Script(std::initializer_list<const char*> lignes);
 

@@ -19,13 +19,7 @@ namespace {
 
 // A Force 7 puzzle: its solving needs hypotheses, so chains are printed.
 QString GrilleDifficile(const QTemporaryDir& dossier) {
-    const QString grille = dossier.filePath(QStringLiteral("zoo.GRD"));
-    const TExecution generer =
-        Lancer({QStringLiteral("generer"), QStringLiteral("--force"), QStringLiteral("7"),
-                QStringLiteral("--theme"), QStringLiteral("zoo"), QStringLiteral("--graine"),
-                QStringLiteral("3"), grille});
-    EXPECT_EQ(generer.Code, 0) << generer.Erreur.toStdString();
-    return grille;
+    return GenererGrille(dossier, "zoo", 7, 3);
 }
 
 QList<QJsonObject> Objets(const QByteArray& sortie) {

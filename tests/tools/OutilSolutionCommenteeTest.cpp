@@ -15,13 +15,7 @@ namespace {
 // A typical Force 4 puzzle of the zoo theme (30 lines of commented
 // solution), made by "generer" in the folder.
 QString GrilleGeneree(const QTemporaryDir& dossier) {
-    const QString grille = dossier.filePath(QStringLiteral("zoo.GRD"));
-    const TExecution generer =
-        Lancer({QStringLiteral("generer"), QStringLiteral("--force"), QStringLiteral("4"),
-                QStringLiteral("--theme"), QStringLiteral("zoo"), QStringLiteral("--graine"),
-                QStringLiteral("2"), grille});
-    EXPECT_EQ(generer.Code, 0) << generer.Erreur.toStdString();
-    return grille;
+    return GenererGrille(dossier, "zoo", 4, 2);
 }
 
 QString Executer(const QString& programme, const QStringList& arguments) {
