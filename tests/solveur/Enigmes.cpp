@@ -58,6 +58,19 @@ solveur::TSolution SolutionAleatoire(std::mt19937_64& g) {
     return s;
 }
 
+bool PlateauEgal(const TDocGrille& doc, const solveur::TSolution& s) {
+    for (int z = 1; z <= kNombreZones; ++z) {
+        for (int l = 1; l <= kTailleZone; ++l) {
+            for (int c = 1; c <= kTailleZone; ++c) {
+                if (doc.Case({z, l, c}) != solveur::MarqueDans(s, {z, l, c})) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 TElementIndice El(int r, int e) {
     return {r, e};
 }

@@ -38,6 +38,9 @@ std::vector<indices::TIndiceGrille> Reduire(std::vector<indices::TIndiceGrille> 
 // Writes the mark that s gives a cell, as a move without rules.
 void Poser(TDocGrille& doc, const TCellule& cellule, TMarque marque);
 
+// Whether the board's marks are exactly those of the solution s.
+bool PlateauEgal(const TDocGrille& doc, const solveur::TSolution& s);
+
 // Shorthands for clues: element r.e.
 indices::TElementIndice El(int r, int e);
 indices::TIndiceGrille Vrai(int r1, int e1, int r2, int e2);

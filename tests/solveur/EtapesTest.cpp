@@ -20,19 +20,6 @@ using solveur::TGenreEtape;
 using solveur::TIssueEtape;
 using solveur::TSolution;
 
-bool PlateauEgal(const TDocGrille& doc, const TSolution& s) {
-    for (int z = 1; z <= kNombreZones; ++z) {
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
-                if (doc.Case({z, l, c}) != solveur::MarqueDans(s, {z, l, c})) {
-                    return false;
-                }
-            }
-        }
-    }
-    return true;
-}
-
 // Random solutions, random clues of every kind that hold in them: every step
 // holds in the solution, and a puzzle with one solution is solved to the end,
 // with or without the automatic rules.

@@ -46,19 +46,6 @@ TIndiceGrille Retourne(TIndiceGrille indice) {
     return indice;
 }
 
-bool PlateauEgal(const TDocGrille& doc, const solveur::TSolution& s) {
-    for (int z = 1; z <= kNombreZones; ++z) {
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
-                if (doc.Case({z, l, c}) != solveur::MarqueDans(s, {z, l, c})) {
-                    return false;
-                }
-            }
-        }
-    }
-    return true;
-}
-
 // The clues drawn, then each of them again in a random order, one in two
 // written the other way round.
 std::vector<TIndiceGrille> AvecRepetitions(const std::vector<TIndiceGrille>& vrais,
