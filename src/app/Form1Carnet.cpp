@@ -131,7 +131,7 @@ void TForm1::Reappliquer1Click() {
 QString TForm1::RaisonCase(const TCellule& cellule) const {
     const TDocGrille& doc = Document();
     for (int k = doc.IndexJournal - 1; k >= 1; --k) {
-        const auto coup = DecoderCoup(doc.Entree(k).str());
+        const auto coup = CoupDuJournal(doc, k);
         if (coup && coup->Cellule == cellule) {
             const indices::TRaison* raison = partie_.RaisonCoup(k);
             return raison ? QString::fromStdString(raison->Texte) : QString();

@@ -38,7 +38,7 @@ TResultatCommande JouerReapplication(TPartie& partie, const TRegles& regles,
     sortie << "ligne " << instruction.NumeroLigne << " : " << r.Marques.size()
            << " marque(s) posée(s) par " << r.Indices << " indice(s)\n";
     for (const indices::TMarquePosee& marque : r.Marques) {
-        const auto coup = DecoderCoup(partie.Document().Entree(marque.Coup).str());
+        const auto coup = CoupDuJournal(partie.Document(), marque.Coup);
         sortie << "coup " << marque.Coup;
         if (coup) {
             sortie << " : " << NomZone(coup->Cellule.Zone) << ' ' << coup->Cellule.Ligne << ' '

@@ -33,7 +33,7 @@ std::optional<std::string> VerifierJournal(const TDocGrille& doc, const char* et
         return echec("pas de sentinelle en case " + std::to_string(doc.IndexJournal));
     }
     for (int k = 1; k < doc.IndexJournal; ++k) {
-        if (!DecoderCoup(doc.Entree(k).str())) {
+        if (!CoupDuJournal(doc, k)) {
             return echec("case " + std::to_string(k) + " n'est pas un coup");
         }
     }
@@ -48,7 +48,7 @@ std::optional<std::string> VerifierJournal(const TDocGrille& doc, const char* et
 bool JournalCoherent(const TDocGrille& doc) {
     TPlateau plateau = MarquesDuJournal(TDocGrille{});
     for (int k = 1; k < doc.IndexJournal; ++k) {
-        const TCoup coup = *DecoderCoup(doc.Entree(k).str());
+        const TCoup coup = *CoupDuJournal(doc, k);
         auto& marque =
             plateau[static_cast<std::size_t>(coup.Cellule.Zone)][static_cast<std::size_t>(
                 coup.Cellule.Ligne)][static_cast<std::size_t>(coup.Cellule.Colonne)];

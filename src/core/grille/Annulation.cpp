@@ -11,7 +11,7 @@ std::optional<TCoup> AnnulerCoup(TDocGrille& doc) {
     if (doc.IndexJournal <= 1) {
         return std::nullopt;
     }
-    const auto coup = DecoderCoup(doc.Entree(doc.IndexJournal - 1).str());
+    const auto coup = CoupDuJournal(doc, doc.IndexJournal - 1);
     // The replay keeps only valid moves before the sentinel, so this holds
     // unless the document was built by hand.
     if (!coup) {

@@ -33,6 +33,10 @@ std::string NomRubrique(const TDocGrille& doc, int rubrique) {
     return Cp1252VersUtf8(nom);
 }
 
+TCellule CelluleDe(const TDocGrille& doc, int ra, int ea, int rb, int eb) {
+    return CelluleDePaire(doc.Forme, {ra, ea, rb, eb});
+}
+
 bool AvantSurPlateau(const TCellule& a, const TCellule& b) {
     return std::tie(a.Zone, a.Ligne, a.Colonne) < std::tie(b.Zone, b.Ligne, b.Colonne);
 }
@@ -57,14 +61,14 @@ std::string AvecChacun(const std::vector<std::string>& noms) {
 // One row (parLigne) or column of a zone: more than one O, or five N.
 void ExaminerLigne(const TDocGrille& doc, int z, int i, bool parLigne,
                    std::vector<TContradiction>& sortie) {
-    const TRubriquesZone rz = ZonesRubriques[static_cast<std::size_t>(z)];
+    const TRubriquesZone rz = RubriquesZone(doc.Forme, z);
     const TElement proprietaire = parLigne ? TElement{rz.Ligne, i} : TElement{rz.Colonne, i};
     const int rubriqueAutre = parLigne ? rz.Colonne : rz.Ligne;
     std::vector<TCellule> oui;
     std::vector<TCellule> toutes;
     std::vector<std::string> partenaires;
     int non = 0;
-    for (int k = 1; k <= kTailleZone; ++k) {
+    for (int k = 1; k <= doc.NombreElements(); ++k) {
         const TCellule cellule = parLigne ? TCellule{z, i, k} : TCellule{z, k, i};
         toutes.push_back(cellule);
         if (doc.Case(cellule) == kOui) {
@@ -78,7 +82,7 @@ void ExaminerLigne(const TDocGrille& doc, int z, int i, bool parLigne,
     if (oui.size() > 1) {
         sortie.push_back({TGenreContradiction::DeuxOui, Trier(oui),
                           nom + " ne peut pas aller à la fois " + AvecChacun(partenaires)});
-    } else if (non == kTailleZone) {
+    } else if (non == doc.NombreElements()) {
         sortie.push_back({TGenreContradiction::CinqNon, toutes,
                           nom + " ne peut aller avec aucun élément de la rubrique " +
                               NomRubrique(doc, rubriqueAutre)});
@@ -91,9 +95,9 @@ void ExaminerTriangle(const TDocGrille& doc, const TElement (&e)[3],
                       std::vector<TContradiction>& sortie) {
     // Cell k pairs the two elements other than e[k].
     const TCellule cellules[3] = {
-        CelluleDesElements(e[1].Rubrique, e[1].Rang, e[2].Rubrique, e[2].Rang),
-        CelluleDesElements(e[0].Rubrique, e[0].Rang, e[2].Rubrique, e[2].Rang),
-        CelluleDesElements(e[0].Rubrique, e[0].Rang, e[1].Rubrique, e[1].Rang)};
+        CelluleDe(doc, e[1].Rubrique, e[1].Rang, e[2].Rubrique, e[2].Rang),
+        CelluleDe(doc, e[0].Rubrique, e[0].Rang, e[2].Rubrique, e[2].Rang),
+        CelluleDe(doc, e[0].Rubrique, e[0].Rang, e[1].Rubrique, e[1].Rang)};
     int oui = 0;
     int non = -1;
     for (int k = 0; k < 3; ++k) {
@@ -117,12 +121,14 @@ void ExaminerTriangle(const TDocGrille& doc, const TElement (&e)[3],
 }
 
 void ExaminerTriangles(const TDocGrille& doc, std::vector<TContradiction>& sortie) {
-    for (int a = 1; a <= kNombreRubriques; ++a) {
-        for (int b = a + 1; b <= kNombreRubriques; ++b) {
-            for (int c = b + 1; c <= kNombreRubriques; ++c) {
-                for (int ea = 1; ea <= kNombreElements; ++ea) {
-                    for (int eb = 1; eb <= kNombreElements; ++eb) {
-                        for (int ec = 1; ec <= kNombreElements; ++ec) {
+    const int k = doc.NombreRubriques();
+    const int n = doc.NombreElements();
+    for (int a = 1; a <= k; ++a) {
+        for (int b = a + 1; b <= k; ++b) {
+            for (int c = b + 1; c <= k; ++c) {
+                for (int ea = 1; ea <= n; ++ea) {
+                    for (int eb = 1; eb <= n; ++eb) {
+                        for (int ec = 1; ec <= n; ++ec) {
                             const TElement e[3] = {{a, ea}, {b, eb}, {c, ec}};
                             ExaminerTriangle(doc, e, sortie);
                         }
@@ -136,8 +142,8 @@ void ExaminerTriangles(const TDocGrille& doc, std::vector<TContradiction>& sorti
 // The elements of category t that x goes with.
 std::vector<int> Partenaires(const TDocGrille& doc, TElement x, int t) {
     std::vector<int> rangs;
-    for (int k = 1; k <= kNombreElements; ++k) {
-        if (doc.Case(CelluleDesElements(x.Rubrique, x.Rang, t, k)) == kOui) {
+    for (int k = 1; k <= doc.NombreElements(); ++k) {
+        if (doc.Case(CelluleDe(doc, x.Rubrique, x.Rang, t, k)) == kOui) {
             rangs.push_back(k);
         }
     }
@@ -149,7 +155,7 @@ std::vector<int> Partenaires(const TDocGrille& doc, TElement x, int t) {
 // pairings with y's partner would only repeat that.
 void ExaminerPartenaires(const TDocGrille& doc, TElement x, TElement y,
                          std::vector<TContradiction>& sortie) {
-    for (int t = 1; t <= kNombreRubriques; ++t) {
+    for (int t = 1; t <= doc.NombreRubriques(); ++t) {
         if (t == x.Rubrique || t == y.Rubrique) {
             continue;
         }
@@ -161,9 +167,9 @@ void ExaminerPartenaires(const TDocGrille& doc, TElement x, TElement y,
         const std::string nx = Nom(doc, x);
         const std::string ny = Nom(doc, y);
         sortie.push_back({TGenreContradiction::PartenairesDifferents,
-                          Trier({CelluleDesElements(x.Rubrique, x.Rang, y.Rubrique, y.Rang),
-                                 CelluleDesElements(x.Rubrique, x.Rang, t, px[0]),
-                                 CelluleDesElements(y.Rubrique, y.Rang, t, py[0])}),
+                          Trier({CelluleDe(doc, x.Rubrique, x.Rang, y.Rubrique, y.Rang),
+                                 CelluleDe(doc, x.Rubrique, x.Rang, t, px[0]),
+                                 CelluleDe(doc, y.Rubrique, y.Rang, t, py[0])}),
                           nx + " va avec " + ny + ", mais " + nx + " va avec " +
                               Nom(doc, {t, px[0]}) + " et " + ny + " avec " +
                               Nom(doc, {t, py[0]})});
@@ -173,17 +179,9 @@ void ExaminerPartenaires(const TDocGrille& doc, TElement x, TElement y,
 }  // namespace
 
 TCellule CelluleDesElements(int ra, int ea, int rb, int eb) {
-    for (int z = 1; z <= kNombreZones; ++z) {
-        const TRubriquesZone rz = ZonesRubriques[static_cast<std::size_t>(z)];
-        if (rz.Ligne == ra && rz.Colonne == rb) {
-            return {z, ea, eb};
-        }
-        if (rz.Ligne == rb && rz.Colonne == ra) {
-            return {z, eb, ea};
-        }
-    }
-    assert(false && "two distinct categories always share a zone");
-    return {};
+    const TCellule cellule = CelluleDePaire(kFormeGrd, {ra, ea, rb, eb});
+    assert(cellule.Zone != 0 && "two distinct categories always share a zone");
+    return cellule;
 }
 
 std::vector<TContradiction> ChercherContradictions(const TDocGrille& doc) {
@@ -191,18 +189,19 @@ std::vector<TContradiction> ChercherContradictions(const TDocGrille& doc) {
     if (!doc.GrilleOuverte()) {
         return sortie;
     }
-    for (int z = 1; z <= kNombreZones; ++z) {
+    const int n = doc.NombreElements();
+    for (int z = 1; z <= doc.NombreZones(); ++z) {
         for (const bool parLigne : {true, false}) {
-            for (int i = 1; i <= kTailleZone; ++i) {
+            for (int i = 1; i <= n; ++i) {
                 ExaminerLigne(doc, z, i, parLigne, sortie);
             }
         }
     }
     ExaminerTriangles(doc, sortie);
-    for (int z = 1; z <= kNombreZones; ++z) {
-        const TRubriquesZone rz = ZonesRubriques[static_cast<std::size_t>(z)];
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
+    for (int z = 1; z <= doc.NombreZones(); ++z) {
+        const TRubriquesZone rz = RubriquesZone(doc.Forme, z);
+        for (int l = 1; l <= n; ++l) {
+            for (int c = 1; c <= n; ++c) {
                 if (doc.Case({z, l, c}) == kOui) {
                     ExaminerPartenaires(doc, {rz.Ligne, l}, {rz.Colonne, c}, sortie);
                 }

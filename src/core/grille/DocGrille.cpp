@@ -10,9 +10,11 @@ std::string MessageJournalPlein() {
 }
 
 void ReinitialiserMarques(TDocGrille& doc) {
-    for (int z = 1; z <= kNombreZones; ++z) {
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
+    doc.Cases = {};
+    const int n = doc.NombreElements();
+    for (int z = 1; z <= doc.NombreZones(); ++z) {
+        for (int l = 1; l <= n; ++l) {
+            for (int c = 1; c <= n; ++c) {
                 doc.Case({z, l, c}) = kBlanc;
             }
         }
@@ -26,31 +28,19 @@ void ReinitialiserJournal(TDocGrille& doc) {
 }
 
 void ViderDocument(TDocGrille& doc) {
-    for (int r = 1; r <= kNombreRubriques; ++r) {
-        doc.Rubrique(r) = "";
-        for (int e = 1; e <= kNombreElements; ++e) {
-            doc.Element(r, e) = "";
-        }
-    }
-    for (int k = 1; k <= kTailleJournal; ++k) {
-        doc.Entree(k) = "";
-    }
-    for (int z = 1; z <= kNombreZones; ++z) {
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
-                doc.Case({z, l, c}) = 0;
-            }
-        }
-    }
-    for (int i = 1; i <= kNombreIndices; ++i) {
-        doc.Indice(i) = "";
-    }
+    doc.Forme = kFormeGrd;
+    doc.Rubriques = {};
+    doc.Elements = {};
+    doc.Journal = {};
+    doc.Cases = {};
+    doc.Indices = {};
     doc.IndexJournal = 1;
     doc.Modifie = false;
     doc.Titre = "";
 }
 
 void CopierConception(const TDocGrille& de, TDocGrille& vers) {
+    vers.Forme = de.Forme;
     vers.Titre = de.Titre;
     vers.Enonce = de.Enonce;
     vers.Force = de.Force;
@@ -65,12 +55,11 @@ bool EstOrdonnee(const TDocGrille& doc, int rubrique) {
 }
 
 const TNomElement& ElementLigne(const TDocGrille& doc, const TCellule& cellule) {
-    return doc.Element(ZonesRubriques[static_cast<std::size_t>(cellule.Zone)].Ligne, cellule.Ligne);
+    return doc.Element(RubriquesZone(doc.Forme, cellule.Zone).Ligne, cellule.Ligne);
 }
 
 const TNomElement& ElementColonne(const TDocGrille& doc, const TCellule& cellule) {
-    return doc.Element(ZonesRubriques[static_cast<std::size_t>(cellule.Zone)].Colonne,
-                       cellule.Colonne);
+    return doc.Element(RubriquesZone(doc.Forme, cellule.Zone).Colonne, cellule.Colonne);
 }
 
 }  // namespace amarovelis

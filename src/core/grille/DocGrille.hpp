@@ -26,8 +26,14 @@ constexpr bool EstMarque(char c) {
 using TEntreeJournal = TTexte<5>;
 constexpr std::string_view kSentinelle = "XXXXX";
 
-constexpr int kNombreRubriques = 4;
-constexpr int kNombreElements = 5;
+// The ".GRD" record's own sizes.
+constexpr int kNombreRubriques = kFormeGrd.Rubriques();
+constexpr int kNombreElements = kFormeGrd.Elements();
+// What a document has room for: the largest shape.
+constexpr TForme kFormeMax{TForme::kRubriquesMax, TForme::kElementsMax};
+constexpr int kRubriquesStockees = kFormeMax.Rubriques();
+constexpr int kElementsStockes = kFormeMax.Elements();
+constexpr int kZonesStockees = NombreZones(kFormeMax);
 constexpr int kNombreIndices = 7;
 constexpr int kTailleJournal = 600;
 constexpr int kCoupsMaximum = kTailleJournal - 1;  // the sentinel needs a slot
@@ -39,21 +45,28 @@ using TNomElement = TTexte<22>;
 using TIndice = TTexte<255>;
 
 // Every array is indexed from 1, as the grid file and the board count; slot 0
-// stays unused so that indexes read the same everywhere.
+// stays unused so that indexes read the same everywhere. The arrays have room
+// for the largest shape; only the part inside Forme is used, the rest stays 0.
 struct TDocGrille {
+    TForme Forme = kFormeGrd;
     TTexte<80> Titre;
     TTexte<255> Enonce;
     TTexte<1> Force = "4";
-    std::array<TNomRubrique, kNombreRubriques + 1> Rubriques;
-    std::array<std::array<TNomElement, kNombreElements + 1>, kNombreRubriques + 1> Elements;
+    std::array<TNomRubrique, kRubriquesStockees + 1> Rubriques;
+    std::array<std::array<TNomElement, kElementsStockes + 1>, kRubriquesStockees + 1> Elements;
     std::array<TEntreeJournal, kTailleJournal + 1> Journal;
-    std::array<std::array<std::array<TMarque, kTailleZone + 1>, kTailleZone + 1>, kNombreZones + 1>
+    std::array<std::array<std::array<TMarque, kElementsStockes + 1>, kElementsStockes + 1>,
+               kZonesStockees + 1>
         Cases{};
     std::array<TIndice, kNombreIndices + 1> Indices;
     int IndexJournal = 1;
     bool Modifie = false;
 
     bool GrilleOuverte() const { return !Titre.empty(); }
+    int NombreRubriques() const { return Forme.Rubriques(); }
+    int NombreElements() const { return Forme.Elements(); }
+    int NombreZones() const { return amarovelis::NombreZones(Forme); }
+    bool CelluleValide(const TCellule& c) const { return amarovelis::CelluleValide(Forme, c); }
     int NombreCoups() const { return IndexJournal - 1; }
 
     TMarque& Case(const TCellule& c) {
@@ -78,16 +91,18 @@ struct TDocGrille {
     TIndice& Indice(int i) { return Indices[static_cast<std::size_t>(i)]; }
 };
 
-// All 150 cells to blank.
+// Every cell of the shape to blank (150 for 4 x 5); the room beyond it to 0.
 void ReinitialiserMarques(TDocGrille& doc);
 // All 600 journal slots to the sentinel.
 void ReinitialiserJournal(TDocGrille& doc);
-// What closing a grid leaves: no title, names, moves, marks or clues. The
-// statement and the difficulty stay, as the design dialog last had them.
+// What closing a grid leaves: no title, names, moves, marks or clues, and the
+// 4 x 5 shape. The statement and the difficulty stay, as the design dialog
+// last had them.
 void ViderDocument(TDocGrille& doc);
 
-// The design of a grid, as the design dialog edits it: title, statement,
-// difficulty, categories, elements and clues. Marks and journal stay.
+// The design of a grid, as the design dialog edits it: shape, title,
+// statement, difficulty, categories, elements and clues. Marks and journal
+// stay.
 void CopierConception(const TDocGrille& de, TDocGrille& vers);
 
 // A category whose stored name ends with '>' is ordered.

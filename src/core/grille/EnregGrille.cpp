@@ -28,6 +28,13 @@ void LireTexte(const TEnregGrille& enreg, std::size_t offset, TTexte<N>& texte) 
 
 }  // namespace
 
+std::string MessageFormeGrd(TForme forme) {
+    return "le format « .GRD » ne tient que les grilles de " + std::to_string(kNombreRubriques) +
+           " rubriques de " + std::to_string(kNombreElements) + " éléments ; celle-ci a " +
+           std::to_string(forme.Rubriques()) + " rubriques de " + std::to_string(forme.Elements()) +
+           " éléments. Enregistrez-la au format « .grille ».";
+}
+
 TEnregGrille EncoderEnreg(const TDocGrille& doc) {
     TEnregGrille enreg{};
     EcrireTexte(enreg, offsets::Titre, doc.Titre);
@@ -49,6 +56,9 @@ TEnregGrille EncoderEnreg(const TDocGrille& doc) {
 }
 
 void DecoderEnreg(const TEnregGrille& enreg, TDocGrille& doc) {
+    doc.Forme = kFormeGrd;
+    doc.Rubriques = {};
+    doc.Elements = {};
     LireTexte(enreg, offsets::Titre, doc.Titre);
     LireTexte(enreg, offsets::Enonce, doc.Enonce);
     LireTexte(enreg, offsets::Force, doc.Force);
@@ -102,6 +112,10 @@ std::string AvecSuffixeGrd(const std::string& nomFichier) {
 }
 
 TIdentiteFichier SauverFichier(std::string& nomFichier, TDocGrille& doc) {
+    if (doc.Forme != kFormeGrd) {
+        throw ErreurFichier("Impossible d'écrire « " + AvecSuffixeGrd(nomFichier) +
+                            " » : " + MessageFormeGrd(doc.Forme));
+    }
     const TEnregGrille enreg = EncoderEnreg(doc);
     nomFichier = AvecSuffixeGrd(nomFichier);
     const TIdentiteFichier identite = EcrireFichierAtomiquement(

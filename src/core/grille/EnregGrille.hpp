@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "FichierSysteme.hpp"
+#include "Forme.hpp"
 
 namespace amarovelis {
 
@@ -39,7 +40,10 @@ constexpr std::size_t Indice(int i) {
 }
 }  // namespace offsets
 
-// The record of a document, padding zero.
+// Why a grid of another shape than 4 x 5 cannot be written as a record.
+std::string MessageFormeGrd(TForme forme);
+
+// The record of a 4 x 5 document, padding zero.
 TEnregGrille EncoderEnreg(const TDocGrille& doc);
 // Copies the stored fields of a record into a document; a length byte larger
 // than its slot is read as the slot's capacity. Marks, IndexJournal and
@@ -60,7 +64,8 @@ TIdentiteFichier ChargerFichier(const std::string& nomFichier, TDocGrille& doc);
 // exists and is not a regular file.
 std::string AvecSuffixeGrd(const std::string& nomFichier);
 
-// Writes the document under nomFichier, after giving the name its suffix.
+// Writes the document under nomFichier, after giving the name its suffix; a
+// grid of another shape than 4 x 5 is refused.
 // The file is replaced atomically: a failed write leaves the old one whole and
 // Modifie as it was. Returns the identity of the file written. Throws
 // ErreurFichier.

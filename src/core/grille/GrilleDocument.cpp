@@ -28,12 +28,20 @@ std::string Tabule(const std::string& texte) {
 
 }  // namespace
 
-std::optional<std::string> RefusDocument(const TGrilleJson& grille) {
-    if (grille.NombreRubriques != kNombreRubriques || grille.NombreElements != kNombreElements) {
-        return "Cette grille a " + std::to_string(grille.NombreRubriques) + " rubriques de " +
-               std::to_string(grille.NombreElements) + " éléments (« forme ») : cette version " +
+std::optional<std::string> RefusForme(TForme forme) {
+    if (forme != kFormeGrd) {
+        return "Cette grille a " + std::to_string(forme.Rubriques()) + " rubriques de " +
+               std::to_string(forme.Elements()) + " éléments (« forme ») : cette version " +
                "d'Amarovelis n'ouvre que les grilles de " + std::to_string(kNombreRubriques) +
                " rubriques de " + std::to_string(kNombreElements) + " éléments.";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RefusDocument(const TGrilleJson& grille) {
+    if (!TForme::Creer(grille.NombreRubriques, grille.NombreElements)) {
+        return "« forme » : " + std::to_string(grille.NombreRubriques) + " rubriques de " +
+               std::to_string(grille.NombreElements) + " éléments, hors des bornes.";
     }
     if (grille.Indices.size() > static_cast<std::size_t>(kNombreIndices)) {
         return "« indices » : " + std::to_string(grille.Indices.size()) +
@@ -56,13 +64,16 @@ void VersDocument(const TGrilleJson& grille, TDocGrille& doc) {
     if (const auto refus = RefusDocument(grille)) {
         throw ErreurGrille(*refus);
     }
+    doc.Forme = TForme(grille.NombreRubriques, grille.NombreElements);
     doc.Titre = grille.Titre;
     doc.Enonce = grille.Enonce;
     doc.Force = std::string(1, static_cast<char>('0' + grille.Force));
-    for (int r = 1; r <= kNombreRubriques; ++r) {
+    doc.Rubriques = {};
+    doc.Elements = {};
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
         const TRubriqueJson& rubrique = grille.Rubriques[static_cast<std::size_t>(r - 1)];
         doc.Rubrique(r) = rubrique.Nom;
-        for (int e = 1; e <= kNombreElements; ++e) {
+        for (int e = 1; e <= doc.NombreElements(); ++e) {
             doc.Element(r, e) = rubrique.Elements[static_cast<std::size_t>(e - 1)];
         }
     }
@@ -140,9 +151,11 @@ TGrilleJson DepuisDocument(const TDocGrille& doc, const indices::TCarnet& carnet
                            " » n'est pas un chiffre de 1 à 7.");
     }
     grille.Force = force - '0';
-    for (int r = 1; r <= kNombreRubriques; ++r) {
+    grille.NombreRubriques = doc.NombreRubriques();
+    grille.NombreElements = doc.NombreElements();
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
         TRubriqueJson rubrique{doc.Rubrique(r).str(), EstOrdonnee(doc, r), {}};
-        for (int e = 1; e <= kNombreElements; ++e) {
+        for (int e = 1; e <= doc.NombreElements(); ++e) {
             rubrique.Elements.push_back(doc.Element(r, e).str());
         }
         grille.Rubriques.push_back(std::move(rubrique));
@@ -156,7 +169,7 @@ TGrilleJson DepuisDocument(const TDocGrille& doc, const indices::TCarnet& carnet
         grille.Indices.push_back(doc.Indice(i).str());
     }
     for (int k = 1; k < doc.IndexJournal; ++k) {
-        if (const auto coup = DecoderCoup(doc.Entree(k).str())) {
+        if (const auto coup = CoupDuJournal(doc, k)) {
             grille.Journal.push_back(*coup);
         }
     }

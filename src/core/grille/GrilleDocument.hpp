@@ -10,11 +10,15 @@
 
 namespace amarovelis {
 
-// What the document cannot hold of a grid the format allows: a shape other
-// than 4 x 5, more clues or moves than its slots, a longer clue. The one
-// place that says so, to be lifted as the document grows. Nothing when it
-// fits.
+// What the document cannot hold of a grid the format allows: more clues or
+// moves than its slots, a longer clue. The one place that says so, to be
+// lifted as the document grows. Nothing when it fits.
 std::optional<std::string> RefusDocument(const TGrilleJson& grille);
+
+// The shapes a person can open in this build: the document holds every
+// shape, but the board, the assistants and the solver draw and reason on
+// 4 x 5 only so far. The one place that says so. Nothing when it opens.
+std::optional<std::string> RefusForme(TForme forme);
 
 // The grid's texts and journal into the document (its marks untouched, the
 // journal not replayed). Throws ErreurGrille with RefusDocument's words.

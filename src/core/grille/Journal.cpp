@@ -2,22 +2,43 @@
 
 namespace amarovelis {
 
-std::string EncoderCoup(const TCoup& coup) {
-    return {coup.Avant, coup.Apres, static_cast<char>('0' + coup.Cellule.Zone),
-            static_cast<char>('0' + coup.Cellule.Ligne),
-            static_cast<char>('0' + coup.Cellule.Colonne)};
+namespace {
+
+char Chiffre(int valeur) {
+    return valeur < 10 ? static_cast<char>('0' + valeur) : static_cast<char>('A' + valeur - 10);
 }
 
-std::optional<TCoup> DecoderCoup(std::string_view entree) {
+int ValeurChiffre(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::string EncoderCoup(const TCoup& coup) {
+    return {coup.Avant, coup.Apres, Chiffre(coup.Cellule.Zone), Chiffre(coup.Cellule.Ligne),
+            Chiffre(coup.Cellule.Colonne)};
+}
+
+std::optional<TCoup> DecoderCoup(std::string_view entree, TForme forme) {
     if (entree.size() != 5 || !EstMarque(entree[0]) || !EstMarque(entree[1])) {
         return std::nullopt;
     }
-    auto chiffre = [](char c) { return (c >= '0' && c <= '9') ? c - '0' : -1; };
-    const TCellule cellule{chiffre(entree[2]), chiffre(entree[3]), chiffre(entree[4])};
-    if (!CelluleValide(cellule)) {
+    const TCellule cellule{ValeurChiffre(entree[2]), ValeurChiffre(entree[3]),
+                           ValeurChiffre(entree[4])};
+    if (!CelluleValide(forme, cellule)) {
         return std::nullopt;
     }
     return TCoup{entree[0], entree[1], cellule};
+}
+
+std::optional<TCoup> CoupDuJournal(const TDocGrille& doc, int k) {
+    return DecoderCoup(doc.Entree(k).str(), doc.Forme);
 }
 
 void RejouerJournal(TDocGrille& doc) {
@@ -30,7 +51,7 @@ void RejouerJournal(TDocGrille& doc) {
         if (entree.size() == 5) {
             entree[0] = kBlanc;
         }
-        auto coup = DecoderCoup(entree);
+        auto coup = DecoderCoup(entree, doc.Forme);
         if (!coup) {
             break;
         }

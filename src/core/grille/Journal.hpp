@@ -17,11 +17,16 @@ struct TCoup {
     friend bool operator==(const TCoup&, const TCoup&) = default;
 };
 
+// Zones 10 to 15 of the larger shapes are written "A" to "F", so that every
+// move keeps its five characters; a 4 x 5 move is digits only.
 std::string EncoderCoup(const TCoup& coup);
 
-// Nothing unless the text is a valid move: two marks, then a zone 1..6, a row
-// and a column 1..5 as digits.
-std::optional<TCoup> DecoderCoup(std::string_view entree);
+// Nothing unless the text is a valid move of the shape: two marks, then a
+// zone, a row and a column, each one character.
+std::optional<TCoup> DecoderCoup(std::string_view entree, TForme forme = kFormeGrd);
+
+// Move k of the document's journal, read in the document's shape.
+std::optional<TCoup> CoupDuJournal(const TDocGrille& doc, int k);
 
 // Rebuilds the marks from the journal: every cell blank, then the moves from
 // slot 1 on. A grid file may hold anything in its slots, so the replay stops at

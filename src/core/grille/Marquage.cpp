@@ -6,7 +6,7 @@
 namespace amarovelis {
 
 TResultatMarque TMarqueur::PlacerMarque(TMarque marque, const TCellule& cellule) {
-    if (!CelluleValide(cellule)) {
+    if (!doc_.CelluleValide(cellule)) {
         return TResultatMarque::Inchange;
     }
     const TMarque avant = doc_.IndexJournal == 1 ? kBlanc : doc_.Case(cellule);
@@ -66,14 +66,14 @@ void TMarqueur::BarrerLigneColonne(const TCellule& o) {
     bool change = true;
     while (change) {
         change = false;
-        for (int i = 1; i <= kTailleZone; ++i) {
+        for (int i = 1; i <= doc_.NombreElements(); ++i) {
             const TCellule cellule{o.Zone, i, o.Colonne};
             if (doc_.Case(cellule) == kBlanc &&
                 PlacerMarque(kNon, cellule) == TResultatMarque::Place) {
                 change = true;
             }
         }
-        for (int i = 1; i <= kTailleZone; ++i) {
+        for (int i = 1; i <= doc_.NombreElements(); ++i) {
             const TCellule cellule{o.Zone, o.Ligne, i};
             if (doc_.Case(cellule) == kBlanc &&
                 PlacerMarque(kNon, cellule) == TResultatMarque::Place) {
@@ -86,13 +86,14 @@ void TMarqueur::BarrerLigneColonne(const TCellule& o) {
 void TMarqueur::DeduireOui() {
     // Rows of every zone first, then columns; a line is counted when reached,
     // so the marks placed earlier in the sweep count.
+    const int n = doc_.NombreElements();
     for (const bool parLigne : {true, false}) {
-        for (int z = 1; z <= kNombreZones; ++z) {
-            for (int ligne = 1; ligne <= kTailleZone; ++ligne) {
+        for (int z = 1; z <= doc_.NombreZones(); ++z) {
+            for (int ligne = 1; ligne <= n; ++ligne) {
                 int nonTrouves = 0;
                 int blancsTrouves = 0;
                 TCellule blanc;
-                for (int i = 1; i <= kTailleZone; ++i) {
+                for (int i = 1; i <= n; ++i) {
                     const TCellule cellule =
                         parLigne ? TCellule{z, ligne, i} : TCellule{z, i, ligne};
                     const TMarque marque = doc_.Case(cellule);
@@ -103,7 +104,7 @@ void TMarqueur::DeduireOui() {
                         blanc = cellule;
                     }
                 }
-                if (nonTrouves == 4 && blancsTrouves == 1) {
+                if (nonTrouves == n - 1 && blancsTrouves == 1) {
                     PlacerMarque(kOui, blanc);
                     BarrerLigneColonne(blanc);
                 }

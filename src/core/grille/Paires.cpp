@@ -1,6 +1,5 @@
 #include "Paires.hpp"
 
-#include <array>
 #include <cstddef>
 
 #include "Texte.hpp"
@@ -19,30 +18,25 @@ struct TAdresse {
 
 // Zone by zone, the first name sought first on the zone's rows, then on its
 // columns: the order in which the marks reach the journal.
-template <std::size_t Taille>
-constexpr std::array<TAdresse, Taille> Adressage(TForme forme) {
-    std::array<TAdresse, Taille> table{};
+template <typename Visiter>
+void PourChaqueAdresse(TForme forme, Visiter visiter) {
     for (int zone = 1; zone <= NombreZones(forme); ++zone) {
         const TRubriquesZone r = RubriquesZone(forme, zone);
-        const auto i = static_cast<std::size_t>(2 * (zone - 1));
-        table[i] = {zone, r.Ligne, true, r.Colonne};
-        table[i + 1] = {zone, r.Colonne, false, r.Ligne};
+        visiter(TAdresse{zone, r.Ligne, true, r.Colonne});
+        visiter(TAdresse{zone, r.Colonne, false, r.Ligne});
     }
-    return table;
 }
-
-constexpr auto kAdressage = Adressage<2 * std::size_t{kNombreZones}>(kFormeGrd);
 
 }  // namespace
 
 void ChercherPaire(const TDocGrille& doc, int zone, int rubriqueA, int rubriqueB,
                    std::string_view a, std::string_view b, TMarque marque, bool aEnLigne,
                    const TPlacerCase& placerCase) {
-    for (int i = 1; i <= kNombreElements; ++i) {
+    for (int i = 1; i <= doc.NombreElements(); ++i) {
         if (Rogner(doc.Element(rubriqueA, i).str()) != a) {
             continue;
         }
-        for (int j = 1; j <= kNombreElements; ++j) {
+        for (int j = 1; j <= doc.NombreElements(); ++j) {
             if (Rogner(doc.Element(rubriqueB, j).str()) != b) {
                 continue;
             }
@@ -55,10 +49,10 @@ void ChercherPaire(const TDocGrille& doc, int zone, int rubriqueA, int rubriqueB
 
 void PlacerParNoms(const TDocGrille& doc, std::string_view a, std::string_view b, TMarque marque,
                    const TPlacerCase& placerCase) {
-    for (const TAdresse& adresse : kAdressage) {
+    PourChaqueAdresse(doc.Forme, [&](const TAdresse& adresse) {
         ChercherPaire(doc, adresse.Zone, adresse.RubriqueA, adresse.RubriqueB, a, b, marque,
                       adresse.AEnLigne, placerCase);
-    }
+    });
 }
 
 std::string FormerPaire(std::string_view a, std::string_view b) {

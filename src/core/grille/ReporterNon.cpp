@@ -52,9 +52,46 @@ TPaireCases CasesDuTransfert(const TTransfert& tr, int r, int c, int t) {
     }
 }
 
+// Any other shape: for each third category in turn, the "N" of the row
+// element's line carried to the column element's, then back.
+void ReporterNonAutreForme(TDocGrille& doc, TMarqueur& marqueur) {
+    const TForme forme = doc.Forme;
+    const int n = forme.Elements();
+    for (int z = 1; z <= NombreZones(forme); ++z) {
+        for (int r = 1; r <= n; ++r) {
+            for (int c = 1; c <= n; ++c) {
+                if (doc.Case({z, r, c}) != kOui) {
+                    continue;
+                }
+                const TPaireElements o = PaireDeCellule(forme, {z, r, c});
+                for (int tiers = 1; tiers <= forme.Rubriques(); ++tiers) {
+                    if (tiers == o.A || tiers == o.B) {
+                        continue;
+                    }
+                    for (const bool versColonne : {true, false}) {
+                        for (int t = 1; t <= n; ++t) {
+                            const TCellule coteA = CelluleDePaire(forme, {o.A, o.a, tiers, t});
+                            const TCellule coteB = CelluleDePaire(forme, {o.B, o.b, tiers, t});
+                            if (doc.Case(versColonne ? coteA : coteB) == kNon) {
+                                marqueur.PlacerMarque(kNon, versColonne ? coteB : coteA);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void TMarqueur::ReporterNonZones() {
+    if (doc_.Forme != kFormeGrd) {
+        ReporterNonAutreForme(doc_, *this);
+        return;
+    }
+    // The 4 x 5 grid keeps its own order of transfers: its journals are
+    // written in it.
     for (int z = 1; z <= kNombreZones; ++z) {
         for (int r = 1; r <= kTailleZone; ++r) {
             for (int c = 1; c <= kTailleZone; ++c) {

@@ -8,7 +8,7 @@ namespace amarovelis {
 std::vector<TEntreeSolution> EntreesSolution(const TDocGrille& doc) {
     std::vector<TEntreeSolution> entrees;
     // The first row band pairs category 1 with each of the others.
-    const TForme forme = kFormeGrd;
+    const TForme forme = doc.Forme;
     for (int z = 1; z <= ZonesDeBandeLigne(forme, 1); ++z) {
         const int rubrique = RubriquesZone(forme, z).Colonne;
         for (int r = 1; r <= forme.Elements(); ++r) {

@@ -9,7 +9,7 @@ namespace amarovelis {
 struct TDocGrille;
 
 // One partner in the table: in the row of element Ligne of category 1 and the
-// column of category Rubrique (2 to 4), the name of the partner element.
+// column of category Rubrique (2 to the last), the name of the partner element.
 struct TEntreeSolution {
     int Ligne;
     int Rubrique;
@@ -17,7 +17,8 @@ struct TEntreeSolution {
     friend bool operator==(const TEntreeSolution&, const TEntreeSolution&) = default;
 };
 
-// The partners of every O now on zones Z1 to Z3, in board order. Built from
+// The partners of every O now on the first row band's zones (Z1 to Z3 on
+// 4 x 5), in board order. Built from
 // the marks as they stand, so an O turned to N since no longer shows.
 std::vector<TEntreeSolution> EntreesSolution(const TDocGrille& doc);
 

@@ -5,17 +5,32 @@
 namespace amarovelis {
 
 int NumeroZone(std::string_view nom) {
-    if (nom.size() == 2 && nom[0] == 'Z' && nom[1] >= '1' && nom[1] <= '6') {
-        return nom[1] - '0';
-    }
-    return 0;
+    return NumeroZone(kFormeGrd, nom);
 }
 
 std::string NomZone(int zone) {
-    if (zone < 1 || zone > kNombreZones) {
+    return NomZone(kFormeGrd, zone);
+}
+
+int NumeroZone(TForme forme, std::string_view nom) {
+    if (nom.size() < 2 || nom.size() > 3 || nom[0] != 'Z' || nom[1] == '0') {
+        return 0;
+    }
+    int zone = 0;
+    for (const char c : nom.substr(1)) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        zone = zone * 10 + (c - '0');
+    }
+    return zone <= NombreZones(forme) ? zone : 0;
+}
+
+std::string NomZone(TForme forme, int zone) {
+    if (zone < 1 || zone > NombreZones(forme)) {
         return "HZ";
     }
-    return std::string("Z") + static_cast<char>('0' + zone);
+    return "Z" + std::to_string(zone);
 }
 
 bool CelluleValide(const TCellule& cellule) {

@@ -170,6 +170,9 @@ constexpr std::array<TPoint, kNombreZones + 1> OrigineZones = [] {
 int NumeroZone(std::string_view nom);
 // "Z" followed by the digit; "HZ" for anything outside 1..6.
 std::string NomZone(int zone);
+// The same for any shape: "Z1" up to "Z15" on six categories.
+int NumeroZone(TForme forme, std::string_view nom);
+std::string NomZone(TForme forme, int zone);
 
 // A cell of the 4 x 5 board.
 bool CelluleValide(const TCellule& cellule);

@@ -55,8 +55,8 @@ int THypotheses::Niveau(int coup) const {
 TNiveauxCases NiveauxCases(const TDocGrille& doc, const THypotheses& hypotheses) {
     TNiveauxCases niveaux{};
     for (int k = 1; k < doc.IndexJournal; ++k) {
-        const auto coup = DecoderCoup(doc.Entree(k).str());
-        if (!coup || !CelluleValide(coup->Cellule)) {
+        const auto coup = CoupDuJournal(doc, k);
+        if (!coup || !doc.CelluleValide(coup->Cellule)) {
             continue;
         }
         const auto& c = coup->Cellule;

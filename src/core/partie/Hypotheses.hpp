@@ -43,7 +43,8 @@ class THypotheses {
 // For each cell, the depth of the move that gave it its mark now: 0 for a
 // blank cell or a mark set before every point. Indexed as TDocGrille::Cases.
 using TNiveauxCases =
-    std::array<std::array<std::array<int, kTailleZone + 1>, kTailleZone + 1>, kNombreZones + 1>;
+    std::array<std::array<std::array<int, kElementsStockes + 1>, kElementsStockes + 1>,
+               kZonesStockees + 1>;
 TNiveauxCases NiveauxCases(const TDocGrille& doc, const THypotheses& hypotheses);
 
 }  // namespace amarovelis

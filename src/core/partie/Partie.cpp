@@ -32,9 +32,10 @@ void TPartie::Signaler(const TEtat& avant, TPortee portee) {
     avis.Grille = portee != TPortee::Marques;
     avis.Fermeture = portee == TPortee::Fermeture;
     // Another grid or design changes everything: no list of cells then.
-    for (int z = 1; z <= kNombreZones && !avis.Grille; ++z) {
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
+    const int n = doc_.NombreElements();
+    for (int z = 1; z <= doc_.NombreZones() && !avis.Grille; ++z) {
+        for (int l = 1; l <= n; ++l) {
+            for (int c = 1; c <= n; ++c) {
                 const TCellule cellule{z, l, c};
                 const auto& ancienne =
                     avant.Cases[static_cast<std::size_t>(z)][static_cast<std::size_t>(l)]

@@ -22,10 +22,10 @@ namespace {
 // A move the rules made after a proposal: which rule, read from the board.
 std::string RaisonRegle(const TDocGrille& doc, const TCoup& coup) {
     if (coup.Apres == kOui) {
-        return "règle : 4 'N' découverts";
+        return "règle : " + std::to_string(doc.NombreElements() - 1) + " 'N' découverts";
     }
     const TCellule& c = coup.Cellule;
-    for (int k = 1; k <= kTailleZone; ++k) {
+    for (int k = 1; k <= doc.NombreElements(); ++k) {
         if ((k != c.Colonne && doc.Case({c.Zone, c.Ligne, k}) == kOui) ||
             (k != c.Ligne && doc.Case({c.Zone, k, c.Colonne}) == kOui)) {
             return "règle : un 'O' découvert";
@@ -48,7 +48,7 @@ void TPartie::PoserPropositions(TMarqueur& marqueur,
         const int premier = doc_.IndexJournal;
         PlacerCaseSans(marqueur, p.Cellule, p.Marque, resultat);
         for (int k = premier; k < doc_.IndexJournal; ++k) {
-            const auto coup = DecoderCoup(doc_.Entree(k).str());
+            const auto coup = CoupDuJournal(doc_, k);
             if (!coup) {
                 continue;
             }

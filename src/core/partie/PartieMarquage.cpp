@@ -36,7 +36,7 @@ TResultatCommande TPartie::ExecuterMarques(const TRegles& regles, const TMarques
 
 TResultatCommande TPartie::Marquer(TMarque commande, const TCellule& cellule,
                                    const TRegles& regles) {
-    if (!doc_.GrilleOuverte() || !CelluleValide(cellule) || !EstMarque(commande)) {
+    if (!doc_.GrilleOuverte() || !doc_.CelluleValide(cellule) || !EstMarque(commande)) {
         return {};
     }
     return ExecuterMarques(regles, [&](TMarqueur& marqueur, TResultatCommande&) {
@@ -55,7 +55,7 @@ void TPartie::PlacerCaseSans(TMarqueur& marqueur, const TCellule& cellule, TMarq
     if (marque != kOui && marque != kNon) {
         return;
     }
-    if (!doc_.GrilleOuverte() || !CelluleValide(cellule)) {
+    if (!doc_.GrilleOuverte() || !doc_.CelluleValide(cellule)) {
         return;
     }
     resultat.DerniereCase = cellule;

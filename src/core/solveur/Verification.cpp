@@ -19,7 +19,7 @@ TDocGrille EtatApres(const TDocGrille& doc, int coups) {
     TDocGrille etat = doc;
     ReinitialiserMarques(etat);
     for (int k = 1; k <= coups; ++k) {
-        if (const auto coup = DecoderCoup(doc.Entree(k).str())) {
+        if (const auto coup = CoupDuJournal(doc, k)) {
             etat.Case(coup->Cellule) = coup->Apres;
         }
     }
@@ -107,7 +107,7 @@ std::optional<int> PremierCoupFautif(const TDocGrille& doc,
 
 std::string MessageCoupFautif(const TDocGrille& doc, int coup) {
     std::string texte = "Le plateau contredit les indices depuis le coup " + std::to_string(coup);
-    if (const auto c = DecoderCoup(doc.Entree(coup).str())) {
+    if (const auto c = CoupDuJournal(doc, coup)) {
         texte += " (" + NomCoup(doc, c->Cellule, c->Apres) + ")";
     }
     return texte + ".";
