@@ -17,6 +17,7 @@
 #include "DocGrille.hpp"
 #include "Ecarts.hpp"
 #include "FormesEssais.hpp"
+#include "MoteursDisponibles.hpp"
 #include "Paires.hpp"
 #include "Trouvaille.hpp"
 #include "Zones.hpp"
@@ -34,6 +35,13 @@ std::string Nom(const TDocGrille& doc, int r, int e) {
 
 TCellule Case(const TDocGrille& doc, int ra, int ea, int rb, int eb) {
     return CelluleDePaire(doc.Forme, {ra, ea, rb, eb});
+}
+
+TEST(AssistantsFormes, OffertsSurChaqueForme) {
+    for (const TForme forme : kFormesEssai) {
+        EXPECT_TRUE(MoteurDisponible(TMoteur::Assistants, forme)) << NomForme(forme);
+        EXPECT_FALSE(MoteurIndisponible(TMoteur::Assistants, forme)) << NomForme(forme);
+    }
 }
 
 TEST(AssistantsFormes, ListesDuVraiFaux) {
