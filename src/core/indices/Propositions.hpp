@@ -40,8 +40,8 @@ std::vector<TProposition> PropositionsPaires(const TDocGrille& doc,
                                              const std::vector<TPaireMarquee>& paires,
                                              const std::string& explication);
 
-// The cell of the shape that pairs two elements of different categories;
-// nothing for one category.
+// The cell that pairs two elements of different categories; nothing for one
+// category.
 std::optional<TCellule> CelluleDe(TForme forme, const TElementIndice& a, const TElementIndice& b);
 
 }  // namespace amarovelis::indices
