@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "AssistantOuiNon.hpp"
@@ -21,6 +22,7 @@
 #include "Paires.hpp"
 #include "Trouvaille.hpp"
 #include "Zones.hpp"
+#include "indices/LigneJeu.hpp"
 
 namespace amarovelis {
 namespace {
@@ -150,6 +152,21 @@ TEST(AssistantsFormes, DistancesOffertes) {
     for (const auto& [forme, max] : cas) {
         EXPECT_EQ(DistanceMax(forme), max) << NomForme(forme);
     }
+}
+
+// A clue kept in the notebook keeps its distances, as far as the shape offers.
+TEST(AssistantsFormes, DistancesDuCarnet) {
+    const TForme forme(6, 8);
+    const indices::TIndiceChrono chrono{6, {1, 1}, TDistance::Un, {1, 2}, DistanceDe(6), {2, 1}};
+    const std::string ligne = indices::LigneJeu(chrono);
+    EXPECT_EQ(ligne, "chrono\t6\t1.1\t1\t1.2\t6\t2.1");
+    const indices::TLectureIndice relue = indices::LireLigneJeu(ligne, forme);
+    ASSERT_TRUE(std::holds_alternative<indices::TIndiceGrille>(relue));
+    EXPECT_EQ(std::get<indices::TIndiceGrille>(relue), indices::TIndiceGrille(chrono));
+    EXPECT_EQ(std::get<std::string>(indices::LireLigneJeu("chrono\t4\t1.1\t3\t1.2\t?\t2.1")),
+              "distance « 3 » : ?, 1 ou 2 attendu.");
+    EXPECT_EQ(std::get<std::string>(indices::LireLigneJeu("chrono\t6\t1.1\t7\t1.2\t?\t2.1", forme)),
+              "distance « 7 » : ? ou 1 à 6 attendu.");
 }
 
 // The gap search with (1) = element 1 of category 1 and (2) = element 1 of
