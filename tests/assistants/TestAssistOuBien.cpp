@@ -150,7 +150,8 @@ void TestAssistOuBien::parLaFenetrePrincipale() {
     QVERIFY(apercu);
     // Through the session: the clue joins the notebook, its marks are moves.
     QVERIFY(f.Partie().Carnet().Numero(kBrunoZebreVert) > 0);
-    QCOMPARE(f.Document().Case(*indices::CelluleDe({2, 3}, {3, 2})), kNon);  // zebra ‡ green
+    QCOMPARE(f.Document().Case(*indices::CelluleDe(kFormeGrd, {2, 3}, {3, 2})),
+             kNon);  // zebra ‡ green
     QVERIFY(f.Controles().Image1->Apercu().Vide());
 
     montre = nullptr;

@@ -108,5 +108,54 @@ TEST(LigneIndice, GrilleRefuseCeQuElleNePeutDire) {
     }
 }
 
+// The fields are bound by the grid's shape: a 6 x 8 grid has a category 6,
+// an element 8 and gaps up to 7; a 3 x 4 grid none of them.
+TEST(LigneIndice, LesChampsSuiventLaFormeDeLaGrille) {
+    struct TCas {
+        const char* ligne;
+        TForme forme;
+        const char* message;  // empty when the line reads
+    };
+    const TCas cas[] = {
+        {"vraifaux\t6.8\tN\t1.1", TForme(6, 8), ""},
+        {"ecart\t7\t6\t1.8\t2.1\tpetit", TForme(6, 8), ""},
+        {"chrono\t5\t1.1\t?\t2.1\t?\t3.1", TForme(5, 6), ""},
+        {"vraifaux\t4.1\tN\t1.1", TForme(3, 4), "rubrique de 1 à 3 et élément de 1 à 4"},
+        {"oubien\t1.5\t2.1\t3.1", TForme(3, 4), "élément « 1.5 »"},
+        {"ecart\t4\t3\t1.2\t2.1\tpetit", TForme(3, 4), "écart « 4 » : 1 à 3 ou ? attendu"},
+        {"chrono\t6\t1.1\t?\t2.1\t?\t3.1", TForme(5, 6), "rubrique « 6 » : 1 à 5 attendu"},
+        {"vraifaux\t6.9\tN\t1.1", TForme(6, 8), "élément « 6.9 »"},
+    };
+    for (const TCas& c : cas) {
+        const indices::TLectureIndice lu = LireLigneJeu(c.ligne, c.forme);
+        if (*c.message == '\0') {
+            EXPECT_TRUE(std::holds_alternative<TIndiceGrille>(lu)) << c.ligne;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<std::string>(lu)) << c.ligne;
+            EXPECT_NE(std::get<std::string>(lu).find(c.message), std::string::npos)
+                << c.ligne << " : " << std::get<std::string>(lu);
+        }
+    }
+}
+
+// A clue made for a larger grid is refused by a smaller one before any of
+// its names is read.
+TEST(LigneIndice, UneGrillePlusPetiteRefuseLIndiceDUneAutre) {
+    const TDocGrille doc = NouvelleGrille();
+    const TCasErreur cas[] = {
+        {"vraifaux\t5.1\tN\t1.1", "l'élément 5.1 n'existe pas dans cette grille"},
+        {"oubien\t1.6\t2.1\t3.1", "l'élément 1.6 n'existe pas dans cette grille"},
+        {"chrono\t6\t1.1\t?\t2.1\t?\t3.1", "la rubrique 6 n'existe pas dans cette grille"},
+        {"ecart\t6\t4\t1.1\t2.1\tpetit", "l'écart 6 dépasse ceux de cette grille (1 à 4)"},
+    };
+    for (const TCasErreur& c : cas) {
+        const indices::TLectureIndice lu = LireLigneJeu(c.ligne, TForme(6, 8));
+        ASSERT_TRUE(std::holds_alternative<TIndiceGrille>(lu)) << c.ligne;
+        const auto message = indices::VerifierIndice(std::get<TIndiceGrille>(lu), doc);
+        ASSERT_TRUE(message.has_value()) << c.ligne;
+        EXPECT_NE(message->find(c.message), std::string::npos) << c.ligne << " : " << *message;
+    }
+}
+
 }  // namespace
 }  // namespace amarovelis

@@ -42,9 +42,9 @@ std::string SommeConception(const TDocGrille& doc) {
         somme *= 16777619u;
     };
     ajouter(doc.Titre.str());
-    for (int r = 1; r <= kNombreRubriques; ++r) {
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
         ajouter(doc.Rubrique(r).str());
-        for (int e = 1; e <= kNombreElements; ++e) {
+        for (int e = 1; e <= doc.NombreElements(); ++e) {
             ajouter(doc.Element(r, e).str());
         }
     }

@@ -67,7 +67,7 @@ std::size_t ChampsDuGenre(std::string_view genre) {
 // The clue's fields, then at most its sentence: a field more is what two
 // lines merged, or another program's, which a save would lose.
 std::optional<TIndiceGrille> LireIndice(const std::vector<std::string_view>& champs,
-                                        std::size_t debut) {
+                                        std::size_t debut, TForme forme) {
     if (champs.size() <= debut || !EstGenreIndice(champs[debut])) {
         return std::nullopt;
     }
@@ -78,7 +78,7 @@ std::optional<TIndiceGrille> LireIndice(const std::vector<std::string_view>& cha
     const std::vector<std::string_view> siens(
         champs.begin() + static_cast<std::ptrdiff_t>(debut),
         champs.begin() + static_cast<std::ptrdiff_t>(debut + nombre));
-    TLectureIndice lu = LireChampsIndice(siens);
+    TLectureIndice lu = LireChampsIndice(siens, forme);
     if (auto* indice = std::get_if<TIndiceGrille>(&lu)) {
         return *indice;
     }
@@ -226,7 +226,7 @@ TCarnet TCarnet::Lire(std::string_view texte, const TDocGrille& doc) {
         entree.Ligne = std::string(lignes[k]);
         entree.NumeroLigne = numero;
         entree.Coche = champs[0] != kLigneEcartee;
-        entree.Indice = LireIndice(champs, entree.Coche ? 0 : 1);
+        entree.Indice = LireIndice(champs, entree.Coche ? 0 : 1, doc.Forme);
         if (!entree.Indice) {
             illisibles.push_back(numero);
         }

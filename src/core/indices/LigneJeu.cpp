@@ -84,22 +84,28 @@ std::optional<TDistance> LireDistance(std::string_view champ) {
     return std::nullopt;
 }
 
-std::string ElementAttendu(std::string_view champ) {
-    return "élément « " + std::string(champ) +
-           " » : c.e attendu, rubrique de 1 à 4 et élément de 1 à 5 (par exemple 2.3).";
+std::string ElementAttendu(std::string_view champ, TForme forme) {
+    return "élément « " + std::string(champ) + " » : c.e attendu, rubrique de 1 à " +
+           std::to_string(forme.Rubriques()) + " et élément de 1 à " +
+           std::to_string(forme.Elements()) + " (par exemple 2.3).";
+}
+
+// One digit from 1 to the largest: a category, or a gap.
+bool ChiffreJusqua(std::string_view champ, int plusGrand) {
+    return champ.size() == 1 && champ[0] >= '1' && champ[0] <= '0' + plusGrand;
 }
 
 using TChamps = std::vector<std::string_view>;
 
-TLectureIndice LireVraiFaux(const TChamps& champs) {
+TLectureIndice LireVraiFaux(const TChamps& champs, TForme forme) {
     if (champs.size() != 4) {
         return std::string("vraifaux attend trois champs : c.e, O, N, < ou >, c.e.");
     }
-    const auto premier = LireElementIndice(champs[1]);
+    const auto premier = LireElementIndice(champs[1], forme);
     const auto relation = LireRelation(champs[2]);
-    const auto second = LireElementIndice(champs[3]);
+    const auto second = LireElementIndice(champs[3], forme);
     if (!premier || !second) {
-        return ElementAttendu(champs[premier ? 3 : 1]);
+        return ElementAttendu(champs[premier ? 3 : 1], forme);
     }
     if (!relation) {
         return "relation « " + std::string(champs[2]) + " » : O, N, < ou > attendu.";
@@ -107,21 +113,22 @@ TLectureIndice LireVraiFaux(const TChamps& champs) {
     return TIndiceVraiFaux{*premier, *relation, *second};
 }
 
-TLectureIndice LireChrono(const TChamps& champs) {
+TLectureIndice LireChrono(const TChamps& champs, TForme forme) {
     if (champs.size() != 7) {
         return std::string(
             "chrono attend six champs : rubrique K, c.e, distance, c.e, distance, c.e.");
     }
-    if (champs[1].size() != 1 || champs[1][0] < '1' || champs[1][0] > '4') {
-        return "rubrique « " + std::string(champs[1]) + " » : 1 à 4 attendu.";
+    if (!ChiffreJusqua(champs[1], forme.Rubriques())) {
+        return "rubrique « " + std::string(champs[1]) + " » : 1 à " +
+               std::to_string(forme.Rubriques()) + " attendu.";
     }
     TIndiceChrono indice;
     indice.Chrono = champs[1][0] - '0';
     TElementIndice* elements[] = {&indice.P, &indice.M, &indice.G};
     for (std::size_t k = 0; k < 3; ++k) {
-        const auto element = LireElementIndice(champs[2 + 2 * k]);
+        const auto element = LireElementIndice(champs[2 + 2 * k], forme);
         if (!element) {
-            return ElementAttendu(champs[2 + 2 * k]);
+            return ElementAttendu(champs[2 + 2 * k], forme);
         }
         *elements[k] = *element;
     }
@@ -135,27 +142,30 @@ TLectureIndice LireChrono(const TChamps& champs) {
     return indice;
 }
 
-TLectureIndice LireEcart(const TChamps& champs) {
+TLectureIndice LireEcart(const TChamps& champs, TForme forme) {
     if (champs.size() != 6) {
         return std::string(
-            "ecart attend cinq champs : ÉCART (1 à 4 ou ?), RUBRIQUE ordonnée, ÉLÉMENT (1), "
-            "ÉLÉMENT (2) écrits rubrique.élément, SENS (petit ou inconnu).");
+            "ecart attend cinq champs : ÉCART (1 à " + std::to_string(forme.Elements() - 1) +
+            " ou ?), RUBRIQUE ordonnée, ÉLÉMENT (1), ÉLÉMENT (2) écrits rubrique.élément, SENS "
+            "(petit ou inconnu).");
     }
     TIndiceEcart indice;
     const std::string_view ecart = champs[1];
-    if (ecart.size() != 1 || ((ecart[0] < '1' || ecart[0] > '4') && ecart[0] != '?')) {
-        return "écart « " + std::string(ecart) + " » : 1 à 4 ou ? attendu.";
+    if (!ChiffreJusqua(ecart, forme.Elements() - 1) && ecart != "?") {
+        return "écart « " + std::string(ecart) + " » : 1 à " +
+               std::to_string(forme.Elements() - 1) + " ou ? attendu.";
     }
     indice.Ecart = ecart[0] == '?' ? 0 : ecart[0] - '0';
     const std::string_view chrono = champs[2];
-    if (chrono.size() != 1 || chrono[0] < '1' || chrono[0] > '0' + kNombreRubriques) {
-        return "rubrique « " + std::string(chrono) + " » : elle n'existe pas (1 à 4).";
+    if (!ChiffreJusqua(chrono, forme.Rubriques())) {
+        return "rubrique « " + std::string(chrono) + " » : elle n'existe pas (1 à " +
+               std::to_string(forme.Rubriques()) + ").";
     }
     indice.Chrono = chrono[0] - '0';
     for (std::size_t k = 0; k < 2; ++k) {
-        const auto element = LireElementIndice(champs[3 + k]);
+        const auto element = LireElementIndice(champs[3 + k], forme);
         if (!element) {
-            return ElementAttendu(champs[3 + k]);
+            return ElementAttendu(champs[3 + k], forme);
         }
         (k == 0 ? indice.Un : indice.Deux) = *element;
     }
@@ -166,16 +176,16 @@ TLectureIndice LireEcart(const TChamps& champs) {
     return indice;
 }
 
-TLectureIndice LireOuBien(const TChamps& champs) {
+TLectureIndice LireOuBien(const TChamps& champs, TForme forme) {
     if (champs.size() != 4) {
         return std::string("oubien attend trois champs : c.e (X), c.e (A), c.e (B).");
     }
     TIndiceOuBien indice;
     TElementIndice* elements[] = {&indice.X, &indice.A, &indice.B};
     for (std::size_t k = 0; k < 3; ++k) {
-        const auto element = LireElementIndice(champs[1 + k]);
+        const auto element = LireElementIndice(champs[1 + k], forme);
         if (!element) {
-            return ElementAttendu(champs[1 + k]);
+            return ElementAttendu(champs[1 + k], forme);
         }
         *elements[k] = *element;
     }
@@ -206,6 +216,40 @@ std::optional<std::string> SansNom(const TDocGrille& doc,
         }
     }
     return std::nullopt;
+}
+
+// Categories, elements and a gap beyond the grid's shape: a clue built
+// for another grid. Checked before anything reads the grid's names.
+std::optional<std::string> HorsForme(const TDocGrille& doc,
+                                     std::initializer_list<TElementIndice> elements, int chrono = 1,
+                                     int ecart = 0) {
+    if (chrono < 1 || chrono > doc.NombreRubriques()) {
+        return "la rubrique " + std::to_string(chrono) + " n'existe pas dans cette grille.";
+    }
+    if (ecart < 0 || ecart >= doc.NombreElements()) {
+        return "l'écart " + std::to_string(ecart) + " dépasse ceux de cette grille (1 à " +
+               std::to_string(doc.NombreElements() - 1) + ").";
+    }
+    for (const TElementIndice& e : elements) {
+        if (e.Rubrique < 1 || e.Rubrique > doc.NombreRubriques() || e.Element < 1 ||
+            e.Element > doc.NombreElements()) {
+            return "l'élément " + Ecrire(e) + " n'existe pas dans cette grille.";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> HorsForme(const TIndiceVraiFaux& i, const TDocGrille& doc) {
+    return HorsForme(doc, {i.Premier, i.Second});
+}
+std::optional<std::string> HorsForme(const TIndiceChrono& i, const TDocGrille& doc) {
+    return HorsForme(doc, {i.P, i.M, i.G}, i.Chrono);
+}
+std::optional<std::string> HorsForme(const TIndiceEcart& i, const TDocGrille& doc) {
+    return HorsForme(doc, {i.Un, i.Deux}, i.Chrono, i.Ecart);
+}
+std::optional<std::string> HorsForme(const TIndiceOuBien& i, const TDocGrille& doc) {
+    return HorsForme(doc, {i.X, i.A, i.B});
 }
 
 std::optional<std::string> Verifier(const TIndiceVraiFaux& indice, const TDocGrille& doc) {
@@ -257,9 +301,10 @@ std::optional<std::string> Verifier(const TIndiceOuBien& indice, const TDocGrill
 
 }  // namespace
 
-std::optional<TElementIndice> LireElementIndice(std::string_view champ) {
-    if (champ.size() != 3 || champ[1] != '.' || champ[0] < '1' ||
-        champ[0] > '0' + kNombreRubriques || champ[2] < '1' || champ[2] > '0' + kNombreElements) {
+std::optional<TElementIndice> LireElementIndice(std::string_view champ, TForme forme) {
+    if (champ.size() != 3 || champ[1] != '.' ||
+        !ChiffreJusqua(champ.substr(0, 1), forme.Rubriques()) ||
+        !ChiffreJusqua(champ.substr(2, 1), forme.Elements())) {
         return std::nullopt;
     }
     return TElementIndice{champ[0] - '0', champ[2] - '0'};
@@ -290,24 +335,24 @@ bool EstGenreIndice(std::string_view genre) {
     return genre == "vraifaux" || genre == "chrono" || genre == "ecart" || genre == "oubien";
 }
 
-TLectureIndice LireChampsIndice(const std::vector<std::string_view>& champs) {
+TLectureIndice LireChampsIndice(const std::vector<std::string_view>& champs, TForme forme) {
     const std::string_view genre = champs.empty() ? std::string_view{} : champs[0];
     if (genre == "vraifaux") {
-        return LireVraiFaux(champs);
+        return LireVraiFaux(champs, forme);
     }
     if (genre == "chrono") {
-        return LireChrono(champs);
+        return LireChrono(champs, forme);
     }
     if (genre == "ecart") {
-        return LireEcart(champs);
+        return LireEcart(champs, forme);
     }
     if (genre == "oubien") {
-        return LireOuBien(champs);
+        return LireOuBien(champs, forme);
     }
     return "indice « " + std::string(genre) + " » : vraifaux, chrono, ecart ou oubien attendu.";
 }
 
-TLectureIndice LireLigneJeu(std::string_view ligne) {
+TLectureIndice LireLigneJeu(std::string_view ligne, TForme forme) {
     std::vector<std::string_view> champs;
     std::size_t debut = 0;
     for (;;) {
@@ -318,11 +363,16 @@ TLectureIndice LireLigneJeu(std::string_view ligne) {
         }
         debut = fin + 1;
     }
-    return LireChampsIndice(champs);
+    return LireChampsIndice(champs, forme);
 }
 
 std::optional<std::string> VerifierIndice(const TIndiceGrille& indice, const TDocGrille& doc) {
-    return std::visit([&doc](const auto& i) { return Verifier(i, doc); }, indice);
+    return std::visit(
+        [&doc](const auto& i) {
+            auto hors = HorsForme(i, doc);
+            return hors ? hors : Verifier(i, doc);
+        },
+        indice);
 }
 
 }  // namespace amarovelis::indices

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "Forme.hpp"
 #include "Indice.hpp"
 
 namespace amarovelis {
@@ -23,16 +24,18 @@ namespace amarovelis::indices {
 //   oubien    c.e  c.e  c.e          (X, A, B)
 std::string LigneJeu(const TIndiceGrille& indice);
 
-// The clue of a line, or what is wrong with it in French (UTF-8).
+// The clue of a line, or what is wrong with it in French (UTF-8), for a grid
+// of the shape: its categories, elements and gaps bound the fields.
 using TLectureIndice = std::variant<TIndiceGrille, std::string>;
-TLectureIndice LireLigneJeu(std::string_view ligne);
+TLectureIndice LireLigneJeu(std::string_view ligne, TForme forme = kFormeGrd);
 // The same from the fields already cut at the tabs, the kind first.
-TLectureIndice LireChampsIndice(const std::vector<std::string_view>& champs);
+TLectureIndice LireChampsIndice(const std::vector<std::string_view>& champs,
+                                TForme forme = kFormeGrd);
 // Whether a line's first field names a clue kind.
 bool EstGenreIndice(std::string_view genre);
 
-// "c.e": category 1 to 4, element 1 to 5.
-std::optional<TElementIndice> LireElementIndice(std::string_view champ);
+// "c.e": a category and an element of the shape (1 to 4 and 1 to 5 on 4 x 5).
+std::optional<TElementIndice> LireElementIndice(std::string_view champ, TForme forme = kFormeGrd);
 
 // What this grid cannot express of the clue, in French: a category that must
 // be ordered and is not, one category twice, an element without a name.

@@ -67,11 +67,11 @@ TListe Proposer(const TIndiceOuBien& i, const TDocGrille& doc) {
             liste.push_back({cellule, marque, std::move(premisses), phrase + pourquoi});
         }
     };
-    if (const auto ab = CelluleDe(i.A, i.B)) {
+    if (const auto ab = CelluleDe(doc.Forme, i.A, i.B)) {
         proposer(*ab, kNon, {}, a + " et " + b + " ne vont pas ensemble.");
     }
-    const auto xa = CelluleDe(i.X, i.A);
-    const auto xb = CelluleDe(i.X, i.B);
+    const auto xa = CelluleDe(doc.Forme, i.X, i.A);
+    const auto xb = CelluleDe(doc.Forme, i.X, i.B);
     if (!xa || !xb) {
         return liste;
     }
@@ -92,17 +92,12 @@ TListe Proposer(const TIndiceOuBien& i, const TDocGrille& doc) {
 
 }  // namespace
 
-std::optional<TCellule> CelluleDe(const TElementIndice& a, const TElementIndice& b) {
-    for (int z = 1; z <= kNombreZones; ++z) {
-        const TRubriquesZone& r = ZonesRubriques[static_cast<std::size_t>(z)];
-        if (r.Ligne == a.Rubrique && r.Colonne == b.Rubrique) {
-            return TCellule{z, a.Element, b.Element};
-        }
-        if (r.Ligne == b.Rubrique && r.Colonne == a.Rubrique) {
-            return TCellule{z, b.Element, a.Element};
-        }
+std::optional<TCellule> CelluleDe(TForme forme, const TElementIndice& a, const TElementIndice& b) {
+    const TCellule cellule = CelluleDePaire(forme, {a.Rubrique, a.Element, b.Rubrique, b.Element});
+    if (cellule.Zone == 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return cellule;
 }
 
 std::vector<TProposition> PropositionsDe(const TDocGrille& doc,

@@ -42,6 +42,6 @@ std::vector<TProposition> PropositionsPaires(const TDocGrille& doc,
 
 // The cell that pairs two elements of different categories; nothing for one
 // category.
-std::optional<TCellule> CelluleDe(const TElementIndice& a, const TElementIndice& b);
+std::optional<TCellule> CelluleDe(TForme forme, const TElementIndice& a, const TElementIndice& b);
 
 }  // namespace amarovelis::indices
