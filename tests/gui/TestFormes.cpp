@@ -254,6 +254,13 @@ void TestFormes::grandPlateauDefile() {
     QAccessibleInterface* derniere = table->tableInterface()->cellAt(39, 0);
     QVERIFY(derniere != nullptr);
     QCOMPARE(derniere->text(QAccessible::Name), QStringLiteral("e38, e21 : Blanc"));
+
+    // The next grid, smaller, starts the walk on a cell of its own.
+    banc.OuvrirZoo();
+    QCOMPARE(f.Document().Forme, kFormeGrd);
+    QCOMPARE(vue.CelluleClavier(), (TCellule{1, 1, 1}));
+    QVERIFY(!f.Etat().CelluleCourante);
+    QCOMPARE(vue.Decalage(), QPoint(0, 0));
 }
 
 // The hypotheses' colours sit on the cells of any zone.
