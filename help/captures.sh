@@ -453,6 +453,9 @@ NouvelleForme() {
         X type --delay 20 "$nom"
         X key Tab
     done
+    # Back from the first clue, where Return would start a new line, to the
+    # last element, where it presses "OK".
+    X key shift+Tab
     AVANT=$(X search --onlyvisible --pid "$PID_APP" | sort)
     X key Return
     ENREGISTRER=""
@@ -470,6 +473,15 @@ NouvelleForme() {
     sleep 0.5
 }
 
+# "&Fichier", "&Enregistrer".
+Enregistrer() {
+    X windowfocus --sync "$PRINCIPALE"
+    X key alt+f
+    sleep 0.5
+    X key e
+    sleep 0.5
+}
+
 # Grids of other shapes, with the first two rules ticked (Alt+M and Alt+E are
 # not theirs: they are clicked where they sit in the client area).
 Demarrer "$HOME/Documents/amarovelis/zoo.GRD"
@@ -484,13 +496,17 @@ NouvelleForme 3 4 Jardins "Prénom Fleur Couleur" \
     "Anne Bruno Chloé Denis Rose Tulipe Iris Lys Rouge Jaune Bleu Blanc"
 # On the board's keyboard cell, A1: Anne and Tulipe, then Rouge and Iris.
 X key --delay 100 Right o Down Down Down Down Right n Left Left Left o
+Enregistrer
 "$GRD" render "$HOME/Documents/amarovelis/Jardins.grille" "$TRAVAIL/forme.png"
 Rogner "$TRAVAIL/forme.png" "100%" forme-3x4.png
 
-NouvelleForme 5 6 Croisières "Passager Navire Port Cabine Âge" \
-    "Alain Berthe Carole Damien Élise Fabien Aurore Boréal Cap Delta Écume Flot \
-Alger Bastia Cadix Dakar Épidaure Faro 11 12 13 14 15 16 20 30 40 50 60 70"
+# xdotool types no capital with an accent, and an element that starts as the
+# Force does ("4") would stop on the duplicate warning: names avoid both.
+NouvelleForme 5 6 Croisières "Passager Navire Port Cabine Pont" \
+    "Alain Berthe Carole Damien Lucie Fabien Aurore Boréal Cap Delta Nausicaa Flot \
+Alger Bastia Cadix Dakar Malaga Faro 11 12 13 15 16 17 Azur Brise Corail Dune Iris Jade"
 X key --delay 100 Right Right o Down Down n Right Right Right Right Right Right Right o
+Enregistrer
 sleep 0.5
 Capturer "$PRINCIPALE" fenetre-formes.png
 mv "$SORTIE/fenetre-formes.png" "$TRAVAIL/"

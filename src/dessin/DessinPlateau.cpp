@@ -54,8 +54,19 @@ void DessinerEntetes(QPainter& p, const TDocGrille& doc, const TGeometriePlateau
         EcrireTexte(p, VersQString(doc.Rubrique(RubriqueBandeLigne(doc.Forme, b)).str()), 25,
                     m + bande * b - 5, 90);
     }
-    for (int c = 1; c <= g.CotesTable(); ++c) {
-        EcrireTexte(p, QString::number(c), m + t * (c - 1) + dx, m - 15, 0);
+    {
+        // Two digits in a cell under 20 pixels would touch their neighbours.
+        const QFont police = p.font();
+        if (t < kTailleCase) {
+            QFont petite = police;
+            petite.setPixelSize(t - 4);
+            p.setFont(petite);
+        }
+        const int decalage = t < kTailleCase ? 1 : dx;
+        for (int c = 1; c <= g.CotesTable(); ++c) {
+            EcrireTexte(p, QString::number(c), m + t * (c - 1) + decalage, m - 15, 0);
+        }
+        p.setFont(police);
     }
     for (int i = 1; i <= n; ++i) {
         for (int b = 1; b < k; ++b) {
