@@ -104,13 +104,16 @@ TResultatLigne LireSansChamp(const std::vector<std::string_view>& champs) {
 }
 
 TResultatLigne LireIndiceLigne(const std::vector<std::string_view>& champs) {
-    indices::TLectureIndice lu = indices::LireChampsIndice(champs);
+    indices::TLectureIndice lu = indices::LireChampsIndice(champs, kFormeMax);
     if (auto* message = std::get_if<std::string>(&lu)) {
         return std::move(*message);
     }
     TInstruction instruction;
     instruction.Ordre = TOrdre::Indice;
     instruction.Indice = std::get<indices::TIndiceGrille>(lu);
+    for (const std::string_view champ : champs) {
+        instruction.Ligne += (instruction.Ligne.empty() ? "" : "\t") + std::string(champ);
+    }
     return instruction;
 }
 
@@ -183,6 +186,13 @@ std::variant<std::vector<TInstruction>, TErreurScript> LireScript(std::string_vi
 std::optional<TErreurScript> VerifierCases(const TDocGrille& doc,
                                            const std::vector<TInstruction>& instructions) {
     for (const TInstruction& instruction : instructions) {
+        if (instruction.Ordre == TOrdre::Indice) {
+            const indices::TLectureIndice lu = indices::LireLigneJeu(instruction.Ligne, doc.Forme);
+            if (const auto* message = std::get_if<std::string>(&lu)) {
+                return TErreurScript{instruction.NumeroLigne, *message};
+            }
+            continue;
+        }
         const bool surCase = instruction.Ordre == TOrdre::Oui || instruction.Ordre == TOrdre::Non ||
                              instruction.Ordre == TOrdre::Blanc;
         if (!surCase || doc.CelluleValide(instruction.Cellule)) {

@@ -40,6 +40,7 @@ struct TInstruction {
     std::string Nom2;
     TMarque Marque = kNon;          // paire
     indices::TIndiceGrille Indice;  // the clue of its assistant
+    std::string Ligne;              // a clue's line, read again in its grid's shape
 };
 
 struct TErreurScript {
@@ -52,8 +53,8 @@ struct TErreurScript {
 // dropped, so scripts with CR LF line ends read the same.
 std::variant<std::vector<TInstruction>, TErreurScript> LireScript(std::string_view texte);
 
-// The first line whose cell lies outside the grid's shape: a script is read
-// before its grid, with the largest shape's bounds.
+// The first line whose cell or clue lies outside the grid's shape: a script
+// is read before its grid, with the largest shape's bounds.
 std::optional<TErreurScript> VerifierCases(const TDocGrille& doc,
                                            const std::vector<TInstruction>& instructions);
 

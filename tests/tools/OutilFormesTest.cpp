@@ -99,6 +99,28 @@ TEST(OutilFormes, PlayMarqueLesCasesDeLaForme) {
     }
 }
 
+// Clue lines name the elements of the grid's shape: 5.6 on 5 x 6, refused
+// on 3 x 4 with the bounds of that shape.
+TEST(OutilFormes, PlayLitLesIndicesDansLaForme) {
+    QTemporaryDir dossier;
+    const QString cinq = GrilleDeForme(dossier, 5, 6, QStringLiteral("cinq.grille"));
+    const TExecution jeu =
+        Lancer({QStringLiteral("play"), cinq}, Script({"vraifaux 5.6 O 1.1", "deductions"}));
+    ASSERT_EQ(jeu.Code, 0) << jeu.Erreur.toStdString();
+    const QJsonArray z4 = JsonDe(cinq)[QStringLiteral("cases")].toArray().at(3).toArray();
+    EXPECT_EQ(z4.at(0).toArray().at(5).toString(), QStringLiteral("O"));
+
+    const QString trois = GrilleDeForme(dossier, 3, 4, QStringLiteral("trois.grille"));
+    const QByteArray avant = LireOctets(trois);
+    const TExecution refus =
+        Lancer({QStringLiteral("play"), trois}, Script({"non Z1 1 1", "vraifaux 3.5 O 1.1"}));
+    EXPECT_EQ(refus.Code, 1);
+    EXPECT_TRUE(refus.Erreur.contains("ligne 2")) << refus.Erreur.toStdString();
+    EXPECT_TRUE(refus.Erreur.contains("rubrique de 1 à 3 et élément de 1 à 4"))
+        << refus.Erreur.toStdString();
+    EXPECT_EQ(LireOctets(trois), avant);
+}
+
 // The refusal is the engine's own sentence, whatever command asked.
 TEST(OutilFormes, SansMoteurRefuseAvecSaRaison) {
     QTemporaryDir dossier;
@@ -117,12 +139,6 @@ TEST(OutilFormes, SansMoteurRefuseAvecSaRaison) {
         {{QStringLiteral("pdf"), QStringLiteral("--solution"), grille, pdf},
          {},
          "La résolution n'est disponible"},
-        {{QStringLiteral("play"), grille},
-         Script({"non Z1 1 1", "deductions"}),
-         "Les assistants ne sont disponibles"},
-        {{QStringLiteral("play"), grille},
-         Script({"reappliquer"}),
-         "Les indices du carnet ne sont disponibles"},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());

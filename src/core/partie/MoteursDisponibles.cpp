@@ -26,8 +26,8 @@ const char* SujetMoteur(TMoteur moteur) {
 bool MoteurDisponible(TMoteur moteur, TForme forme) {
     switch (moteur) {
         case TMoteur::Assistants:
-            return true;
         case TMoteur::Indices:
+            return true;
         case TMoteur::Solveur:
         case TMoteur::Generateur:
             return forme == kFormeGrd;
