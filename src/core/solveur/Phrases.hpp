@@ -26,10 +26,8 @@ std::string PhraseSupposee(const TDocGrille& doc, const TCellule& cellule, TMarq
 std::string PhraseConditionnelle(const TDocGrille& doc, const TCellule& cellule, TMarque marque);
 
 // A category by the common noun it is often named by, as rule A's sentence
-// names it: « aucune couleur », « aucun élément d'Habitat » for a name no
-// noun is known for; « le même âge », « la même année », « le même élément
-// d'Habitat ».
-std::string AucunDe(const TDocGrille& doc, int r);
+// names it: « le même âge », « la même année », « le même élément
+// d'Habitat » for a name no noun is known for.
 std::string LeMeme(const TDocGrille& doc, int r);
 
 // "Bruno ‡ Zèbre = O", as a move is named.

@@ -290,31 +290,6 @@ std::optional<std::string> PourquoiEcartes(const TDocGrille& doc, const TEtape& 
            NomElement(doc, second.Rubrique, second.Element) + " n'ont pas " + LeMeme(doc, ordonnee);
 }
 
-// The other mark on the board's marks, each element's values read one to one:
-// an element left without any value of a category. « si Léa allait avec
-// Rouge, Hugo n'irait avec aucune couleur ».
-std::optional<std::string> SansValeur(const TDocGrille& doc, const TEtape& etape,
-                                      TMarques marques) {
-    const TCellule& cellule = etape.Proposition.Cellule;
-    const TMarque autre = etape.Proposition.Marque == kOui ? kNon : kOui;
-    Ecrire(marques, cellule) = autre;
-    for (int P = 1; P <= kNombreRubriques; ++P) {
-        for (int Q = 1; Q <= kNombreRubriques; ++Q) {
-            if (P == Q) {
-                continue;
-            }
-            const TValeurs vals = Valeurs(nullptr, marques, P, Q);
-            for (int e = 1; e <= kNombreElements; ++e) {
-                if (vals[static_cast<std::size_t>(e)] == 0) {
-                    return PhraseSupposee(doc, cellule, autre).replace(0, 2, "si") + ", " +
-                           NomElement(doc, P, e) + " n'irait avec " + AucunDe(doc, Q);
-                }
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 // With nothing shorter to say: the other mark leaves the clues' elements no
 // placement at all, or no possibility on the board's marks. « Victor avec
 // Conte ne laisserait aucune place à Panda et Noir ».
@@ -390,7 +365,7 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
                 return NomElement(doc, P, x) + " ne peut aller qu'avec " + NomElement(doc, Q, y);
             }
         }
-        return SansValeur(doc, etape, marques).value_or(AucunePlace(doc, etape, modele));
+        return AucunePlace(doc, etape, modele);
     }
     // The concluded element named by the clues: the values it can still take.
     for (const auto& [P, x, Q, y] : sens) {
@@ -427,7 +402,7 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
     if (court) {
         return *court;
     }
-    return SansValeur(doc, etape, marques).value_or(AucunePlace(doc, etape, modele));
+    return AucunePlace(doc, etape, modele);
 }
 
 }  // namespace amarovelis::solveur

@@ -21,10 +21,10 @@ namespace amarovelis::solveur {
 // "O" step: « Bruno ne peut aller qu'avec 9 ans ». Read from the placements
 // that the cited clues and the premises alone allow (from the premises alone
 // for a step that cites no clue), or through a third category; with nothing
-// shorter, the other mark leaves an element no value (« si Léa allait avec
-// Rouge, Hugo n'irait avec aucune couleur ») or the clues' elements no place
-// (« Noir avec Jaune ne laisserait aucune place à Panda et Zèbre »). Empty
-// when the one clue cited says the step in so many words.
+// shorter, the other mark leaves the clues' elements no place (« Noir avec
+// Jaune ne laisserait aucune place à Panda et Zèbre »), or the board's marks
+// no possibility. Empty when the one clue cited says the step in so many
+// words.
 std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
                      const std::vector<indices::TIndiceGrille>& liste);
 

@@ -144,10 +144,6 @@ std::string Aucun(const TDocGrille& doc, int r, bool autre) {
 
 }  // namespace
 
-std::string AucunDe(const TDocGrille& doc, int r) {
-    return Aucun(doc, r, false);
-}
-
 std::string LeMeme(const TDocGrille& doc, int r) {
     const std::string nom = NomRubrique(doc, r);
     const std::string minuscule = Minuscule(nom);
