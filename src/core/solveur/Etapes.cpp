@@ -256,19 +256,32 @@ class TChercheur {
                 return courte;
             }
         }
-        // A split before the pairs of clues at every level on the cell kept:
-        // that search is dear, and a split, when there is one, comes soon.
-        if (courte && courte->Chaine.size() > kMaillonsCourts) {
-            if (auto e = Scinder(*courte)) {
+        // Pairs of clues at every level on the cell kept: dearer, and
+        // sometimes far shorter. When the chain kept runs past 8 links, that
+        // chain is certified only as far as 8 first, then a split is looked
+        // for, then it is certified whole.
+        std::optional<TPropagation> paires;
+        if (laquelle) {
+            paires = SupposerParNiveaux(plateau_, plateau_.Cases, laquelle->Cellule,
+                                        laquelle->Supposee, liste_, true);
+            if (!paires->Contradiction) {
+                paires.reset();
+            }
+        }
+        const bool longue = courte && courte->Chaine.size() > kMaillonsCourts;
+        if (paires) {
+            auto e = Refutation(laquelle->Cellule, laquelle->Supposee, *paires,
+                                longue ? kMaillonsCourts : plafond());
+            if (e && e->Chaine.size() < courte->Chaine.size()) {
                 return e;
             }
         }
-        if (laquelle) {
-            // Pairs of clues at every level: dearer, and sometimes far shorter.
-            const TPropagation p = SupposerParNiveaux(plateau_, plateau_.Cases, laquelle->Cellule,
-                                                      laquelle->Supposee, liste_, true);
-            if (p.Contradiction) {
-                auto e = Refutation(laquelle->Cellule, laquelle->Supposee, p, plafond());
+        if (longue) {
+            if (auto e = Scinder(*courte)) {
+                return e;
+            }
+            if (paires) {
+                auto e = Refutation(laquelle->Cellule, laquelle->Supposee, *paires, plafond());
                 if (e && e->Chaine.size() < courte->Chaine.size()) {
                     return e;
                 }
