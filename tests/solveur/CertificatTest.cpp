@@ -16,6 +16,7 @@
 #include "generateur/Generateur.hpp"
 #include "generateur/Themes.hpp"
 #include "solveur/Etapes.hpp"
+#include "solveur/Hypothese.hpp"
 #include "solveur/Resolution.hpp"
 #include "solveur/Solveur.hpp"
 #include "solveur/VerifierEtape.hpp"
@@ -160,6 +161,69 @@ TEST(Certificats, DesChainesCourtesQuandIlEnExiste) {
         }
         EXPECT_GT(hypotheses, 0) << "graine " << graine;
     }
+}
+
+// Whether some cell the solution decides, supposed the other way, is refuted
+// in at most 8 links on this board, whichever way the step finder follows it.
+bool RefutationCourteAilleurs(const TDocGrille& plateau,
+                              const std::vector<indices::TIndiceGrille>& liste,
+                              const TSolution& solution) {
+    for (int z = 1; z <= kNombreZones; ++z) {
+        for (int l = 1; l <= kTailleZone; ++l) {
+            for (int k = 1; k <= kTailleZone; ++k) {
+                const TCellule c{z, l, k};
+                if (plateau.Case(c) != kBlanc) {
+                    continue;
+                }
+                const TMarque supposee = solveur::MarqueDans(solution, c) == kOui ? kNon : kOui;
+                for (const solveur::TPropagation& p :
+                     {solveur::Supposer(plateau, plateau.Cases, c, supposee, liste),
+                      solveur::SupposerParNiveaux(plateau, plateau.Cases, c, supposee, liste,
+                                                  false),
+                      solveur::SupposerParNiveaux(plateau, plateau.Cases, c, supposee, liste,
+                                                  true)}) {
+                    if (p.Contradiction &&
+                        solveur::Prouver(plateau, plateau.Cases, c, supposee, p, liste, 8)) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// Force 7 puzzles of every theme whose solving once showed chains of 9 to 29
+// links while a refutation of at most 8 was there to take first: a chain
+// past 8 links is now given only where no such refutation exists.
+TEST(Certificats, UneChaineLongueSeulementFauteDePlusCourte) {
+    int hypotheses = 0;
+    for (const std::uint64_t graine : {1U, 2U}) {
+        for (const generateur::TTheme& theme : generateur::Themes()) {
+            const generateur::TGrilleGeneree grille = generateur::Generer(theme, 7, graine);
+            TDocGrille doc = grille.Document;
+            TDocGrille avant = doc;
+            const std::string ou =
+                std::string(theme.Nom) + ", graine " + std::to_string(graine) + " : ";
+            const auto resolution = solveur::Resoudre(
+                doc, grille.Indices, TRegles{}, grille.Solution, [&](const TEtape& etape) {
+                    if (!etape.Chaine.empty()) {
+                        ++hypotheses;
+                        EXPECT_TRUE(VerifierEtape(etape, grille.Indices, avant)) << ou;
+                    }
+                    if (etape.Chaine.size() > 8) {
+                        EXPECT_FALSE(
+                            RefutationCourteAilleurs(avant, grille.Indices, grille.Solution))
+                            << ou << etape.Chaine.size()
+                            << " maillons : " << etape.Proposition.Explication;
+                    }
+                    avant = doc;
+                    return true;
+                });
+            ASSERT_EQ(resolution.Fin, TIssueEtape::Resolu) << ou;
+        }
+    }
+    EXPECT_GT(hypotheses, 0);
 }
 
 // Every solution of the cited clues and premises, by brute force.

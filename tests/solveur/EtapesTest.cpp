@@ -162,7 +162,10 @@ TEST(Etapes, LesEnigmesDifficilesDemandentDeuxIndicesOuUneHypothese) {
             const std::string& texte = etape.Proposition.Explication;
             if (etape.Genre == TGenreEtape::Hypothese) {
                 EXPECT_EQ(texte.rfind("Si ", 0), 0u) << texte;
-                EXPECT_NE(texte.find(" contredit"), std::string::npos) << texte;
+                // Against a clue or a rule, or the board's marks alone.
+                EXPECT_TRUE(texte.find(" contredit") != std::string::npos ||
+                            texte.find(", ce qui est impossible. ") != std::string::npos)
+                    << texte;
                 EXPECT_NE(texte.find(". Donc "), std::string::npos) << texte;
             }
             if (etape.Genre == TGenreEtape::DeuxIndices) {

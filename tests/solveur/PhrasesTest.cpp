@@ -110,8 +110,27 @@ TEST(Phrases, ChaqueGenreDitPourquoi) {
         {"deductions : rien de plus court que la supposition",
          Etape(TGenreEtape::Deduction, CelluleDe(1, 1, 3, 1), kNon, {}),
          {},
-         "D'après les marques du plateau : Bruno avec Vert les contredirait, donc Bruno ne va "
-         "pas avec Vert."},
+         "D'après les marques du plateau : Bruno avec Vert ne laisserait aucune possibilité, "
+         "donc Bruno ne va pas avec Vert."},
+        {"indice : les deux branches d'une alternative ensemble",
+         Etape(TGenreEtape::Indice, CelluleDe(2, 1, 3, 1), kNon, {0}),
+         {OuBien(1, 1, 2, 1, 3, 1)},
+         "L'indice 1 : si Vert allait avec Zèbre, Bruno irait avec les deux ou avec aucun, donc "
+         "Vert ne va pas avec Zèbre."},
+        {"indice+plateau : l'autre branche d'une alternative écartée par le plateau",
+         Etape(TGenreEtape::IndicePlateau, CelluleDe(1, 1, 2, 2), kNon, {0},
+               {{CelluleDe(2, 2, 3, 1), kNon}}),
+         {OuBien(1, 1, 2, 1, 3, 1)},
+         "L'indice 1, avec les marques du plateau : Bruno va avec Zèbre ou avec Vert, et Vert ne "
+         "va pas avec Chat, donc Bruno ne va pas avec Chat."},
+        {"indice : deux éléments à des places différentes",
+         Etape(TGenreEtape::Indice, CelluleDe(2, 1, 3, 1), kNon, {0}),
+         {indices::TIndiceEcart{1, 4, El(2, 1), El(3, 1), true}},
+         "L'indice 1 : Zèbre et Vert n'ont pas le même âge, donc Vert ne va pas avec Zèbre."},
+        {"indice : les quatre valeurs qui restent",
+         Etape(TGenreEtape::Indice, CelluleDe(2, 1, 4, 5), kNon, {0}),
+         {indices::TIndiceEcart{1, 4, El(2, 1), El(3, 1), true}},
+         "L'indice 1 : Zèbre va avec 7, 8, 9 ou 10, donc 11 ne va pas avec Zèbre."},
         {"deductions : deux éléments qui se partagent deux valeurs",
          Etape(TGenreEtape::Deduction, CelluleDe(1, 3, 2, 1), kNon, {}, paire),
          {},
@@ -162,6 +181,21 @@ TEST(Phrases, RegleEtHypothese) {
     EXPECT_EQ(solveur::PhraseEtape(GrilleNommee(), h, liste),
               "Si Bruno allait avec Zèbre : par la règle B, Bruno n'irait pas avec Chat, ce qui "
               "contredit l'indice 1. Donc Bruno ne va pas avec Zèbre.");
+
+    // Two links in a row by the same rule read as one clause.
+    const std::vector<TIndiceGrille> alternative = {OuBien(1, 1, 2, 2, 2, 3)};
+    TEtape h2 = Etape(TGenreEtape::Hypothese, CelluleDe(1, 1, 2, 1), kNon, {0});
+    TEtape chien = b;
+    chien.Proposition.Cellule = CelluleDe(1, 1, 2, 3);
+    TEtape fin2 = Etape(TGenreEtape::IndicePlateau, {}, kNon, {0},
+                        {{CelluleDe(1, 1, 2, 2), kNon}, {CelluleDe(1, 1, 2, 3), kNon}});
+    fin2.Contradiction = true;
+    h2.Chaine = {b, chien, fin2};
+    EXPECT_TRUE(solveur::VerifierEtape(h2, alternative));
+    EXPECT_EQ(
+        solveur::PhraseEtape(GrilleNommee(), h2, alternative),
+        "Si Bruno allait avec Zèbre : par la règle B, Bruno n'irait pas avec Chat et Bruno n'irait "
+        "pas avec Chien, ce qui contredit l'indice 1. Donc Bruno ne va pas avec Zèbre.");
 }
 
 TEST(Phrases, HypotheseADeuxNiveauxEtElimination) {

@@ -2,6 +2,7 @@
 // step shown to a person; or as the reasoning found it, to grade a puzzle.
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -26,16 +27,21 @@ bool Lit(const std::vector<TEtape>& maillons, const TCellule& c) {
 }
 
 // Back from the end, each conclusion of p that a later link reads, made a
-// link by maillon (nothing when it cannot be); then the step whose chain they
-// are: the board marks the links read are its premises, their clues its clues.
+// link by maillon (nothing when it cannot be, or when the chain would run past
+// plafond links: it only grows, so the links left need not be made); then the
+// step whose chain they are: the board marks the links read are its premises,
+// their clues its clues.
 template <typename FMaillon>
 std::optional<TEtape> Assembler(const TMarques& marques, const TCellule& cellule, TMarque supposee,
                                 const TPropagation& p, std::vector<TEtape> derniers,
-                                TGenreEtape genre, const FMaillon& maillon) {
+                                TGenreEtape genre, std::size_t plafond, const FMaillon& maillon) {
     std::vector<TEtape> chaine = std::move(derniers);
     for (std::size_t k = p.Chaine.size(); k-- > 0;) {
         if (!Lit(chaine, p.Chaine[k].Cellule)) {
             continue;
+        }
+        if (chaine.size() >= plafond) {
+            return std::nullopt;
         }
         std::optional<TEtape> m = maillon(k);
         if (!m) {
@@ -126,13 +132,14 @@ TGenreEtape GenreDesIndices(const std::vector<int>& indices) {
 std::optional<TEtape> Chainer(const TDocGrille& noms, const TMarques& marques,
                               const TCellule& cellule, TMarque supposee, const TPropagation& p,
                               std::vector<TEtape> derniers,
-                              const std::vector<indices::TIndiceGrille>& liste, TGenreEtape genre) {
+                              const std::vector<indices::TIndiceGrille>& liste, TGenreEtape genre,
+                              std::size_t plafond) {
     std::vector<TCellule> tirees;
     for (const TConclusion& c : p.Chaine) {
         tirees.push_back(c.Cellule);
     }
-    auto etape =
-        Assembler(marques, cellule, supposee, p, std::move(derniers), genre, [&](std::size_t k) {
+    auto etape = Assembler(
+        marques, cellule, supposee, p, std::move(derniers), genre, plafond, [&](std::size_t k) {
             return Certifier(p.Avant[k], p.Chaine[k], liste, false,
                              {tirees.begin(), tirees.begin() + static_cast<long>(k)});
         });
@@ -162,7 +169,8 @@ TEtape Relier(const TDocGrille& noms, const TMarques& marques, const TCellule& c
                 m);
         return std::optional<TEtape>(std::move(m));
     };
-    return *Assembler(marques, cellule, supposee, p, std::move(derniers), genre, maillon);
+    return *Assembler(marques, cellule, supposee, p, std::move(derniers), genre,
+                      std::numeric_limits<std::size_t>::max(), maillon);
 }
 
 TEtape ContradictionBrute(const TDocGrille& noms, const TPropagation& p,

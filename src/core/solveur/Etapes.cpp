@@ -66,6 +66,12 @@ constexpr long kBudgetSeul = kBudgetModele + 1;
 constexpr std::size_t kMaillonsCourts = 8;
 // The refutations made certificates before the shortest chain is taken.
 constexpr std::size_t kEssais = 3;
+// The levels a split of a long chain follows a supposed mark to, without and
+// with pairs of clues at every level, and the propagations it may try: a
+// split, when there is one, comes within a dozen.
+constexpr int kNiveauxScission = 5;
+constexpr int kNiveauxScissionParPaires = 2;
+constexpr int kBudgetScission = 48;
 
 // The search in order of difficulty; each candidate must agree with every
 // solution and make a certificate that checks before it is proposed.
@@ -168,8 +174,9 @@ class TChercheur {
     // The refutation that p found, checked: the chain as found reads fewer
     // marks than its links need, and so runs shorter than the one shown.
     std::optional<TEtape> Refutation(const TCellule& cellule, TMarque supposee,
-                                     const TPropagation& p) const {
-        auto etape = Prouver(plateau_, plateau_.Cases, cellule, supposee, p, liste_);
+                                     const TPropagation& p,
+                                     std::size_t plafond = kSansPlafond) const {
+        auto etape = Prouver(plateau_, plateau_.Cases, cellule, supposee, p, liste_, plafond);
         if (etape && preuves_ == TPreuves::Aucune) {
             etape->Proposition.Explication.clear();
         }
@@ -183,6 +190,7 @@ class TChercheur {
     // short is the step. A certified chain can read more than the reasoning
     // did and run longer: after a few, the shortest of them; with none, the
     // refutations whose reasoning found a long chain, the shortest first.
+    // A chain still past 8 links is split where it can be (Scinder).
     std::optional<TEtape> Supposition() const {
         struct TCandidat {
             TCellule Cellule;
@@ -193,6 +201,8 @@ class TChercheur {
         std::optional<TEtape> courte;
         std::optional<TCandidat> laquelle;
         std::size_t essais = 0;
+        // Only a chain shorter than the one kept is worth certifying whole.
+        const auto plafond = [&] { return courte ? courte->Chaine.size() - 1 : kSansPlafond; };
         // The chain the simplest reasoning drew, when it found it short, and
         // the one drawn level by level when that is not; true when the chain
         // kept is short enough to be the step.
@@ -206,12 +216,13 @@ class TChercheur {
                 return courte && courte->Chaine.size() <= kMaillonsCourts;
             };
             if (c.Maillons <= kMaillonsCourts &&
-                garder(Refutation(c.Cellule, c.Supposee, c.Propagation))) {
+                garder(Refutation(c.Cellule, c.Supposee, c.Propagation, plafond()))) {
                 return true;
             }
             const TPropagation niveaux =
                 SupposerParNiveaux(plateau_, plateau_.Cases, c.Cellule, c.Supposee, liste_, false);
-            if (niveaux.Contradiction && garder(Refutation(c.Cellule, c.Supposee, niveaux))) {
+            if (niveaux.Contradiction &&
+                garder(Refutation(c.Cellule, c.Supposee, niveaux, plafond()))) {
                 return true;
             }
             return c.Maillons > kMaillonsCourts && !courte &&
@@ -245,18 +256,97 @@ class TChercheur {
                 return courte;
             }
         }
+        // Pairs of clues at every level on the cell kept: dearer, and
+        // sometimes far shorter. When the chain kept runs past 8 links, that
+        // chain is certified only as far as 8 first, then a split is looked
+        // for, then it is certified whole.
+        std::optional<TPropagation> paires;
         if (laquelle) {
-            // Pairs of clues at every level: dearer, and sometimes far shorter.
-            const TPropagation p = SupposerParNiveaux(plateau_, plateau_.Cases, laquelle->Cellule,
-                                                      laquelle->Supposee, liste_, true);
-            if (p.Contradiction) {
-                auto e = Refutation(laquelle->Cellule, laquelle->Supposee, p);
+            paires = SupposerParNiveaux(plateau_, plateau_.Cases, laquelle->Cellule,
+                                        laquelle->Supposee, liste_, true);
+            if (!paires->Contradiction) {
+                paires.reset();
+            }
+        }
+        const bool longue = courte && courte->Chaine.size() > kMaillonsCourts;
+        if (paires) {
+            auto e = Refutation(laquelle->Cellule, laquelle->Supposee, *paires,
+                                longue ? kMaillonsCourts : plafond());
+            if (e && e->Chaine.size() < courte->Chaine.size()) {
+                return e;
+            }
+        }
+        if (longue) {
+            if (auto e = Scinder(*courte)) {
+                return e;
+            }
+            if (paires) {
+                auto e = Refutation(laquelle->Cellule, laquelle->Supposee, *paires, plafond());
                 if (e && e->Chaine.size() < courte->Chaine.size()) {
                     return e;
                 }
             }
         }
         return courte;
+    }
+
+    // A chain past 8 links is given whole only when no other refutation of at
+    // most 8 is found: a person then takes it in smaller steps. The marks its
+    // own links draw as the solution has them come first, in the chain's
+    // order, for any of them on the board shortens it; then the other cells
+    // in board order. Each is followed level by level, then with pairs of
+    // clues at every level. A contradiction reached past a few levels hardly
+    // ever certifies in 8 links, and following and certifying it is most of
+    // the cost: each propagation stops there, each certificate past 8 links,
+    // and the search after a bounded number of propagations.
+    std::optional<TEtape> Scinder(const TEtape& longue) const {
+        using TSupposition = std::pair<TCellule, TMarque>;
+        std::vector<TSupposition> liens;
+        std::vector<TSupposition> autres;
+        const auto ajouter = [&](const TCellule& c, std::vector<TSupposition>& ou) {
+            const TSupposition s{c, accord_.Case(c) == kOui ? kNon : kOui};
+            const auto vue = [&](const std::vector<TSupposition>& v) {
+                return std::find(v.begin(), v.end(), s) != v.end();
+            };
+            if (!(c == longue.Proposition.Cellule) && !vue(liens) && !vue(autres)) {
+                ou.push_back(s);
+            }
+        };
+        for (const TEtape& m : longue.Chaine) {
+            if (!m.Contradiction && Sure(m.Proposition.Cellule, m.Proposition.Marque)) {
+                ajouter(m.Proposition.Cellule, liens);
+            }
+        }
+        for (const auto& [cellule, forcee] : CasesForcees()) {
+            ajouter(cellule, autres);
+        }
+        int budget = kBudgetScission;
+        const auto essayer = [&](const TSupposition& s, bool paires) -> std::optional<TEtape> {
+            const auto& [c, supposee] = s;
+            --budget;
+            const TPropagation p =
+                SupposerParNiveaux(plateau_, plateau_.Cases, c, supposee, liste_, paires,
+                                   paires ? kNiveauxScissionParPaires : kNiveauxScission);
+            if (!p.Contradiction) {
+                return std::nullopt;
+            }
+            return Refutation(c, supposee, p, kMaillonsCourts);
+        };
+        for (const TSupposition& s : liens) {
+            for (const bool paires : {false, true}) {
+                if (auto e = essayer(s, paires)) {
+                    return e;
+                }
+            }
+        }
+        for (const bool paires : {false, true}) {
+            for (std::size_t k = 0; k < autres.size() && budget > 0; ++k) {
+                if (auto e = essayer(autres[k], paires)) {
+                    return e;
+                }
+            }
+        }
+        return std::nullopt;
     }
 
     TMarques Vierges() const {

@@ -140,12 +140,13 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
 }
 
 TPropagation PropagerParNiveaux(const TDocGrille& noms, const TMarques& depart,
-                                const std::vector<indices::TIndiceGrille>& liste, bool paires) {
+                                const std::vector<indices::TIndiceGrille>& liste, bool paires,
+                                int niveauxMax) {
     TPropagation p;
     p.Marques = depart;
     const auto lues = PairesDIndices(liste);
     TLecturesIndices lectures(noms, liste);
-    for (bool encore = true; encore && !p.Contradiction;) {
+    for (bool encore = true; encore && !p.Contradiction && p.Niveaux < niveauxMax;) {
         // Every reasoning reads the marks of the level before, so that a
         // conclusion is drawn at the first level its premises allow.
         const TMarques niveau = p.Marques;
@@ -187,10 +188,11 @@ TPropagation PropagerParNiveaux(const TDocGrille& noms, const TMarques& depart,
 
 TPropagation SupposerParNiveaux(const TDocGrille& noms, const TMarques& marques,
                                 const TCellule& cellule, TMarque supposee,
-                                const std::vector<indices::TIndiceGrille>& liste, bool paires) {
+                                const std::vector<indices::TIndiceGrille>& liste, bool paires,
+                                int niveauxMax) {
     TMarques depart = marques;
     Ecrire(depart, cellule) = supposee;
-    return PropagerParNiveaux(noms, depart, liste, paires);
+    return PropagerParNiveaux(noms, depart, liste, paires, niveauxMax);
 }
 
 TMarques Renforcer(const TDocGrille& plateau, const std::vector<indices::TIndiceGrille>& liste) {
@@ -217,7 +219,8 @@ std::optional<TEtape> Refuter(const TDocGrille& noms, const TMarques& marques,
 
 std::optional<TEtape> Prouver(const TDocGrille& noms, const TMarques& marques,
                               const TCellule& cellule, TMarque supposee, const TPropagation& p,
-                              const std::vector<indices::TIndiceGrille>& liste) {
+                              const std::vector<indices::TIndiceGrille>& liste,
+                              std::size_t plafond) {
     std::vector<TCellule> tirees;
     for (const TConclusion& c : p.Chaine) {
         tirees.push_back(c.Cellule);
@@ -227,7 +230,7 @@ std::optional<TEtape> Prouver(const TDocGrille& noms, const TMarques& marques,
         return std::nullopt;
     }
     return Chainer(noms, marques, cellule, supposee, p, {std::move(*fin)}, liste,
-                   TGenreEtape::Hypothese);
+                   TGenreEtape::Hypothese, plafond);
 }
 
 TEtape Esquisser(const TDocGrille& noms, const TMarques& marques, const TCellule& cellule,

@@ -3,6 +3,8 @@
 // cannot all hold.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -13,6 +15,11 @@
 #include "solveur/Raisonnement.hpp"
 
 namespace amarovelis::solveur {
+
+// A chain as long as it runs.
+constexpr std::size_t kSansPlafond = std::numeric_limits<std::size_t>::max();
+// A propagation followed until it ends.
+constexpr int kSansLimite = std::numeric_limits<int>::max();
 
 // The conclusions drawn from the marks, until a contradiction or nothing new.
 struct TPropagation {
@@ -34,12 +41,15 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
 // single clues and the deductions conclude from the marks of the level
 // before, and the pairs of clues too when paires is set or when nothing else
 // draws a mark; until a contradiction or nothing new. Its chains are shallow:
-// a conclusion comes at the first level its premises allow.
+// a conclusion comes at the first level its premises allow. It stops after
+// niveauxMax levels, without a contradiction when none came by then.
 TPropagation PropagerParNiveaux(const TDocGrille& noms, const TMarques& depart,
-                                const std::vector<indices::TIndiceGrille>& liste, bool paires);
+                                const std::vector<indices::TIndiceGrille>& liste, bool paires,
+                                int niveauxMax = kSansLimite);
 TPropagation SupposerParNiveaux(const TDocGrille& noms, const TMarques& marques,
                                 const TCellule& cellule, TMarque supposee,
-                                const std::vector<indices::TIndiceGrille>& liste, bool paires);
+                                const std::vector<indices::TIndiceGrille>& liste, bool paires,
+                                int niveauxMax = kSansLimite);
 
 // The board with what the rules and single clues conclude, so that the
 // solver's search starts from fewer candidates; the board itself when that
@@ -58,10 +68,11 @@ std::optional<TEtape> Refuter(const TDocGrille& noms, const TMarques& marques,
                               const std::vector<indices::TIndiceGrille>& liste);
 
 // The same from the propagation p that followed the supposed mark and ended
-// in a contradiction.
+// in a contradiction; nothing when its chain would run past plafond links.
 std::optional<TEtape> Prouver(const TDocGrille& noms, const TMarques& marques,
                               const TCellule& cellule, TMarque supposee, const TPropagation& p,
-                              const std::vector<indices::TIndiceGrille>& liste);
+                              const std::vector<indices::TIndiceGrille>& liste,
+                              std::size_t plafond = kSansPlafond);
 
 // The same step as the reasoning found it, unchecked and without sentences:
 // its links are the conclusions the contradiction rests on, each reading only
@@ -85,11 +96,13 @@ std::optional<TEtape> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques&
 // that followed it and the last links (certified, the contradiction last):
 // the conclusions of p that those read, certified against the marks each was
 // drawn from, then the last links; the board marks the links read are the
-// step's premises, their clues its clues. Nothing when it does not check.
+// step's premises, their clues its clues. Nothing when it does not check, or
+// when its chain would run past plafond links (the links past it are not made).
 std::optional<TEtape> Chainer(const TDocGrille& noms, const TMarques& marques,
                               const TCellule& cellule, TMarque supposee, const TPropagation& p,
                               std::vector<TEtape> derniers,
-                              const std::vector<indices::TIndiceGrille>& liste, TGenreEtape genre);
+                              const std::vector<indices::TIndiceGrille>& liste, TGenreEtape genre,
+                              std::size_t plafond = kSansPlafond);
 
 // The same unchecked: each conclusion of p that a later link reads becomes a
 // link that reads only the marks its reasoning cannot do without.

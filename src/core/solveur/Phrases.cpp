@@ -1,6 +1,8 @@
 #include "Phrases.hpp"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "Trouvaille.hpp"
 #include "solveur/Permis.hpp"
@@ -123,13 +125,31 @@ std::string Supposition(const TDocGrille& doc, const TEtape& etape, bool dedans)
     }
     const TEtape* fin = nullptr;
     std::string liens;
+    // Links in a row drawn by the same clue or rule read as one clause: « par
+    // l'indice 7, Léa n'irait pas avec 7 ans et Inès irait avec 7 ans ».
+    std::string source;
+    std::vector<std::string> tires;
+    const auto clore = [&] {
+        if (!tires.empty()) {
+            liens += (liens.empty() ? "" : " ; ") + source + ", " + Enumerer(tires);
+            tires.clear();
+        }
+    };
     for (const TEtape& m : etape.Chaine) {
         if (m.Contradiction) {
             fin = &m;
-        } else {
+        } else if (!m.Chaine.empty()) {
+            clore();
             liens += (liens.empty() ? "" : " ; ") + Maillon(doc, m);
+        } else {
+            if (Par(m) != source) {
+                clore();
+                source = Par(m);
+            }
+            tires.push_back(PhraseConditionnelle(doc, m.Proposition.Cellule, m.Proposition.Marque));
         }
     }
+    clore();
     if (liens.empty()) {
         // Nothing drawn: the supposed mark goes against the clue itself.
         const std::string contre = fin != nullptr ? Contredit(*fin) : "";

@@ -25,6 +25,11 @@ std::string PhraseSupposee(const TDocGrille& doc, const TCellule& cellule, TMarq
 // under a hypothesis.
 std::string PhraseConditionnelle(const TDocGrille& doc, const TCellule& cellule, TMarque marque);
 
+// A category by the common noun it is often named by, as rule A's sentence
+// names it: « le même âge », « la même année », « le même élément
+// d'Habitat » for a name no noun is known for.
+std::string LeMeme(const TDocGrille& doc, int r);
+
 // "Bruno ‡ Zèbre = O", as a move is named.
 std::string NomCoup(const TDocGrille& doc, const TCellule& cellule, TMarque marque);
 

@@ -5,7 +5,10 @@
 #include <bit>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "Trouvaille.hpp"
 #include "solveur/Hypothese.hpp"
@@ -211,13 +214,102 @@ bool DitLEtape(const TEtape& etape, const std::vector<indices::TIndiceGrille>& l
     return (v->Premier == a && v->Second == b) || (v->Premier == b && v->Second == a);
 }
 
-// With nothing shorter to say: the other mark goes against what the step
-// reads. « Victor avec Conte le contredirait », « … les contredirait ».
-std::string Contredirait(const TDocGrille& doc, const TEtape& etape) {
+// An either-or clue, « X va avec A ou avec B, pas avec les deux », read for
+// its own elements: A with B would give X both or neither; X with another
+// element of A's category would leave it B, which the board keeps from that
+// element.
+std::optional<std::string> PourquoiOuBien(const TDocGrille& doc, const TEtape& etape,
+                                          const std::vector<indices::TIndiceGrille>& liste,
+                                          const TPaire& c) {
+    if (etape.Indices.size() != 1 || etape.Proposition.Marque != kNon) {
+        return std::nullopt;
+    }
+    const auto* o =
+        std::get_if<indices::TIndiceOuBien>(&liste[static_cast<std::size_t>(etape.Indices[0])]);
+    if (o == nullptr || o->A.Rubrique == o->B.Rubrique) {
+        return std::nullopt;
+    }
+    const indices::TElementIndice u{c.A, c.a};
+    const indices::TElementIndice v{c.B, c.b};
+    const auto nom = [&](const indices::TElementIndice& e) {
+        return NomElement(doc, e.Rubrique, e.Element);
+    };
+    if ((u == o->A && v == o->B) || (u == o->B && v == o->A)) {
+        return "si " + nom(u) + " allait avec " + nom(v) + ", " + nom(o->X) +
+               " irait avec les deux ou avec aucun";
+    }
+    const indices::TElementIndice z = u == o->X ? v : v == o->X ? u : o->X;
+    if (z == o->X) {
+        return std::nullopt;
+    }
+    for (const auto& [meme, autre] : {std::pair{o->A, o->B}, std::pair{o->B, o->A}}) {
+        const TPremisse tenue{CelluleDe(autre.Rubrique, autre.Element, z.Rubrique, z.Element),
+                              kNon};
+        if (z.Rubrique == meme.Rubrique && !(z == meme) &&
+            std::find(etape.Premisses.begin(), etape.Premisses.end(), tenue) !=
+                etape.Premisses.end()) {
+            return nom(o->X) + " va avec " + nom(o->A) + " ou avec " + nom(o->B) + ", et " +
+                   nom(autre) + " ne va pas avec " + nom(z);
+        }
+    }
+    return std::nullopt;
+}
+
+// Two elements that an ordered clue puts at different places cannot go
+// together: « Panda et Noir n'ont pas le même âge ».
+std::optional<std::string> PourquoiEcartes(const TDocGrille& doc, const TEtape& etape,
+                                           const std::vector<indices::TIndiceGrille>& liste,
+                                           const TPaire& c) {
+    if (etape.Indices.size() != 1 || etape.Proposition.Marque != kNon) {
+        return std::nullopt;
+    }
+    const auto& indice = liste[static_cast<std::size_t>(etape.Indices[0])];
+    int ordonnee = 0;
+    std::vector<indices::TElementIndice> places;
+    if (const auto* e = std::get_if<indices::TIndiceEcart>(&indice); e != nullptr && e->Ecart > 0) {
+        ordonnee = e->Chrono;
+        places = {e->Un, e->Deux};
+    } else if (const auto* h = std::get_if<indices::TIndiceChrono>(&indice)) {
+        ordonnee = h->Chrono;
+        places = {h->P, h->M, h->G};
+    }
+    const indices::TElementIndice u{c.A, c.a};
+    const indices::TElementIndice v{c.B, c.b};
+    const auto place = [&](const indices::TElementIndice& x) {
+        return x.Rubrique != ordonnee && std::find(places.begin(), places.end(), x) != places.end();
+    };
+    if (!place(u) || !place(v)) {
+        return std::nullopt;
+    }
+    // In the clue's order.
+    const bool avant =
+        std::find(places.begin(), places.end(), u) < std::find(places.begin(), places.end(), v);
+    const indices::TElementIndice& premier = avant ? u : v;
+    const indices::TElementIndice& second = avant ? v : u;
+    return NomElement(doc, premier.Rubrique, premier.Element) + " et " +
+           NomElement(doc, second.Rubrique, second.Element) + " n'ont pas " + LeMeme(doc, ordonnee);
+}
+
+// With nothing shorter to say: the other mark leaves the clues' elements no
+// placement at all, or no possibility on the board's marks. « Victor avec
+// Conte ne laisserait aucune place à Panda et Noir ».
+std::string AucunePlace(const TDocGrille& doc, const TEtape& etape, const TModele* modele) {
     const TPaire c = PaireDe(etape.Proposition.Cellule);
-    const bool pluriel = etape.Indices.size() != 1;
-    return NomElement(doc, c.A, c.a) + (etape.Proposition.Marque == kOui ? " sans " : " avec ") +
-           NomElement(doc, c.B, c.b) + (pluriel ? " les contredirait" : " le contredirait");
+    std::string texte = NomElement(doc, c.A, c.a) +
+                        (etape.Proposition.Marque == kOui ? " sans " : " avec ") +
+                        NomElement(doc, c.B, c.b) + " ne laisserait aucune ";
+    std::vector<std::string> noms;
+    for (const indices::TElementIndice& e :
+         modele != nullptr ? modele->Elements() : std::vector<indices::TElementIndice>{}) {
+        if (!(e == indices::TElementIndice{c.A, c.a}) &&
+            !(e == indices::TElementIndice{c.B, c.b})) {
+            noms.push_back(NomElement(doc, e.Rubrique, e.Element));
+        }
+    }
+    if (noms.empty() || noms.size() > 3) {
+        return texte + "possibilit\u00e9";
+    }
+    return texte + "place \u00e0 " + Enumerer(noms);
 }
 
 }  // namespace
@@ -227,6 +319,12 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
     const TPaire c = PaireDe(etape.Proposition.Cellule);
     if (!etape.Chaine.empty() || DitLEtape(etape, liste, c)) {
         return "";
+    }
+    for (auto propre :
+         {PourquoiOuBien(doc, etape, liste, c), PourquoiEcartes(doc, etape, liste, c)}) {
+        if (propre) {
+            return *propre;
+        }
     }
     TMarques marques = doc.Cases;
     for (auto& zone : marques) {
@@ -267,7 +365,7 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
                 return NomElement(doc, P, x) + " ne peut aller qu'avec " + NomElement(doc, Q, y);
             }
         }
-        return Contredirait(doc, etape);
+        return AucunePlace(doc, etape, modele);
     }
     // The concluded element named by the clues: the values it can still take.
     for (const auto& [P, x, Q, y] : sens) {
@@ -288,7 +386,23 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
             }
         }
     }
-    return court.value_or(Contredirait(doc, etape));
+    if (court) {
+        return *court;
+    }
+    // Else the values left to either element, when they are few.
+    for (const auto& [P, x, Q, y] : sens) {
+        const unsigned reste = Valeurs(modele, marques, P, Q)[static_cast<std::size_t>(x)];
+        if (reste != 0 && (reste & Bit(y)) == 0 && std::popcount(reste) <= 4) {
+            std::string texte = NomElement(doc, P, x) + " va avec " + Ou(Noms(doc, Q, reste));
+            if (!court || texte.size() < court->size()) {
+                court = std::move(texte);
+            }
+        }
+    }
+    if (court) {
+        return *court;
+    }
+    return AucunePlace(doc, etape, modele);
 }
 
 }  // namespace amarovelis::solveur

@@ -142,6 +142,21 @@ std::string Aucun(const TDocGrille& doc, int r, bool autre) {
     return std::string(autre ? "aucun autre " : "aucun ") + "\u00e9l\u00e9ment " + DeRubrique(nom);
 }
 
+}  // namespace
+
+std::string LeMeme(const TDocGrille& doc, int r) {
+    const std::string nom = NomRubrique(doc, r);
+    const std::string minuscule = Minuscule(nom);
+    for (const TNom& n : kNoms) {
+        if (minuscule == n.Rubrique) {
+            return std::string(n.Feminin ? "la m\u00eame " : "le m\u00eame ") + n.Nom;
+        }
+    }
+    return "le m\u00eame \u00e9l\u00e9ment " + DeRubrique(nom);
+}
+
+namespace {
+
 // debut() gives the reason's words: written only for a conclusion, since most
 // readings of the rules conclude nothing new.
 template <typename FDebut>
