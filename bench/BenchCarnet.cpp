@@ -37,7 +37,7 @@ int Rang(const indices::TElementIndice& x) {
         return x.Element;
     }
     for (int e = 1; e <= kTailleZone; ++e) {
-        if (EstSolution(*indices::CelluleDe(x, {kAge, e}))) {
+        if (EstSolution(*indices::CelluleDe(kFormeGrd, x, {kAge, e}))) {
             return e;
         }
     }
@@ -60,7 +60,7 @@ std::vector<indices::TIndiceGrille> VingtIndices() {
                 if (a.Rubrique == b.Rubrique) {
                     continue;
                 }
-                const bool vrai = EstSolution(*indices::CelluleDe(a, b));
+                const bool vrai = EstSolution(*indices::CelluleDe(kFormeGrd, a, b));
                 // Mostly "false" clues, as puzzles give them.
                 if (vrai && liste.size() % 8 != 0) {
                     continue;

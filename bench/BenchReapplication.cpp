@@ -33,7 +33,7 @@ bool Ensemble(const TElementIndice& a, const TElementIndice& b) {
     if (a.Rubrique == b.Rubrique) {
         return a.Element == b.Element;
     }
-    return EstSolution(*indices::CelluleDe(a, b));
+    return EstSolution(*indices::CelluleDe(kFormeGrd, a, b));
 }
 
 // An element's rank in the ordered category k, in the hidden solution.
