@@ -78,9 +78,7 @@ TFormAssistEcart::TFormAssistEcart(IContexteAssistant& contexte, QWidget* parent
 void TFormAssistEcart::ConstruireControles() {
     Label2 = Etiquette(this, QStringLiteral("Il existe un  :"), {12, 15, 80, 17});
     CbEcart = Liste(this, {96, 12, 48, 22});
-    CbEcart->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                       QStringLiteral("4"), QStringLiteral("?")});
-    CbEcart->setCurrentIndex(-1);
+    RemplirEcarts(kFormeGrd.Elements());
     Label1 = Etiquette(this, QStringLiteral("écart(s) sur"), {154, 15, 70, 17});
     CBChrono = Liste(this, {228, 12, 160, 22});
     Label4 = Etiquette(this, QStringLiteral("Entre (1)"), {12, 50, 100, 17});
@@ -136,8 +134,9 @@ void TFormAssistEcart::FormShow() {
     }
     trouvailles_->Vider();
     const TDocGrille& doc = contexte_.Document();
+    RemplirEcarts(doc.NombreElements());
     rubriquesChrono_.clear();
-    for (int i = 1; i <= kNombreRubriques; ++i) {
+    for (int i = 1; i <= doc.NombreRubriques(); ++i) {
         const QString nom = VersQString(doc.Rubrique(i));
         if (EstOrdonnee(doc, i)) {
             const QSignalBlocker bloqueur(CBChrono);
@@ -153,13 +152,24 @@ void TFormAssistEcart::FormShow() {
     }
 }
 
+void TFormAssistEcart::RemplirEcarts(int elements) {
+    const QSignalBlocker bloqueur(CbEcart);
+    CbEcart->clear();
+    for (int ecart = 1; ecart < elements; ++ecart) {
+        CbEcart->addItem(QString::number(ecart));
+    }
+    CbEcart->addItem(QStringLiteral("?"));
+    CbEcart->setCurrentIndex(-1);
+}
+
 void TFormAssistEcart::RemplirElements(QComboBox* rubriques, QComboBox* elements) {
     {
         const QSignalBlocker bloqueur(elements);
         elements->clear();
+        const TDocGrille& doc = contexte_.Document();
         const int c = rubriques->currentIndex() + 1;
-        if (c >= 1 && c <= kNombreRubriques) {
-            for (int e = 1; e <= kNombreElements; ++e) {
+        if (c >= 1 && c <= doc.NombreRubriques()) {
+            for (int e = 1; e <= doc.NombreElements(); ++e) {
                 elements->addItem(VersQString(contexte_.Document().Element(c, e)));
             }
         }
@@ -195,7 +205,8 @@ bool TFormAssistEcart::EcranComplet() {
 
 TQuestionEcart TFormAssistEcart::Question() const {
     TQuestionEcart q;
-    q.Ecart = CbEcart->currentIndex() == 4 ? 0 : CbEcart->currentIndex() + 1;
+    // "?" comes last, after the gaps 1 to n - 1.
+    q.Ecart = CbEcart->currentIndex() == CbEcart->count() - 1 ? 0 : CbEcart->currentIndex() + 1;
     q.Chrono = rubriquesChrono_.at(static_cast<std::size_t>(CBChrono->currentIndex()));
     q.Rubrique1 = CBPetit->currentIndex() + 1;
     q.Element1 = CBlistePetit->currentIndex() + 1;

@@ -60,6 +60,8 @@ class TFormAssistEcart : public TDialogueAssistant {
 
   private:
     void ConstruireControles();
+    // "1" to "n - 1", then "?"; none chosen.
+    void RemplirEcarts(int elements);
     void RemplirElements(QComboBox* rubriques, QComboBox* elements);
     // Search and "Retenir" follow a sentence complete.
     void ActiverSaisie(bool complete);

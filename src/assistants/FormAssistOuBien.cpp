@@ -49,7 +49,7 @@ QGroupBox* Choix(QWidget* parent, const QString& titre, QComboBox*& rubrique, QC
 // The categories, each item keeping its number; sauf is left out.
 void RemplirRubriques(QComboBox& liste, const TDocGrille& doc, int sauf) {
     liste.clear();
-    for (int r = 1; r <= kNombreRubriques; ++r) {
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
         if (r != sauf) {
             liste.addItem(VersQString(doc.Rubrique(r).str()), r);
         }

@@ -145,7 +145,7 @@ void TFormAssistOuiNon::FormShow() {
     contexte_.MontrerApercu({});
     const TDocGrille& doc = contexte_.Document();
     std::vector<std::string> rubriques;
-    for (int r = 1; r <= kNombreRubriques; ++r) {
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
         rubriques.push_back(doc.Rubrique(r).str());
     }
     RemplirListe(*CBPetit, rubriques);

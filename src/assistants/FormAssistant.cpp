@@ -1,5 +1,6 @@
 #include "FormAssistant.hpp"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFont>
@@ -35,17 +36,26 @@ namespace amarovelis {
 
 namespace {
 
-// "?", "1", "2" from top to bottom; the id is the distance's rank.
+// "?" then the distances 1 to max, from top to bottom; the id is the distance,
+// 0 for "?". Buttons are added or removed to fit the shape.
+void DefinirBoutonsDistance(QGroupBox& boite, QButtonGroup& groupe, int max) {
+    for (int k = static_cast<int>(groupe.buttons().size()) - 1; k > max; --k) {
+        QAbstractButton* bouton = groupe.button(k);
+        groupe.removeButton(bouton);
+        delete bouton;
+    }
+    for (int k = static_cast<int>(groupe.buttons().size()); k <= max; ++k) {
+        auto* bouton = new QRadioButton(k == 0 ? QStringLiteral("?") : QString::number(k), &boite);
+        groupe.addButton(bouton, k);
+        boite.layout()->addWidget(bouton);
+    }
+}
+
 QGroupBox* GroupeDistance(QWidget* parent, const QString& titre, QButtonGroup*& groupe) {
     auto* boite = new QGroupBox(titre, parent);
     groupe = new QButtonGroup(boite);
-    auto* disposition = new QVBoxLayout(boite);
-    const QString libelles[] = {QStringLiteral("?"), QStringLiteral("1"), QStringLiteral("2")};
-    for (int k = 0; k < 3; ++k) {
-        auto* bouton = new QRadioButton(libelles[k], boite);
-        groupe->addButton(bouton, k);
-        disposition->addWidget(bouton);
-    }
+    new QVBoxLayout(boite);
+    DefinirBoutonsDistance(*boite, *groupe, DistanceMax(kFormeGrd));
     return boite;
 }
 
@@ -189,11 +199,13 @@ void TFormAssistant::FormShow() {
     }
     ActiverSaisie(false);
     SaisieComplete();
-    DefinirDistances(TDistance::Inconnue, TDistance::Inconnue);
     const TDocGrille& doc = contexte_.Document();
+    DefinirBoutonsDistance(*RGMoins, *moins_, DistanceMax(doc.Forme));
+    DefinirBoutonsDistance(*RGPlus, *plus_, DistanceMax(doc.Forme));
+    DefinirDistances(TDistance::Inconnue, TDistance::Inconnue);
     std::vector<std::string> ordonnees;
     std::vector<std::string> rubriques;
-    for (int r = 1; r <= kNombreRubriques; ++r) {
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
         if (EstOrdonnee(doc, r)) {
             ordonnees.push_back(doc.Rubrique(r).str());
         }

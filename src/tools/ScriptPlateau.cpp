@@ -41,8 +41,8 @@ TResultatCommande JouerReapplication(TPartie& partie, const TRegles& regles,
         const auto coup = CoupDuJournal(partie.Document(), marque.Coup);
         sortie << "coup " << marque.Coup;
         if (coup) {
-            sortie << " : " << NomZone(coup->Cellule.Zone) << ' ' << coup->Cellule.Ligne << ' '
-                   << coup->Cellule.Colonne << ' ' << coup->Apres;
+            sortie << " : " << NomZone(partie.Document().Forme, coup->Cellule.Zone) << ' '
+                   << coup->Cellule.Ligne << ' ' << coup->Cellule.Colonne << ' ' << coup->Apres;
         }
         sortie << " : " << marque.Raison << '\n';
     }

@@ -40,4 +40,12 @@ class TestAssistant : public QObject {
     void parLaFenetrePrincipale();
 };
 
+class TestAssistantsFormes : public QObject {
+    Q_OBJECT
+  private slots:
+    void listes_data();
+    void listes();
+    void deductions();
+};
+
 }  // namespace amarovelis

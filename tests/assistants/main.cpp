@@ -6,5 +6,6 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     using namespace amarovelis;
-    return ExecuterClasses<TestAssistOuiNon, TestAssistant, TestAssistOuBien>(argc, argv);
+    return ExecuterClasses<TestAssistOuiNon, TestAssistant, TestAssistOuBien, TestAssistantsFormes>(
+        argc, argv);
 }

@@ -72,7 +72,7 @@ class TContexteFactice : public IContexteAssistant {
 
     // A proposal as the pair of names it marks, the lower category first.
     TPaireMarquee Paire(const indices::TProposition& p) const {
-        const TRubriquesZone& r = ZonesRubriques[static_cast<std::size_t>(p.Cellule.Zone)];
+        const TRubriquesZone r = RubriquesZone(doc.Forme, p.Cellule.Zone);
         std::string ligne(Rogner(ElementLigne(doc, p.Cellule).str()));
         std::string colonne(Rogner(ElementColonne(doc, p.Cellule).str()));
         if (r.Ligne > r.Colonne) {

@@ -42,11 +42,12 @@ TEST(Tirage, SolutionsFaitesDePermutations) {
     for (int k = 0; k < 50; ++k) {
         const solveur::TSolution s = TirerSolution(hasard);
         for (std::size_t r = 1; r <= 4; ++r) {
-            std::vector<int> v(s.Partenaire[r].begin() + 1, s.Partenaire[r].end());
+            std::vector<int> v(s.Partenaire[r].begin() + 1,
+                               s.Partenaire[r].begin() + 1 + kNombreElements);
             std::sort(v.begin(), v.end());
             EXPECT_EQ(v, (std::vector<int>{1, 2, 3, 4, 5}));
         }
-        EXPECT_EQ(s.Partenaire[1], (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
+        EXPECT_EQ(s.Partenaire[1], (std::array<int, kElementsStockes + 1>{0, 1, 2, 3, 4, 5}));
     }
 }
 

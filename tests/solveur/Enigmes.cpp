@@ -43,25 +43,29 @@ int Tirer(std::mt19937_64& g, int n) {
     return static_cast<int>(g() % static_cast<std::uint64_t>(n));
 }
 
-solveur::TSolution SolutionAleatoire(std::mt19937_64& g) {
+solveur::TSolution SolutionAleatoire(std::mt19937_64& g, TForme forme) {
     solveur::TSolution s;
-    for (int r = 1; r <= kNombreRubriques; ++r) {
-        std::array<int, 6> p = {0, 1, 2, 3, 4, 5};
+    s.Forme = forme;
+    for (int r = 1; r <= forme.Rubriques(); ++r) {
+        auto& p = s.Partenaire[static_cast<std::size_t>(r)];
+        for (int e = 1; e <= forme.Elements(); ++e) {
+            p[static_cast<std::size_t>(e)] = e;
+        }
         if (r > 1) {
-            for (int k = kNombreElements; k > 1; --k) {
+            for (int k = forme.Elements(); k > 1; --k) {
                 std::swap(p[static_cast<std::size_t>(k)],
                           p[static_cast<std::size_t>(1 + Tirer(g, k))]);
             }
         }
-        s.Partenaire[static_cast<std::size_t>(r)] = p;
     }
     return s;
 }
 
 bool PlateauEgal(const TDocGrille& doc, const solveur::TSolution& s) {
-    for (int z = 1; z <= kNombreZones; ++z) {
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
+    const int n = doc.NombreElements();
+    for (int z = 1; z <= doc.NombreZones(); ++z) {
+        for (int l = 1; l <= n; ++l) {
+            for (int c = 1; c <= n; ++c) {
                 if (doc.Case({z, l, c}) != solveur::MarqueDans(s, {z, l, c})) {
                     return false;
                 }

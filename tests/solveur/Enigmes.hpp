@@ -20,7 +20,7 @@ TDocGrille GrilleNommee();
 // An integer in 0..n-1 (the engine's own bits, never a library distribution).
 int Tirer(std::mt19937_64& g, int n);
 
-solveur::TSolution SolutionAleatoire(std::mt19937_64& g);
+solveur::TSolution SolutionAleatoire(std::mt19937_64& g, TForme forme = kFormeGrd);
 
 // A clue of a kind drawn among all five (true/false, smaller/greater,
 // chronology, gap with or without its direction, either-or) that holds in s.

@@ -103,11 +103,11 @@ TEST(Solveur, LesMarquesDuPlateauRestreignent) {
 // Every permutation triple, read with Satisfait alone: what the search with
 // its early cuts must agree with.
 int CompterParForceBrute(const std::vector<TIndiceGrille>& liste, const TDocGrille& doc) {
-    std::vector<std::array<int, 6>> perms;
-    std::array<int, 6> p = {0, 1, 2, 3, 4, 5};
+    std::vector<std::array<int, kElementsStockes + 1>> perms;
+    std::array<int, kElementsStockes + 1> p = {0, 1, 2, 3, 4, 5};
     do {
         perms.push_back(p);
-    } while (std::next_permutation(p.begin() + 1, p.end()));
+    } while (std::next_permutation(p.begin() + 1, p.begin() + 1 + kNombreElements));
     int nombre = 0;
     TSolution s;
     s.Partenaire[1] = {0, 1, 2, 3, 4, 5};

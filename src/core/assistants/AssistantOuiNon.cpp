@@ -36,7 +36,7 @@ std::vector<std::string> RubriquesSecondes(const TDocGrille& doc, std::string_vi
     }
     const bool ordonneesSeules =
         relation == TRelation::PlusPetit || relation == TRelation::PlusGrand;
-    for (int r = 1; r <= kNombreRubriques; ++r) {
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
         if (doc.Rubrique(r) == textePetit || (ordonneesSeules && !EstOrdonnee(doc, r))) {
             continue;
         }
@@ -47,7 +47,7 @@ std::vector<std::string> RubriquesSecondes(const TDocGrille& doc, std::string_vi
 
 int RubriqueNommee(const TDocGrille& doc, std::string_view nom) {
     int trouvee = 0;
-    for (int r = 1; r <= kNombreRubriques; ++r) {
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
         if (doc.Rubrique(r) == nom) {
             trouvee = r;
         }
@@ -57,10 +57,10 @@ int RubriqueNommee(const TDocGrille& doc, std::string_view nom) {
 
 std::vector<std::string> ElementsRubrique(const TDocGrille& doc, int rubrique) {
     std::vector<std::string> noms;
-    if (rubrique < 1 || rubrique > kNombreRubriques) {
+    if (rubrique < 1 || rubrique > doc.NombreRubriques()) {
         return noms;
     }
-    for (int e = 1; e <= kNombreElements; ++e) {
+    for (int e = 1; e <= doc.NombreElements(); ++e) {
         noms.push_back(doc.Element(rubrique, e).str());
     }
     return noms;

@@ -28,7 +28,7 @@ std::vector<std::string> RubriquesSecondes(const TDocGrille& doc, std::string_vi
 // are; 0 when none is.
 int RubriqueNommee(const TDocGrille& doc, std::string_view nom);
 
-// The five element names of a category, element 1 first, as stored.
+// The element names of a category, element 1 first, as stored.
 std::vector<std::string> ElementsRubrique(const TDocGrille& doc, int rubrique);
 
 // The dialog's choices as its lists show them.

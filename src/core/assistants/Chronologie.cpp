@@ -13,61 +13,80 @@ namespace amarovelis {
 
 namespace {
 
-enum class TCondition { Toujours, PlusDeux, LesDeuxDeux, MoinsDeux };
-
-// The three elements of the clue; an element of the chronology is written
-// by its rank instead (1 to 5), with Role at -1.
+// The three elements of the clue.
 enum TRole { P = 0, M = 1, G = 2 };
 
-struct TRangee {
-    TCondition Condition;
-    TRole Premier;
-    int Role2;  // a role, or -1 with Rang2 the rank in the chronology
-    int Rang2;
+// What a part of the clue leaves open to each of P, M and G: a position of the
+// ordered category, from 1 to n, is open when some placing of the three, in
+// order and at the distances of that part, puts the element there.
+struct TOuvertes {
+    std::array<std::array<bool, kElementsStockes + 1>, 3> Ouverte{};
 };
 
-constexpr int kChrono = -1;
+TOuvertes Ouvertes(int n, int moins, int plus) {
+    TOuvertes o;
+    for (int p = 1; p <= n; ++p) {
+        for (int m = p + 1; m <= n; ++m) {
+            for (int g = m + 1; g <= n; ++g) {
+                if ((moins == 0 || m - p == moins) && (plus == 0 || g - m == plus)) {
+                    o.Ouverte[P][static_cast<std::size_t>(p)] = true;
+                    o.Ouverte[M][static_cast<std::size_t>(m)] = true;
+                    o.Ouverte[G][static_cast<std::size_t>(g)] = true;
+                }
+            }
+        }
+    }
+    return o;
+}
 
-// Rows 1 to 3: three different things. Rows 4 to 9: two places follow P, one
-// precedes and one follows M, two precede G. Rows 10 to 12: with 2 from M to
-// G, M is at most third and G at least fourth. Rows 16 to 18: with 2 from P
-// to M, M is at least third and P at most second. Rows 13 to 15: with both,
-// they are the first, third and fifth.
-constexpr std::array<TRangee, 18> kTable = {{
-    {TCondition::Toujours, P, M, 0},
-    {TCondition::Toujours, P, G, 0},
-    {TCondition::Toujours, M, G, 0},
-    {TCondition::Toujours, P, kChrono, 4},
-    {TCondition::Toujours, P, kChrono, 5},
-    {TCondition::Toujours, M, kChrono, 1},
-    {TCondition::Toujours, M, kChrono, 5},
-    {TCondition::Toujours, G, kChrono, 1},
-    {TCondition::Toujours, G, kChrono, 2},
-    {TCondition::PlusDeux, P, kChrono, 3},
-    {TCondition::PlusDeux, M, kChrono, 4},
-    {TCondition::PlusDeux, G, kChrono, 3},
-    {TCondition::LesDeuxDeux, P, kChrono, 2},
-    {TCondition::LesDeuxDeux, M, kChrono, 2},
-    {TCondition::LesDeuxDeux, G, kChrono, 4},
-    {TCondition::MoinsDeux, P, kChrono, 3},
-    {TCondition::MoinsDeux, M, kChrono, 2},
-    {TCondition::MoinsDeux, G, kChrono, 3},
+bool operator==(const TOuvertes& a, const TOuvertes& b) {
+    return a.Ouverte == b.Ouverte;
+}
+
+// What each distance leaves open when taken alone, both kept.
+TOuvertes Intersection(const TOuvertes& a, const TOuvertes& b) {
+    TOuvertes o;
+    for (std::size_t r = 0; r < o.Ouverte.size(); ++r) {
+        for (std::size_t j = 0; j < o.Ouverte[r].size(); ++j) {
+            o.Ouverte[r][j] = a.Ouverte[r][j] && b.Ouverte[r][j];
+        }
+    }
+    return o;
+}
+
+// The parts of the clue in the order the list states them, each with the row
+// of the list that its exclusions of P come under (M's and G's follow): the
+// order alone, then the distance from M to G, then both distances, then the
+// distance from P to M. Both distances make a part of their own only when
+// together they rule out more than each does alone. On five elements with
+// distances of 1 or 2 this is the list's table row by row; each later part
+// adds only what the earlier ones left out.
+struct TPartie {
+    bool AvecMoins;
+    bool AvecPlus;
+    int PremiereRangee;
+};
+
+constexpr std::array<TPartie, 4> kParties = {{
+    {false, false, 4},
+    {false, true, 10},
+    {true, true, 13},
+    {true, false, 16},
 }};
 
-bool ConditionRemplie(TCondition condition, const TSaisieChrono& s) {
-    const bool plus = s.Plus == TDistance::Deux;
-    const bool moins = s.Moins == TDistance::Deux;
-    switch (condition) {
-        case TCondition::Toujours:
-            return true;
-        case TCondition::PlusDeux:
-            return plus;
-        case TCondition::LesDeuxDeux:
-            return plus && moins;
-        case TCondition::MoinsDeux:
-            return moins;
+// The row of an exclusion by the order alone: rows 4 and 5 say that two places
+// follow P, row 6 that one precedes M, row 7 that one follows it, rows 8 and 9
+// that two precede G.
+int RangeeDeLOrdre(TRole role, int rang, int n) {
+    switch (role) {
+        case P:
+            return rang == n ? 5 : 4;
+        case M:
+            return rang == 1 ? 6 : 7;
+        case G:
+            return rang == 1 ? 8 : 9;
     }
-    return false;
+    return 0;
 }
 
 const std::string& Rubrique(const TSaisieChrono& s, int role) {
@@ -88,6 +107,11 @@ bool Present(const std::vector<TNonChrono>& liste, std::string_view item) {
 }
 
 }  // namespace
+
+int DistanceMax(TForme forme) {
+    // Three elements in order: P to M leaves at least one place for G.
+    return forme == kFormeGrd ? 2 : forme.Elements() - 2;
+}
 
 bool SaisieComplete(const TSaisieChrono& s) {
     return !s.Chrono.empty() && !s.ElementP.empty() && !s.ElementM.empty() && !s.ElementG.empty();
@@ -112,23 +136,39 @@ TRechercheChrono RechercherIndices(const TDocGrille& doc, const TSaisieChrono& s
     if (s.ElementP == s.ElementM || s.ElementP == s.ElementG || s.ElementM == s.ElementG) {
         return {TIssueChrono::MemeElement, {}};
     }
-    const std::vector<std::string> chronologie =
-        ElementsRubrique(doc, RubriqueNommee(doc, s.Chrono));
+    std::vector<std::string> chronologie = ElementsRubrique(doc, RubriqueNommee(doc, s.Chrono));
+    if (chronologie.empty()) {
+        // A chronology that names no category: its elements read as empty names.
+        chronologie.resize(static_cast<std::size_t>(doc.NombreElements()));
+    }
     TRechercheChrono resultat;
-    for (std::size_t k = 0; k < kTable.size(); ++k) {
-        const TRangee& r = kTable[k];
-        if (!ConditionRemplie(r.Condition, s)) {
+    // Rows 1 to 3: the three are different things.
+    AjouterNon(resultat.Non, s.RubriqueP, s.RubriqueM, s.ElementP, s.ElementM, 1);
+    AjouterNon(resultat.Non, s.RubriqueP, s.RubriqueG, s.ElementP, s.ElementG, 2);
+    AjouterNon(resultat.Non, s.RubriqueM, s.RubriqueG, s.ElementM, s.ElementG, 3);
+    const int n = static_cast<int>(chronologie.size());
+    const int moins = ValeurDistance(s.Moins);
+    const int plus = ValeurDistance(s.Plus);
+    for (const TPartie& partie : kParties) {
+        if ((partie.AvecMoins && moins == 0) || (partie.AvecPlus && plus == 0)) {
             continue;
         }
-        const bool versChrono = r.Role2 == kChrono;
-        const std::string_view rubrique2 = versChrono ? s.Chrono : Rubrique(s, r.Role2);
-        const std::string_view element2 =
-            !versChrono ? std::string_view(Element(s, r.Role2))
-            : chronologie.empty()
-                ? std::string_view()
-                : std::string_view(chronologie[static_cast<std::size_t>(r.Rang2 - 1)]);
-        AjouterNon(resultat.Non, Rubrique(s, r.Premier), rubrique2, Element(s, r.Premier), element2,
-                   static_cast<int>(k) + 1);
+        const TOuvertes o = Ouvertes(n, partie.AvecMoins ? moins : 0, partie.AvecPlus ? plus : 0);
+        if (partie.AvecMoins && partie.AvecPlus &&
+            o == Intersection(Ouvertes(n, moins, 0), Ouvertes(n, 0, plus))) {
+            continue;
+        }
+        for (const TRole role : {P, M, G}) {
+            for (int rang = 1; rang <= n; ++rang) {
+                if (o.Ouverte[role][static_cast<std::size_t>(rang)]) {
+                    continue;
+                }
+                const int rangee = partie.PremiereRangee == 4 ? RangeeDeLOrdre(role, rang, n)
+                                                              : partie.PremiereRangee + role;
+                AjouterNon(resultat.Non, Rubrique(s, role), s.Chrono, Element(s, role),
+                           chronologie[static_cast<std::size_t>(rang - 1)], rangee);
+            }
+        }
     }
     return resultat;
 }
@@ -137,9 +177,11 @@ std::string ExpliquerNon(const TSaisieChrono& s, int rangee) {
     const std::string p(Rogner(s.ElementP));
     const std::string m(Rogner(s.ElementM));
     const std::string g(Rogner(s.ElementG));
-    const std::string ecart =
-        "\xE9"
-        "cart de 2 entre ";
+    const auto ecart = [](TDistance d) {
+        return "\xE9"
+               "cart de " +
+               std::to_string(ValeurDistance(d)) + " entre ";
+    };
     switch (rangee) {
         case 1:
             return p + " vient avant " + m;
@@ -166,15 +208,19 @@ std::string ExpliquerNon(const TSaisieChrono& s, int rangee) {
         case 10:
         case 11:
         case 12:
-            return ecart + m + " et " + g;
+            return ecart(s.Plus) + m + " et " + g;
         case 13:
         case 14:
         case 15:
-            return ecart + p + " et " + m + " et entre " + m + " et " + g;
+            if (s.Moins == s.Plus) {
+                return ecart(s.Moins) + p + " et " + m + " et entre " + m + " et " + g;
+            }
+            return ecart(s.Moins) + p + " et " + m + " et de " +
+                   std::to_string(ValeurDistance(s.Plus)) + " entre " + m + " et " + g;
         case 16:
         case 17:
         case 18:
-            return ecart + p + " et " + m;
+            return ecart(s.Moins) + p + " et " + m;
         default:
             return {};
     }

@@ -14,8 +14,21 @@ namespace amarovelis {
 
 struct TDocGrille;
 
-// A radio group "Moins" or "Plus": "?", "1" or "2".
-enum class TDistance { Inconnue, Un, Deux };
+// A radio group "Moins" or "Plus": "?" or a distance. The value is the
+// distance itself, 0 when unknown; past 2, a distance is written
+// static_cast<TDistance>(d) (see DistanceDe).
+enum class TDistance : int { Inconnue = 0, Un = 1, Deux = 2 };
+
+constexpr int ValeurDistance(TDistance distance) {
+    return static_cast<int>(distance);
+}
+constexpr TDistance DistanceDe(int distance) {
+    return static_cast<TDistance>(distance);
+}
+
+// The largest distance the radio groups offer: 2 on the 4 x 5 grid, as its
+// dialog always has; elsewhere n - 2, the most that leaves G a place after M.
+int DistanceMax(TForme forme);
 
 // The dialog's choices as its lists show them, untrimmed; an element list
 // with nothing chosen gives an empty text.
@@ -32,7 +45,9 @@ struct TSaisieChrono {
 bool SaisieComplete(const TSaisieChrono& saisie);
 
 // One item of the list: "X ‡ Y", and the row of the table of exclusions
-// (1 to 18) that found it.
+// (1 to 18) that found it. On five elements each row finds one item; on other
+// shapes a row of the distances may find several, one for each place the
+// distance leaves out.
 struct TNonChrono {
     std::string Item;
     int Rangee = 0;

@@ -28,7 +28,7 @@ bool TrouverZone(const TDocGrille& doc, int a, int b, std::string_view chrono,
 
 TLigneEcart LireLigne(const TDocGrille& doc, int zone, int rang, char sens) {
     TLigneEcart ligne{};
-    for (int j = 1; j <= kNombreElements; ++j) {
+    for (int j = 1; j <= doc.NombreElements(); ++j) {
         ligne[static_cast<std::size_t>(j)] =
             sens == 'L' ? doc.Case({zone, rang, j}) : doc.Case({zone, j, rang});
     }
@@ -37,15 +37,23 @@ TLigneEcart LireLigne(const TDocGrille& doc, int zone, int rang, char sens) {
 
 int PositionOui(const TLigneEcart& ligne) {
     int position = 0;
-    for (int j = 1; j <= kNombreElements; ++j) {
-        if (ligne[static_cast<std::size_t>(j)] == kOui) {
-            position = j;
+    for (std::size_t j = 1; j < ligne.size(); ++j) {
+        if (ligne[j] == kOui) {
+            position = static_cast<int>(j);
         }
     }
     return position;
 }
 
 namespace {
+
+TLigneEcart LigneBlanche(int n) {
+    TLigneEcart ligne{};
+    for (int j = 1; j <= n; ++j) {
+        ligne[static_cast<std::size_t>(j)] = kBlanc;
+    }
+    return ligne;
+}
 
 // Element (1) or element (2) of the clue.
 enum TQui { kPetit = 1, kMoyen = 2 };
@@ -60,7 +68,7 @@ class TRechercheEcart {
   public:
     TRechercheEcart(const TDocGrille& doc, const TQuestionEcart& question, TEtatEcart& etat,
                     std::vector<TTrouvaille>& liste)
-        : doc_(doc), q_(question), etat_(etat), liste_(liste) {}
+        : doc_(doc), n_(doc.NombreElements()), q_(question), etat_(etat), liste_(liste) {}
 
     void Executer();
 
@@ -87,6 +95,7 @@ class TRechercheEcart {
     void SansSensDepuis(TQui source, int k);
 
     const TDocGrille& doc_;
+    const int n_;  // the ordered category's elements
     const TQuestionEcart& q_;
     TEtatEcart& etat_;
     std::vector<TTrouvaille>& liste_;
@@ -95,8 +104,8 @@ class TRechercheEcart {
 void TRechercheEcart::Localiser(TQui qui) {
     const std::string_view chrono = doc_.Rubrique(q_.Chrono);
     int trouvee = 0;
-    for (int z = 1; z <= kNombreZones; ++z) {
-        const TRubriquesZone& rz = ZonesRubriques[static_cast<std::size_t>(z)];
+    for (int z = 1; z <= doc_.NombreZones(); ++z) {
+        const TRubriquesZone rz = RubriquesZone(doc_.Forme, z);
         if (TrouverZone(doc_, rz.Ligne, rz.Colonne, chrono, doc_.Rubrique(Rubrique(qui)),
                         etat_.SensTrouve)) {
             trouvee = z;
@@ -108,10 +117,10 @@ void TRechercheEcart::Localiser(TQui qui) {
     sens = etat_.SensTrouve;
     rang = qui == kPetit ? q_.Element1 : q_.Element2;
     // An element of the ordered category itself has no zone against it: its
-    // line reads as five blanks, never as what an earlier search left.
+    // line reads as blanks, never as what an earlier search left.
     zone = trouvee;
-    Ligne(qui) = zone == 0 ? TLigneEcart{0, kBlanc, kBlanc, kBlanc, kBlanc, kBlanc}
-                           : LireLigne(doc_, zone, rang, sens);
+    Ligne(qui) =
+        zone == 0 ? LigneBlanche(doc_.NombreElements()) : LireLigne(doc_, zone, rang, sens);
 }
 
 std::optional<TCellule> TRechercheEcart::CelluleDe(TQui qui, int j) const {
@@ -165,7 +174,7 @@ void TRechercheEcart::EcartAvecSens(int k) {
     if (const int p1 = PositionOui(etat_.LignePetit); p1 > 0) {
         const std::string pourquoi =
             Nom(kPetit) + " a '" + Rang(p1) + "' et " + Nom(kMoyen) + " a " + ecart + " de plus";
-        for (int j = 1; j <= kNombreElements; ++j) {
+        for (int j = 1; j <= n_; ++j) {
             if (j != p1 + k) {
                 ProposerNon(kMoyen, j, {{kPetit, p1}}, pourquoi);
             }
@@ -175,15 +184,15 @@ void TRechercheEcart::EcartAvecSens(int k) {
     if (const int p2 = PositionOui(etat_.LigneMoyen); p2 > 0) {
         const std::string pourquoi =
             Nom(kMoyen) + " a '" + Rang(p2) + "' et " + Nom(kPetit) + " a " + ecart + " de moins";
-        for (int j = 1; j <= kNombreElements; ++j) {
+        for (int j = 1; j <= n_; ++j) {
             if (j != p2 - k) {
                 ProposerNon(kPetit, j, {{kMoyen, p2}}, pourquoi);
             }
         }
         return;
     }
-    for (int i = 1; i <= kNombreElements; ++i) {
-        if (EstNon(kPetit, i) && i + k <= kNombreElements) {
+    for (int i = 1; i <= n_; ++i) {
+        if (EstNon(kPetit, i) && i + k <= n_) {
             ProposerNon(kMoyen, i + k, {{kPetit, i}},
                         Nom(kPetit) + " n'a pas '" + Rang(i) + "' et " + Nom(kMoyen) + " a " +
                             ecart + " de plus");
@@ -201,7 +210,7 @@ void TRechercheEcart::EcartInconnu() {
     // (1) excluded from 1 to m stands at m + 1 or higher.
     TEntrees exclues;
     std::vector<std::string> noms;
-    for (int m = 1; m <= 3 && EstNon(kPetit, m); ++m) {
+    for (int m = 1; m <= n_ - 2 && EstNon(kPetit, m); ++m) {
         exclues.push_back({kPetit, m});
         noms.push_back(Rang(m));
         ProposerNon(kMoyen, m + 1, exclues,
@@ -209,7 +218,7 @@ void TRechercheEcart::EcartInconnu() {
                         " est plus grand");
     }
     if (const int p2 = PositionOui(etat_.LigneMoyen); p2 > 0) {
-        for (int j = p2; j <= kNombreElements; ++j) {
+        for (int j = p2; j <= n_; ++j) {
             ProposerNon(
                 kPetit, j, {{kMoyen, p2}},
                 Nom(kMoyen) + " a '" + Rang(p2) + "' et " + Nom(kPetit) + " est plus petit");
@@ -225,17 +234,17 @@ void TRechercheEcart::SansSensDepuis(TQui source, int k) {
         std::string texte = "\u00E9cart de " + std::to_string(k) + " : " + Nom(cible) +
                             " \u00E0 '" + Rang(position) + "' mettrait " + Nom(source) +
                             " \u00E0 '" + Rang(a) + "'";
-        texte += b >= 1 && b <= kNombreElements
+        texte += b >= 1 && b <= n_
                      ? " ou '" + Rang(b) + "', exclus"
                      : ", exclu, l'autre c\u00F4t\u00E9 \u00E9tant hors de l'\u00E9chelle";
         return texte;
     };
-    for (int i = 1; i <= kNombreElements; ++i) {
+    for (int i = 1; i <= n_; ++i) {
         if (!EstNon(source, i)) {
             continue;
         }
-        if (i + 2 * k > kNombreElements) {
-            if (i + k <= kNombreElements) {
+        if (i + 2 * k > n_) {
+            if (i + k <= n_) {
                 ProposerNon(cible, i + k, {{source, i}}, raison(i + k, i, 0));
             }
         } else if (EstNon(source, i + 2 * k)) {
@@ -264,7 +273,7 @@ void TRechercheEcart::EcartSansSens(int k) {
 void TRechercheEcart::Executer() {
     Localiser(kPetit);
     Localiser(kMoyen);
-    for (int i = 1; i <= kNombreRubriques; ++i) {
+    for (int i = 1; i <= doc_.NombreRubriques(); ++i) {
         if (doc_.Rubrique(i) == doc_.Rubrique(q_.Chrono)) {
             etat_.RubriqueChrono = i;
         }
@@ -274,7 +283,7 @@ void TRechercheEcart::Executer() {
         return;
     }
     const std::string plusPetit = Nom(kPetit) + " est plus petit que " + Nom(kMoyen);
-    ProposerNon(kPetit, kNombreElements, {}, plusPetit);
+    ProposerNon(kPetit, n_, {}, plusPetit);
     ProposerNon(kMoyen, 1, {}, plusPetit);
     if (q_.Ecart == 0) {
         EcartInconnu();

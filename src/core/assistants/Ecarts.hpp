@@ -13,8 +13,8 @@ namespace amarovelis {
 
 struct TTrouvaille;
 
-// The sentence of the dialog, as indexes: the gap ("1".."4", 0 for "?"), the
-// ordered category chosen, each element's category and element (1..5), and
+// The sentence of the dialog, as indexes: the gap (1 to n - 1, 0 for "?"),
+// the ordered category chosen, each element's category and element, and
 // whether "(1) Plus Petit (2) " was chosen rather than "On ne sait pas".
 struct TQuestionEcart {
     int Ecart = 0;
@@ -26,8 +26,9 @@ struct TQuestionEcart {
     bool SensConnu = true;
 };
 
-// An element's marks against the ordered elements 1..5 (slot 0 unused).
-using TLigneEcart = std::array<TMarque, kNombreElements + 1>;
+// An element's marks against the ordered elements 1..n (slot 0 unused, and
+// the slots past n hold 0).
+using TLigneEcart = std::array<TMarque, kElementsStockes + 1>;
 
 // The working fields that the dialog keeps from one search to the next; each
 // search overwrites them.

@@ -23,9 +23,9 @@ struct TDeuxBlancs {
 
 std::vector<TDeuxBlancs> LignesADeuxBlancs(const TDocGrille& doc, int zone, bool enLigne) {
     std::vector<TDeuxBlancs> trouvees;
-    for (int a = 1; a <= kTailleZone; ++a) {
+    for (int a = 1; a <= doc.NombreElements(); ++a) {
         std::vector<int> blancs;
-        for (int b = 1; b <= kTailleZone; ++b) {
+        for (int b = 1; b <= doc.NombreElements(); ++b) {
             const TCellule c = enLigne ? TCellule{zone, a, b} : TCellule{zone, b, a};
             if (doc.Case(c) == kBlanc) {
                 blancs.push_back(b);
@@ -41,7 +41,7 @@ std::vector<TDeuxBlancs> LignesADeuxBlancs(const TDocGrille& doc, int zone, bool
 // The explanation of a closed pair; the premises are the two lines' blanks.
 TTrouvaille Exclusion(const TDocGrille& doc, const TCellule& cellule, const TDeuxBlancs& p,
                       const TDeuxBlancs& q, bool enLigne) {
-    const TRubriquesZone& rz = ZonesRubriques[static_cast<std::size_t>(cellule.Zone)];
+    const TRubriquesZone rz = RubriquesZone(doc.Forme, cellule.Zone);
     const int rubLignes = enLigne ? rz.Ligne : rz.Colonne;
     const int rubPlaces = enLigne ? rz.Colonne : rz.Ligne;
     auto place = [&](const TDeuxBlancs& l, int b) {
@@ -54,18 +54,19 @@ TTrouvaille Exclusion(const TDocGrille& doc, const TCellule& cellule, const TDeu
     const std::string_view ligne = ElementLigne(doc, cellule);
     const std::string_view colonne = ElementColonne(doc, cellule);
     t.Item = FormerPaire(ligne, colonne);
-    t.Explication = NomZone(cellule.Zone) + " : " + NomAffiche(doc.Element(rubLignes, p.Rang)) +
-                    " et " + NomAffiche(doc.Element(rubLignes, q.Rang)) +
-                    " ne peuvent aller qu'avec " + NomAffiche(doc.Element(rubPlaces, p.Premier)) +
-                    " ou " + NomAffiche(doc.Element(rubPlaces, p.Second)) + " \u21D2 " +
-                    NomAffiche(ligne) + " n'a pas '" + NomAffiche(colonne) + "'";
+    t.Explication = NomZone(doc.Forme, cellule.Zone) + " : " +
+                    NomAffiche(doc.Element(rubLignes, p.Rang)) + " et " +
+                    NomAffiche(doc.Element(rubLignes, q.Rang)) + " ne peuvent aller qu'avec " +
+                    NomAffiche(doc.Element(rubPlaces, p.Premier)) + " ou " +
+                    NomAffiche(doc.Element(rubPlaces, p.Second)) + " \u21D2 " + NomAffiche(ligne) +
+                    " n'a pas '" + NomAffiche(colonne) + "'";
     return t;
 }
 
 void ExclurePaireLignes(const TDocGrille& doc, int zone, const TDeuxBlancs& p, const TDeuxBlancs& q,
                         std::vector<TTrouvaille>& liste) {
     for (const int c : {p.Premier, p.Second}) {
-        for (int r = 1; r <= kTailleZone; ++r) {
+        for (int r = 1; r <= doc.NombreElements(); ++r) {
             if (r != p.Rang && r != q.Rang && !CaseNon(doc, zone, r, c)) {
                 liste.push_back(Exclusion(doc, {zone, r, c}, p, q, true));
             }
@@ -75,7 +76,7 @@ void ExclurePaireLignes(const TDocGrille& doc, int zone, const TDeuxBlancs& p, c
 
 void ExclurePaireColonnes(const TDocGrille& doc, int zone, const TDeuxBlancs& p,
                           const TDeuxBlancs& q, std::vector<TTrouvaille>& liste) {
-    for (int c = 1; c <= kTailleZone; ++c) {
+    for (int c = 1; c <= doc.NombreElements(); ++c) {
         if (c == p.Rang || c == q.Rang) {
             continue;
         }
@@ -90,7 +91,7 @@ void ExclurePaireColonnes(const TDocGrille& doc, int zone, const TDeuxBlancs& p,
 }  // namespace
 
 void DetecterPaires(const TDocGrille& doc, std::vector<TTrouvaille>& liste) {
-    for (int zone = 1; zone <= kNombreZones; ++zone) {
+    for (int zone = 1; zone <= doc.NombreZones(); ++zone) {
         for (const bool enLigne : {true, false}) {
             const std::vector<TDeuxBlancs> l = LignesADeuxBlancs(doc, zone, enLigne);
             // One such line, or three and more, close nothing.

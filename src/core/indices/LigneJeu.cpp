@@ -32,16 +32,8 @@ std::string_view Relation(TRelation relation) {
     return "O";
 }
 
-std::string_view Distance(TDistance distance) {
-    switch (distance) {
-        case TDistance::Un:
-            return "1";
-        case TDistance::Deux:
-            return "2";
-        case TDistance::Inconnue:
-            break;
-    }
-    return "?";
+std::string Distance(TDistance distance) {
+    return distance == TDistance::Inconnue ? "?" : std::to_string(ValeurDistance(distance));
 }
 
 std::string Joindre(std::initializer_list<std::string_view> champs) {
@@ -71,17 +63,21 @@ std::optional<TRelation> LireRelation(std::string_view champ) {
     return std::nullopt;
 }
 
-std::optional<TDistance> LireDistance(std::string_view champ) {
+// "?" or a distance the chronological assistant offers on the shape.
+std::optional<TDistance> LireDistance(std::string_view champ, TForme forme) {
     if (champ == "?") {
         return TDistance::Inconnue;
     }
-    if (champ == "1") {
-        return TDistance::Un;
-    }
-    if (champ == "2") {
-        return TDistance::Deux;
+    const int max = DistanceMax(forme);
+    if (champ.size() == 1 && champ[0] >= '1' && champ[0] <= '0' + max) {
+        return DistanceDe(champ[0] - '0');
     }
     return std::nullopt;
+}
+
+std::string DistancesAttendues(TForme forme) {
+    const int max = DistanceMax(forme);
+    return max == 1 ? "? ou 1" : max == 2 ? "?, 1 ou 2" : "? ou 1 à " + std::to_string(max);
 }
 
 std::string ElementAttendu(std::string_view champ, TForme forme) {
@@ -132,10 +128,11 @@ TLectureIndice LireChrono(const TChamps& champs, TForme forme) {
         }
         *elements[k] = *element;
     }
-    const auto moins = LireDistance(champs[3]);
-    const auto plus = LireDistance(champs[5]);
+    const auto moins = LireDistance(champs[3], forme);
+    const auto plus = LireDistance(champs[5], forme);
     if (!moins || !plus) {
-        return "distance « " + std::string(champs[moins ? 5 : 3]) + " » : ?, 1 ou 2 attendu.";
+        return "distance « " + std::string(champs[moins ? 5 : 3]) +
+               " » : " + DistancesAttendues(forme) + " attendu.";
     }
     indice.Moins = *moins;
     indice.Plus = *plus;

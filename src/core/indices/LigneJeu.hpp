@@ -19,7 +19,7 @@ namespace amarovelis::indices {
 
 // The play line of a clue:
 //   vraifaux  c.e  O|N|<|>  c.e
-//   chrono    K  c.e  ?|1|2  c.e  ?|1|2  c.e
+//   chrono    K  c.e  ?|1|2  c.e  ?|1|2  c.e  (distances up to n - 2 off 4 x 5)
 //   ecart     1..4|?  K  c.e  c.e  petit|inconnu
 //   oubien    c.e  c.e  c.e          (X, A, B)
 std::string LigneJeu(const TIndiceGrille& indice);

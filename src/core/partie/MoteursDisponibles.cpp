@@ -26,6 +26,7 @@ const char* SujetMoteur(TMoteur moteur) {
 bool MoteurDisponible(TMoteur moteur, TForme forme) {
     switch (moteur) {
         case TMoteur::Assistants:
+            return true;
         case TMoteur::Indices:
         case TMoteur::Solveur:
         case TMoteur::Generateur:

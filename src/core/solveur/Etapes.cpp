@@ -313,9 +313,10 @@ class TChercheur {
     // that mark: the only ones a deeper reasoning can conclude about.
     std::vector<std::pair<TCellule, TMarque>> CasesForcees() const {
         std::vector<std::pair<TCellule, TMarque>> forcees;
-        for (int z = 1; z <= kNombreZones; ++z) {
-            for (int l = 1; l <= kTailleZone; ++l) {
-                for (int k = 1; k <= kTailleZone; ++k) {
+        const int n = plateau_.NombreElements();
+        for (int z = 1; z <= plateau_.NombreZones(); ++z) {
+            for (int l = 1; l <= n; ++l) {
+                for (int k = 1; k <= n; ++k) {
                     const TCellule cellule{z, l, k};
                     const TMarque forcee = accord_.Case(cellule);
                     if (plateau_.Case(cellule) == kBlanc && forcee != kBlanc) {
@@ -335,9 +336,10 @@ class TChercheur {
 };
 
 bool Complet(const TDocGrille& plateau) {
-    for (int z = 1; z <= kNombreZones; ++z) {
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int k = 1; k <= kTailleZone; ++k) {
+    const int n = plateau.NombreElements();
+    for (int z = 1; z <= plateau.NombreZones(); ++z) {
+        for (int l = 1; l <= n; ++l) {
+            for (int k = 1; k <= n; ++k) {
                 if (plateau.Case({z, l, k}) != kOui && plateau.Case({z, l, k}) != kNon) {
                     return false;
                 }
@@ -376,9 +378,10 @@ TResultatEtape EtapeSuivante(const TDocGrille& plateau,
     if (!plateau.GrilleOuverte()) {
         return Issue(TIssueEtape::Bloque, "Aucune grille n'est ouverte.");
     }
-    return Suivante(plateau, indices,
-                    AccordDesSolutions(PermisDesMarques(Renforcer(plateau, indices)), indices),
-                    nullptr);
+    return Suivante(
+        plateau, indices,
+        AccordDesSolutions(PermisDesMarques(Renforcer(plateau, indices), plateau.Forme), indices),
+        nullptr);
 }
 
 TResultatEtape EtapeSuivante(const TDocGrille& plateau,

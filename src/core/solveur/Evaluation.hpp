@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "DocGrille.hpp"
 #include "indices/Indice.hpp"
 
 namespace amarovelis::solveur {
@@ -13,8 +14,8 @@ namespace amarovelis::solveur {
 // with element v of category r; 0 while not placed. Category 1 is placed
 // from the start.
 struct TEtatPartiel {
-    std::array<std::array<int, 6>, 5> Part{};
-    std::array<std::array<int, 6>, 5> Inv{};
+    std::array<std::array<int, kElementsStockes + 1>, kRubriquesStockees + 1> Part{};
+    std::array<std::array<int, kElementsStockes + 1>, kRubriquesStockees + 1> Inv{};
 
     TEtatPartiel();
     void Placer(int r, int e, int v) {
@@ -37,7 +38,7 @@ TVerite Ensemble(const TEtatPartiel& etat, const indices::TElementIndice& x,
 
 TVerite Evaluer(const indices::TIndiceGrille& indice, const TEtatPartiel& etat);
 
-// The categories a clue reads, as bits 1..4: its elements' and its ordered one.
+// The categories a clue reads, as bits 1..k: its elements' and its ordered one.
 unsigned RubriquesLues(const indices::TIndiceGrille& indice);
 
 }  // namespace amarovelis::solveur

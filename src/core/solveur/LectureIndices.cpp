@@ -42,7 +42,8 @@ TBilan ConclureIndices(const TDocGrille& noms, const TMarques& marques,
                        const std::vector<indices::TIndiceGrille>& liste,
                        const std::vector<int>& choisis, long budget, TPlacements* placements) {
     TBilan bilan;
-    TModele modele(marques, liste, choisis, budget);
+    const TForme forme = noms.Forme;
+    TModele modele(forme, marques, liste, choisis, budget);
     if (placements == nullptr) {
         modele.Lancer(nullptr);
     } else {
@@ -54,16 +55,16 @@ TBilan ConclureIndices(const TDocGrille& noms, const TMarques& marques,
     // What holds in every placement and is not marked so yet; the premises
     // and sentences are written only when there is something to say.
     std::vector<std::pair<TCellule, TMarque>> trouvees;
-    for (int a = 1; a <= kNombreRubriques; ++a) {
-        for (int b = a + 1; b <= kNombreRubriques; ++b) {
+    for (int a = 1; a <= forme.Rubriques(); ++a) {
+        for (int b = a + 1; b <= forme.Rubriques(); ++b) {
             if (!modele.Lue(a) || !modele.Lue(b)) {
                 continue;
             }
-            for (int z = 1; z <= kNombreElements; ++z) {
-                for (int w = 1; w <= kNombreElements; ++w) {
+            for (int z = 1; z <= forme.Elements(); ++z) {
+                for (int w = 1; w <= forme.Elements(); ++w) {
                     const bool non = (modele.Exclus(a, b) & BitPaire(z, w)) != 0;
                     const bool oui = (modele.Ensemble(a, b) & BitPaire(z, w)) != 0;
-                    const TCellule c = CelluleDe(a, z, b, w);
+                    const TCellule c = CelluleDe(forme, a, z, b, w);
                     const TMarque marque = oui ? kOui : kNon;
                     if ((non || oui) && Lire(marques, c) != marque) {
                         trouvees.emplace_back(c, marque);
@@ -78,12 +79,12 @@ TBilan ConclureIndices(const TDocGrille& noms, const TMarques& marques,
     // The marks read: those on the lines of the clues' elements.
     std::vector<TCellule> premisses;
     for (const TElementIndice& x : modele.Elements()) {
-        for (int r = 1; r <= kNombreRubriques; ++r) {
+        for (int r = 1; r <= forme.Rubriques(); ++r) {
             if (r == x.Rubrique || !modele.Lue(r)) {
                 continue;
             }
-            for (int v = 1; v <= kNombreElements; ++v) {
-                const TCellule c = CelluleDe(x.Rubrique, x.Element, r, v);
+            for (int v = 1; v <= forme.Elements(); ++v) {
+                const TCellule c = CelluleDe(forme, x.Rubrique, x.Element, r, v);
                 const TMarque m = Lire(marques, c);
                 if ((m == kOui || m == kNon) &&
                     std::find(premisses.begin(), premisses.end(), c) == premisses.end()) {

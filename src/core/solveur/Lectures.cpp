@@ -15,15 +15,15 @@ std::size_t I(int k) {
 }
 
 // The zones whose two categories the clues both read.
-unsigned ZonesLues(const std::vector<indices::TIndiceGrille>& liste,
+unsigned ZonesLues(TForme forme, const std::vector<indices::TIndiceGrille>& liste,
                    const std::vector<int>& choisis) {
     unsigned rubriques = 0;
     for (const int i : choisis) {
         rubriques |= RubriquesLues(liste[I(i)]);
     }
     unsigned zones = 0;
-    for (int z = 1; z <= kNombreZones; ++z) {
-        const TRubriquesZone& rz = ZonesRubriques[I(z)];
+    for (int z = 1; z <= NombreZones(forme); ++z) {
+        const TRubriquesZone rz = RubriquesZone(forme, z);
         if ((rubriques & (1U << static_cast<unsigned>(rz.Ligne))) != 0 &&
             (rubriques & (1U << static_cast<unsigned>(rz.Colonne))) != 0) {
             zones |= 1U << static_cast<unsigned>(z);
@@ -75,7 +75,7 @@ const TBilan& TLecturesIndices::Conclure(const TMarques& marques, const std::vec
     const auto [place, nouvelle] = lectures_.try_emplace({choisis, budget});
     TLecture& lecture = place->second;
     if (nouvelle) {
-        lecture.Zones = ZonesLues(liste_, choisis);
+        lecture.Zones = ZonesLues(noms_.Forme, liste_, choisis);
         if (partages_ != nullptr) {
             if (const TPlacements* p = partages_->Trouver(Cles(liste_, choisis), budget)) {
                 lecture.Placements = *p;
@@ -83,7 +83,7 @@ const TBilan& TLecturesIndices::Conclure(const TMarques& marques, const std::vec
         }
     } else {
         bool memes = true;
-        for (int z = 1; memes && z <= kNombreZones; ++z) {
+        for (int z = 1; memes && z <= noms_.NombreZones(); ++z) {
             memes = (lecture.Zones & (1U << static_cast<unsigned>(z))) == 0 ||
                     lecture.Vues[I(z)] == marques[I(z)];
         }
@@ -91,7 +91,7 @@ const TBilan& TLecturesIndices::Conclure(const TMarques& marques, const std::vec
             return lecture.Bilan;
         }
     }
-    for (int z = 1; z <= kNombreZones; ++z) {
+    for (int z = 1; z <= noms_.NombreZones(); ++z) {
         if ((lecture.Zones & (1U << static_cast<unsigned>(z))) != 0) {
             lecture.Vues[I(z)] = marques[I(z)];
         }

@@ -13,16 +13,20 @@ std::size_t I(int k) {
     return static_cast<std::size_t>(k);
 }
 
-constexpr std::uint32_t kLigne = 0x1F;
-constexpr std::uint32_t kColonne = 0x108421;
-constexpr std::uint32_t kTable = 0x1FFFFFF;
-
 }  // namespace
 
-TModele::TModele(const TMarques& marques, const std::vector<indices::TIndiceGrille>& liste,
-                 const std::vector<int>& choisis, long budget)
+TModele::TModele(TForme forme, const TMarques& marques,
+                 const std::vector<indices::TIndiceGrille>& liste, const std::vector<int>& choisis,
+                 long budget)
     : budget_(budget) {
-    permis_ = PermisDesMarques(marques);
+    permis_ = PermisDesMarques(marques, forme);
+    const int n = forme.Elements();
+    bits_ = BitsParElement(n);
+    ligne_ = (TTablePaires{1} << static_cast<unsigned>(n)) - 1;
+    for (int l = 1; l <= n; ++l) {
+        colonne_ |= BitPaire(l, 1);
+        table_ |= ligne_ << static_cast<unsigned>(8 * (l - 1));
+    }
     for (const int i : choisis) {
         indices_.push_back(&liste[I(i)]);
         rubriques_ |= RubriquesLues(liste[I(i)]);
@@ -32,13 +36,13 @@ TModele::TModele(const TMarques& marques, const std::vector<indices::TIndiceGril
             }
         }
     }
-    for (int r = 1; r <= kNombreRubriques; ++r) {
+    for (int r = 1; r <= forme.Rubriques(); ++r) {
         if (Lue(r)) {
             rubs_.push_back(r);
         }
     }
-    exclus_.fill(kTable);
-    ensemble_.fill(kTable);
+    exclus_.fill(table_);
+    ensemble_.fill(table_);
     for (const int a : rubs_) {
         for (const int b : rubs_) {
             if (a < b) {
@@ -46,17 +50,17 @@ TModele::TModele(const TMarques& marques, const std::vector<indices::TIndiceGril
             }
         }
     }
-    for (int z = 1; z <= kNombreZones; ++z) {
-        const TRubriquesZone& rz = ZonesRubriques[I(z)];
+    for (int z = 1; z <= NombreZones(forme); ++z) {
+        const TRubriquesZone rz = RubriquesZone(forme, z);
         if (!Lue(rz.Ligne) || !Lue(rz.Colonne)) {
             continue;
         }
         const bool droite = rz.Ligne < rz.Colonne;
         const std::size_t ab = droite ? Paire(rz.Ligne, rz.Colonne) : Paire(rz.Colonne, rz.Ligne);
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
+        for (int l = 1; l <= n; ++l) {
+            for (int c = 1; c <= n; ++c) {
                 const TMarque m = Lire(marques, {z, l, c});
-                const std::uint32_t bit = droite ? BitPaire(l, c) : BitPaire(c, l);
+                const TTablePaires bit = droite ? BitPaire(l, c) : BitPaire(c, l);
                 if (m == kNon) {
                     nonMarques_[ab] |= bit;
                 } else if (m == kOui) {
@@ -79,9 +83,9 @@ bool TModele::Coherent() const {
 void TModele::Feuille() {
     ++feuilles_;
     if (releve_ != nullptr) {
-        releve_->push_back(static_cast<std::uint16_t>(lignes_.size()));
+        releve_->push_back(static_cast<TLigneCodee>(lignes_.size()));
         for (const TTuple& t : lignes_) {
-            releve_->push_back(Empaqueter(t));
+            releve_->push_back(Empaqueter(t, bits_));
         }
     }
     Retenir(cumuls_.back());
@@ -136,7 +140,7 @@ void TModele::Composer(std::size_t k, TTuple& t, std::size_t n) {
         Composer(k, t, n + 1);
         return;
     }
-    unsigned candidats = kTous & ~utilises_[I(r)];
+    unsigned candidats = Tous(permis_.Forme.Elements()) & ~utilises_[I(r)];
     for (std::size_t m = 0; m < n; ++m) {
         const int s = rubs_[m];
         candidats &= permis_.De(s, t[I(s)], r);
@@ -156,7 +160,8 @@ void TModele::Ouvrir(std::size_t k, const TTuple& t) {
     // The row's own number: its partner in category 1 when read, else any free one.
     int id = t[1];
     if (id == 0) {
-        id = std::countr_zero(static_cast<unsigned>(kTous & ~utilises_[1]));
+        id =
+            std::countr_zero(static_cast<unsigned>(Tous(permis_.Forme.Elements()) & ~utilises_[1]));
     }
     for (const int r : rubs_) {
         utilises_[I(r)] |= Singleton(t[I(r)]);
@@ -192,10 +197,10 @@ void TModele::Ouvrir(std::size_t k, const TTuple& t) {
 void TModele::Cumuler(TCumul& cumul, const TTuple& t) const {
     for (const auto& [a, b] : ouvertes_) {
         const std::size_t ab = Paire(a, b);
-        const std::uint32_t ensemble = BitPaire(t[I(a)], t[I(b)]);
+        const TTablePaires ensemble = BitPaire(t[I(a)], t[I(b)]);
         cumul.Ensemble[ab] |= ensemble;
-        cumul.Exclus[ab] |= ((kLigne << static_cast<unsigned>(5 * (t[I(a)] - 1))) |
-                             (kColonne << static_cast<unsigned>(t[I(b)] - 1))) &
+        cumul.Exclus[ab] |= ((ligne_ << static_cast<unsigned>(8 * (t[I(a)] - 1))) |
+                             (colonne_ << static_cast<unsigned>(t[I(b)] - 1))) &
                             ~ensemble;
     }
 }

@@ -17,37 +17,50 @@
 
 namespace amarovelis::solveur {
 
-// Bit of the pair (z, w), both 1..5, in a 5 x 5 table.
-inline std::uint32_t BitPaire(int z, int w) {
-    return 1U << static_cast<unsigned>(5 * (z - 1) + (w - 1));
+// Bit of the pair (z, w), both 1..n, in an 8 x 8 table, row by row.
+inline TTablePaires BitPaire(int z, int w) {
+    return TTablePaires{1} << static_cast<unsigned>(8 * (z - 1) + (w - 1));
 }
 
-// A row: its partner in each category 1..4 (index 0 unused).
-using TTuple = std::array<int, 5>;
+// A row: its partner in each category 1..k (index 0 unused).
+using TTuple = std::array<int, kRubriquesStockees + 1>;
 
-// A row as kept: its partners in categories 1 to 4, three bits each.
-inline std::uint16_t Empaqueter(const TTuple& t) {
-    return static_cast<std::uint16_t>(t[1] | (t[2] << 3) | (t[3] << 6) | (t[4] << 9));
+// A row as kept: its partners in categories 1 to k, three bits each (four
+// when a category has 8 elements), category 1 lowest.
+using TLigneCodee = std::uint32_t;
+inline unsigned BitsParElement(int elements) {
+    return elements < 8 ? 3U : 4U;
+}
+inline TLigneCodee Empaqueter(const TTuple& t, unsigned bits) {
+    TLigneCodee v = 0;
+    for (std::size_t r = t.size() - 1; r >= 1; --r) {
+        v = (v << bits) | static_cast<TLigneCodee>(t[r]);
+    }
+    return v;
+}
+inline TTuple Deballer(TLigneCodee v, unsigned bits) {
+    TTuple t{};
+    for (std::size_t r = 1; r < t.size(); ++r) {
+        t[r] = static_cast<int>(v & ((1U << bits) - 1U));
+        v >>= bits;
+    }
+    return t;
 }
 
-inline TTuple Deballer(std::uint16_t v) {
-    return {0, v & 7, (v >> 3) & 7, (v >> 6) & 7, (v >> 9) & 7};
-}
-
-// Per pair of categories (4a + b, a < b), the pairs of elements some rows
-// set together, and those they set apart.
+// Per pair of categories (Paire(a, b), a < b), the pairs of elements some
+// rows set together, and those they set apart.
 struct TCumul {
-    std::array<std::uint32_t, 20> Ensemble{};
-    std::array<std::uint32_t, 20> Exclus{};
+    TTablesPaires Ensemble{};
+    TTablesPaires Exclus{};
 };
 
 class TModele {
   public:
-    TModele(const TMarques& marques, const std::vector<indices::TIndiceGrille>& liste,
+    TModele(TForme forme, const TMarques& marques, const std::vector<indices::TIndiceGrille>& liste,
             const std::vector<int>& choisis, long budget);
 
     // The search; when releve is given, each placement found is written there.
-    void Lancer(std::vector<std::uint16_t>* releve) {
+    void Lancer(std::vector<TLigneCodee>* releve) {
         releve_ = releve;
         Placer(0);
     }
@@ -59,14 +72,12 @@ class TModele {
     bool Depasse() const { return noeuds_ > budget_; }
     long Feuilles() const { return feuilles_; }
     // Pairs of categories a < b: excluded in every placement, together in every one.
-    std::uint32_t Exclus(int a, int b) const { return exclus_[Paire(a, b)]; }
-    std::uint32_t Ensemble(int a, int b) const { return ensemble_[Paire(a, b)]; }
+    TTablePaires Exclus(int a, int b) const { return exclus_[Paire(a, b)]; }
+    TTablePaires Ensemble(int a, int b) const { return ensemble_[Paire(a, b)]; }
     bool Lue(int r) const { return (rubriques_ & (1U << static_cast<unsigned>(r))) != 0; }
     const std::vector<indices::TElementIndice>& Elements() const { return elements_; }
 
   private:
-    static std::size_t Paire(int a, int b) { return static_cast<std::size_t>(4 * a + b); }
-
     bool Coherent() const;
     // A placement found: what it leaves apart or together narrows what
     // every placement agrees on. A pair of categories whose placements
@@ -96,9 +107,9 @@ class TModele {
     // filtered through these: exactly what a search would find, without the
     // search. When some are left out, those kept are written to gardees and
     // read; when none is, nothing is read and false is returned.
-    bool Filtrer(const std::vector<std::uint16_t>& anciennes, std::vector<std::uint16_t>& gardees);
+    bool Filtrer(const std::vector<TLigneCodee>& anciennes, std::vector<TLigneCodee>& gardees);
     // What the placements agree on, as a search that saw them would find it.
-    void Relire(const std::vector<std::uint16_t>& placements);
+    void Relire(const std::vector<TLigneCodee>& placements);
     bool MemesMasques(const TPermis& autre) const;
     // What kept placements agree on, as this reading's own.
     void Reprendre(const TPlacements& p);
@@ -108,9 +119,14 @@ class TModele {
     long budget_;
     long noeuds_ = 0;
     bool coupe_ = false;
-    std::vector<std::uint16_t>* releve_ = nullptr;
+    std::vector<TLigneCodee>* releve_ = nullptr;
     long feuilles_ = 0;
     TPermis permis_;
+    unsigned bits_ = 3;
+    // One row, one column and the whole of a pair's table, for n elements.
+    TTablePaires ligne_ = 0;
+    TTablePaires colonne_ = 0;
+    TTablePaires table_ = 0;
     std::vector<const indices::TIndiceGrille*> indices_;
     std::vector<indices::TElementIndice> elements_;
     unsigned rubriques_ = 0;
@@ -118,13 +134,13 @@ class TModele {
     std::vector<TTuple> lignes_;
     // One entry per row placed, and one before the first.
     std::vector<TCumul> cumuls_ = std::vector<TCumul>(1);
-    std::array<TEnsemble, 5> utilises_{};
+    std::array<TEnsemble, kRubriquesStockees + 1> utilises_{};
     TEtatPartiel etat_;
-    std::array<std::uint32_t, 20> exclus_{};
-    std::array<std::uint32_t, 20> ensemble_{};
+    TTablesPaires exclus_{};
+    TTablesPaires ensemble_{};
     // Per pair of categories read, the pairs marked "N" and those marked "O".
-    std::array<std::uint32_t, 20> nonMarques_{};
-    std::array<std::uint32_t, 20> ouiMarques_{};
+    TTablesPaires nonMarques_{};
+    TTablesPaires ouiMarques_{};
     // The pairs of categories read, a < b, that may still conclude.
     std::vector<std::pair<int, int>> ouvertes_;
 };

@@ -8,46 +8,74 @@
 
 namespace amarovelis::solveur {
 
-TPaire PaireDe(const TCellule& cellule) {
-    const TRubriquesZone& z = ZonesRubriques[static_cast<std::size_t>(cellule.Zone)];
-    return {z.Ligne, cellule.Ligne, z.Colonne, cellule.Colonne};
-}
-
 namespace {
 
-// The zone of each pair of categories, either way round; 0 for none. Built
-// once: the solver turns pairs into cells at every reading.
-constexpr auto kZoneDesRubriques = [] {
-    std::array<std::array<int, kNombreRubriques + 1>, kNombreRubriques + 1> t{};
-    for (std::size_t z = 1; z <= kNombreZones; ++z) {
-        const auto l = static_cast<std::size_t>(ZonesRubriques[z].Ligne);
-        const auto c = static_cast<std::size_t>(ZonesRubriques[z].Colonne);
-        t[l][c] = static_cast<int>(z);
-        t[c][l] = static_cast<int>(z);
+constexpr std::size_t I(int k) {
+    return static_cast<std::size_t>(k);
+}
+
+// For each number of categories, the zone of each pair of categories either
+// way round (0 for none) and each zone's two categories. Built once: the
+// solver turns pairs into cells and back at every reading.
+struct TTablesZones {
+    std::array<std::array<std::array<int, kRubriquesStockees + 1>, kRubriquesStockees + 1>,
+               kRubriquesStockees + 1>
+        Zone{};
+    std::array<std::array<TRubriquesZone, kZonesStockees + 1>, kRubriquesStockees + 1> Rubriques{};
+};
+
+constexpr TTablesZones kTables = [] {
+    TTablesZones t;
+    for (int k = TForme::kRubriquesMin; k <= TForme::kRubriquesMax; ++k) {
+        const TForme forme(k, TForme::kElementsMin);
+        for (int a = 1; a <= k; ++a) {
+            for (int b = 1; b <= k; ++b) {
+                t.Zone[I(k)][I(a)][I(b)] = ZoneDesRubriques(forme, a, b);
+            }
+        }
+        for (int z = 1; z <= NombreZones(forme); ++z) {
+            t.Rubriques[I(k)][I(z)] = RubriquesZone(forme, z);
+        }
     }
     return t;
 }();
 
 }  // namespace
 
-TCellule CelluleDe(int A, int a, int B, int b) {
-    if (A < 1 || A > kNombreRubriques || B < 1 || B > kNombreRubriques) {
+TPaire PaireDe(TForme forme, const TCellule& cellule) {
+    const TRubriquesZone& z = kTables.Rubriques[I(forme.Rubriques())][I(cellule.Zone)];
+    return {z.Ligne, cellule.Ligne, z.Colonne, cellule.Colonne};
+}
+
+TCellule CelluleDe(TForme forme, int A, int a, int B, int b) {
+    const int k = forme.Rubriques();
+    if (A < 1 || A > k || B < 1 || B > k) {
         return {0, 1, 1};
     }
-    const int z = kZoneDesRubriques[static_cast<std::size_t>(A)][static_cast<std::size_t>(B)];
+    const int z = kTables.Zone[I(k)][I(A)][I(B)];
     if (z == 0) {
         return {0, 1, 1};
     }
-    return ZonesRubriques[static_cast<std::size_t>(z)].Ligne == A ? TCellule{z, a, b}
-                                                                  : TCellule{z, b, a};
+    return kTables.Rubriques[I(k)][I(z)].Ligne == A ? TCellule{z, a, b} : TCellule{z, b, a};
 }
 
-TPermis PermisLibre() {
+TPaire PaireDe(const TCellule& cellule) {
+    return PaireDe(kFormeGrd, cellule);
+}
+
+TCellule CelluleDe(int A, int a, int B, int b) {
+    return CelluleDe(kFormeGrd, A, a, B, b);
+}
+
+TPermis PermisLibre(TForme forme) {
     TPermis permis;
-    for (int A = 1; A <= kNombreRubriques; ++A) {
-        for (int B = 1; B <= kNombreRubriques; ++B) {
-            for (int a = 1; a <= kNombreElements; ++a) {
-                permis.De(A, a, B) = A == B ? Singleton(a) : kTous;
+    permis.Forme = forme;
+    const int k = forme.Rubriques();
+    const int n = forme.Elements();
+    for (int A = 1; A <= k; ++A) {
+        for (int B = 1; B <= k; ++B) {
+            for (int a = 1; a <= n; ++a) {
+                permis.De(A, a, B) = A == B ? Singleton(a) : Tous(n);
             }
         }
     }
@@ -55,14 +83,15 @@ TPermis PermisLibre() {
 }
 
 TPermis PermisDuPlateau(const TDocGrille& plateau) {
-    return PermisDesMarques(plateau.Cases);
+    return PermisDesMarques(plateau.Cases, plateau.Forme);
 }
 
-TPermis PermisDesMarques(const decltype(TDocGrille::Cases)& marques) {
-    TPermis permis = PermisLibre();
-    for (int z = 1; z <= kNombreZones; ++z) {
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
+TPermis PermisDesMarques(const decltype(TDocGrille::Cases)& marques, TForme forme) {
+    TPermis permis = PermisLibre(forme);
+    const int n = forme.Elements();
+    for (int z = 1; z <= NombreZones(forme); ++z) {
+        for (int l = 1; l <= n; ++l) {
+            for (int c = 1; c <= n; ++c) {
                 const TCellule cellule{z, l, c};
                 const TMarque marque =
                     marques[static_cast<std::size_t>(z)][static_cast<std::size_t>(l)]
@@ -70,7 +99,7 @@ TPermis PermisDesMarques(const decltype(TDocGrille::Cases)& marques) {
                 if (marque != kOui && marque != kNon) {
                     continue;
                 }
-                const TPaire p = PaireDe(cellule);
+                const TPaire p = PaireDe(forme, cellule);
                 if (marque == kNon) {
                     permis.De(p.A, p.a, p.B) &= static_cast<TEnsemble>(~Singleton(p.b));
                     permis.De(p.B, p.b, p.A) &= static_cast<TEnsemble>(~Singleton(p.a));
@@ -78,7 +107,7 @@ TPermis PermisDesMarques(const decltype(TDocGrille::Cases)& marques) {
                 }
                 permis.De(p.A, p.a, p.B) &= Singleton(p.b);
                 permis.De(p.B, p.b, p.A) &= Singleton(p.a);
-                for (int k = 1; k <= kNombreElements; ++k) {
+                for (int k = 1; k <= n; ++k) {
                     if (k != p.a) {
                         permis.De(p.A, k, p.B) &= static_cast<TEnsemble>(~Singleton(p.b));
                     }

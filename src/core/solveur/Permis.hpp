@@ -10,9 +10,12 @@
 
 namespace amarovelis::solveur {
 
-// A set of elements 1..5 as bits 1..5.
-using TEnsemble = std::uint8_t;
-constexpr TEnsemble kTous = 0b111110;
+// A set of elements 1..n as bits 1..n.
+using TEnsemble = std::uint16_t;
+// Every element of a category of n.
+constexpr TEnsemble Tous(int n) {
+    return static_cast<TEnsemble>((1U << static_cast<unsigned>(n + 1)) - 2U);
+}
 
 constexpr TEnsemble Singleton(int e) {
     return static_cast<TEnsemble>(1U << static_cast<unsigned>(e));
@@ -26,14 +29,20 @@ struct TPaire {
     int b = 1;
 };
 
-TPaire PaireDe(const TCellule& cellule);
+TPaire PaireDe(TForme forme, const TCellule& cellule);
 // The cell that pairs element a of category A with element b of category B
-// (A != B), whichever of the two lies on the rows.
+// (A != B), whichever of the two lies on the rows; zone 0 for no such cell.
+TCellule CelluleDe(TForme forme, int A, int a, int B, int b);
+// The same on the 4 x 5 grid.
+TPaire PaireDe(const TCellule& cellule);
 TCellule CelluleDe(int A, int a, int B, int b);
 
 struct TPermis {
+    TForme Forme = kFormeGrd;
     // Masque[A][B][a]: the elements of B that element a of A may go with.
-    std::array<std::array<std::array<TEnsemble, 6>, 5>, 5> Masque{};
+    std::array<std::array<std::array<TEnsemble, kElementsStockes + 1>, kRubriquesStockees + 1>,
+               kRubriquesStockees + 1>
+        Masque{};
 
     TEnsemble De(int A, int a, int B) const {
         return Masque[static_cast<std::size_t>(A)][static_cast<std::size_t>(B)]
@@ -46,11 +55,11 @@ struct TPermis {
 };
 
 // Nothing excluded.
-TPermis PermisLibre();
+TPermis PermisLibre(TForme forme = kFormeGrd);
 // What the board's "O" and "N" allow: an "N" removes its pair, an "O" leaves
 // each of its two elements only the other in that category. A board without
 // a grid, or blank, allows everything.
 TPermis PermisDuPlateau(const TDocGrille& plateau);
-TPermis PermisDesMarques(const decltype(TDocGrille::Cases)& marques);
+TPermis PermisDesMarques(const decltype(TDocGrille::Cases)& marques, TForme forme = kFormeGrd);
 
 }  // namespace amarovelis::solveur

@@ -12,25 +12,25 @@ std::string NomElement(const TDocGrille& doc, int r, int e) {
 }
 
 std::string PhraseCase(const TDocGrille& doc, const TCellule& cellule, TMarque marque) {
-    const TPaire p = PaireDe(cellule);
+    const TPaire p = PaireDe(doc.Forme, cellule);
     return NomElement(doc, p.A, p.a) + (marque == kOui ? " va avec " : " ne va pas avec ") +
            NomElement(doc, p.B, p.b);
 }
 
 std::string PhraseSupposee(const TDocGrille& doc, const TCellule& cellule, TMarque marque) {
-    const TPaire p = PaireDe(cellule);
+    const TPaire p = PaireDe(doc.Forme, cellule);
     return "Si " + NomElement(doc, p.A, p.a) +
            (marque == kOui ? " allait avec " : " n'allait pas avec ") + NomElement(doc, p.B, p.b);
 }
 
 std::string PhraseConditionnelle(const TDocGrille& doc, const TCellule& cellule, TMarque marque) {
-    const TPaire p = PaireDe(cellule);
+    const TPaire p = PaireDe(doc.Forme, cellule);
     return NomElement(doc, p.A, p.a) + (marque == kOui ? " irait avec " : " n'irait pas avec ") +
            NomElement(doc, p.B, p.b);
 }
 
 std::string NomCoup(const TDocGrille& doc, const TCellule& cellule, TMarque marque) {
-    const TPaire p = PaireDe(cellule);
+    const TPaire p = PaireDe(doc.Forme, cellule);
     return NomElement(doc, p.A, p.a) + " \u2021 " + NomElement(doc, p.B, p.b) + " = " +
            std::string(1, marque);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -11,8 +12,34 @@
 
 namespace amarovelis::solveur {
 
-bool TPlacements::TrouveesParmi(const std::array<std::uint32_t, 20>& non,
-                                const std::array<std::uint32_t, 20>& oui) const {
+namespace {
+
+// Per distinct row code, a small number: a table when the codes are few
+// (4 x 5 rows take 12 bits), a map beyond.
+template <typename T>
+class TParLigne {
+  public:
+    TParLigne(unsigned bits, T vide) : vide_(vide) {
+        if (bits <= 16) {
+            table_.assign(std::size_t{1} << bits, vide);
+        }
+    }
+    T& operator[](TLigneCodee code) {
+        if (!table_.empty()) {
+            return table_[code];
+        }
+        return carte_.try_emplace(code, vide_).first->second;
+    }
+
+  private:
+    T vide_;
+    std::vector<T> table_;
+    std::unordered_map<TLigneCodee, T> carte_;
+};
+
+}  // namespace
+
+bool TPlacements::TrouveesParmi(const TTablesPaires& non, const TTablesPaires& oui) const {
     for (std::size_t ab = 0; ab < Non.size(); ++ab) {
         if (((Non[ab] & ~non[ab]) | (Oui[ab] & ~oui[ab])) != 0) {
             return false;
@@ -24,7 +51,7 @@ bool TPlacements::TrouveesParmi(const std::array<std::uint32_t, 20>& non,
 void TModele::Lancer(TPlacements& placements) {
     // Found against no mark that this board lacks: the masks are these or wider.
     if (placements.Complets && placements.TrouveesParmi(nonMarques_, ouiMarques_)) {
-        std::vector<std::uint16_t> gardees;
+        std::vector<TLigneCodee> gardees;
         const bool filtrees =
             !MemesMasques(placements.Permis) && Filtrer(placements.Lignes, gardees);
         if (filtrees) {
@@ -45,10 +72,10 @@ void TModele::Lancer(TPlacements& placements) {
     }
 }
 
-bool TModele::Filtrer(const std::vector<std::uint16_t>& anciennes,
-                      std::vector<std::uint16_t>& gardees) {
+bool TModele::Filtrer(const std::vector<TLigneCodee>& anciennes,
+                      std::vector<TLigneCodee>& gardees) {
     // Per row: 0 not seen yet, 1 allowed, 2 not.
-    std::vector<std::uint8_t> rangs(std::size_t{1} << 12U, 0);
+    TParLigne<std::uint8_t> rangs(bits_ * static_cast<unsigned>(permis_.Forme.Rubriques()), 0);
     bool retirees = false;
     long restantes = 0;
     std::size_t i = 0;
@@ -59,7 +86,7 @@ bool TModele::Filtrer(const std::vector<std::uint16_t>& anciennes,
         for (std::size_t j = debut + 1; permise && j < i; ++j) {
             std::uint8_t& rang = rangs[anciennes[j]];
             if (rang == 0) {
-                rang = Permise(Deballer(anciennes[j])) ? 1 : 2;
+                rang = Permise(Deballer(anciennes[j], bits_)) ? 1 : 2;
             }
             permise = rang == 1;
         }
@@ -80,23 +107,24 @@ bool TModele::Filtrer(const std::vector<std::uint16_t>& anciennes,
     return retirees;
 }
 
-void TModele::Relire(const std::vector<std::uint16_t>& placements) {
+void TModele::Relire(const std::vector<TLigneCodee>& placements) {
     // Each distinct row's pairs, worked out once: a few hundred rows make up
     // thousands of placements.
+    constexpr std::size_t kPaires = kRubriquesStockees * (kRubriquesStockees - 1) / 2;
     struct TApport {
-        std::array<std::uint32_t, 6> Ensemble{};
-        std::array<std::uint32_t, 6> Exclus{};
+        std::array<TTablePaires, kPaires> Ensemble{};
+        std::array<TTablePaires, kPaires> Exclus{};
     };
     const std::vector<std::pair<int, int>> paires = ouvertes_;
     const std::size_t n = paires.size();
-    std::vector<std::int16_t> numeros(std::size_t{1} << 12U, -1);
+    TParLigne<std::int32_t> numeros(bits_ * static_cast<unsigned>(permis_.Forme.Rubriques()), -1);
     std::vector<TApport> apports;
-    const auto apport = [&](std::uint16_t code) -> const TApport& {
-        std::int16_t& numero = numeros[code];
+    const auto apport = [&](TLigneCodee code) -> const TApport& {
+        std::int32_t& numero = numeros[code];
         if (numero < 0) {
-            numero = static_cast<std::int16_t>(apports.size());
+            numero = static_cast<std::int32_t>(apports.size());
             TCumul cumul;
-            Cumuler(cumul, Deballer(code));
+            Cumuler(cumul, Deballer(code, bits_));
             TApport a;
             for (std::size_t k = 0; k < n; ++k) {
                 a.Ensemble[k] = cumul.Ensemble[Paire(paires[k].first, paires[k].second)];
@@ -107,8 +135,8 @@ void TModele::Relire(const std::vector<std::uint16_t>& placements) {
         return apports[static_cast<std::size_t>(numero)];
     };
     TApport accord;
-    accord.Ensemble.fill(~std::uint32_t{0});
-    accord.Exclus.fill(~std::uint32_t{0});
+    accord.Ensemble.fill(~TTablePaires{0});
+    accord.Exclus.fill(~TTablePaires{0});
     std::size_t i = 0;
     while (i < placements.size()) {
         const std::size_t debut = i;
@@ -135,7 +163,7 @@ void TModele::Relire(const std::vector<std::uint16_t>& placements) {
 bool TModele::MemesMasques(const TPermis& autre) const {
     for (const int s : rubs_) {
         for (const int r : rubs_) {
-            for (int v = 1; v <= kNombreElements; ++v) {
+            for (int v = 1; v <= permis_.Forme.Elements(); ++v) {
                 if (s != r && permis_.De(s, v, r) != autre.De(s, v, r)) {
                     return false;
                 }

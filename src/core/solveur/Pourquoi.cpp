@@ -241,7 +241,7 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
     // premises' marks alone say why.
     std::optional<TModele> placements;
     if (!etape.Indices.empty()) {
-        placements.emplace(marques, liste, etape.Indices, kBudgetModele);
+        placements.emplace(doc.Forme, marques, liste, etape.Indices, kBudgetModele);
         placements->Lancer(nullptr);
         if (placements->Depasse() || placements->Feuilles() == 0) {
             placements.reset();

@@ -40,9 +40,10 @@ std::optional<TEtape> RefuterDeuxNiveaux(const TDocGrille& noms, const TMarques&
     if (p.Contradiction) {
         return std::nullopt;  // one level is enough: Refuter says it more simply
     }
-    for (int z = 1; z <= kNombreZones && budget > 0; ++z) {
-        for (int l = 1; l <= kTailleZone && budget > 0; ++l) {
-            for (int k = 1; k <= kTailleZone && budget > 0; ++k) {
+    const int n = noms.NombreElements();
+    for (int z = 1; z <= noms.NombreZones() && budget > 0; ++z) {
+        for (int l = 1; l <= n && budget > 0; ++l) {
+            for (int k = 1; k <= n && budget > 0; ++k) {
                 const TCellule second{z, l, k};
                 if (Lire(p.Marques, second) == kOui || Lire(p.Marques, second) == kNon) {
                     continue;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,28 +67,36 @@ TBilan ConclureRegles(const TDocGrille& noms, const TMarques& marques);
 // placements a new search would find are exactly those kept that the new
 // masks allow: they are filtered, not searched for again, and when the masks
 // are the same, what they agree on is taken as it stands.
+// Pairs of elements of two categories, as bits of an 8 x 8 table (BitPaire).
+using TTablePaires = std::uint64_t;
+// One table per pair of categories a < b, at Paire(a, b): packed, since the
+// search copies them at every row it places.
+constexpr std::size_t Paire(int a, int b) {
+    return static_cast<std::size_t>((b - 1) * (b - 2) / 2 + (a - 1));
+}
+using TTablesPaires = std::array<TTablePaires, kRubriquesStockees*(kRubriquesStockees - 1) / 2>;
+
 struct TPlacements {
     // Every placement was seen: the search neither stopped early nor gave up.
     bool Complets = false;
-    // Per pair of categories (4a + b, a < b), the pairs of elements marked
-    // "N", those marked "O", and the masks, when they were found.
-    std::array<std::uint32_t, 20> Non{};
-    std::array<std::uint32_t, 20> Oui{};
+    // Per pair of categories, the pairs of elements marked "N", those marked
+    // "O", and the masks, when they were found.
+    TTablesPaires Non{};
+    TTablesPaires Oui{};
     TPermis Permis;
-    // Per placement: its number of rows, then each row's partners, three bits
-    // per category.
-    std::vector<std::uint16_t> Lignes;
+    // Per placement: its number of rows, then each row's partners
+    // (Empaqueter).
+    std::vector<std::uint32_t> Lignes;
     // What they agree on, per pair of categories: pairs apart in every one,
     // together in every one (a pair whose marks left nothing to conclude
     // may keep more), and how many there are.
-    std::array<std::uint32_t, 20> Exclus{};
-    std::array<std::uint32_t, 20> Ensemble{};
+    TTablesPaires Exclus{};
+    TTablesPaires Ensemble{};
     long Feuilles = 0;
 
     // Every mark these were found against is among those (per pair of
     // categories, as Non and Oui).
-    bool TrouveesParmi(const std::array<std::uint32_t, 20>& non,
-                       const std::array<std::uint32_t, 20>& oui) const;
+    bool TrouveesParmi(const TTablesPaires& non, const TTablesPaires& oui) const;
 };
 
 // What the clues chosen (indexes into liste) allow together against the

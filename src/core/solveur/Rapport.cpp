@@ -11,8 +11,10 @@ namespace amarovelis::solveur {
 
 namespace {
 
+// A cell of the grid it came from: its zone is one of that grid's.
 std::string NomCellule(const TCellule& c) {
-    return NomZone(c.Zone) + " " + std::to_string(c.Ligne) + " " + std::to_string(c.Colonne);
+    return "Z" + std::to_string(c.Zone) + " " + std::to_string(c.Ligne) + " " +
+           std::to_string(c.Colonne);
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ std::string RapportVerification(const TDocGrille& doc, const TVerification& veri
     if (!verification.Differences.empty()) {
         texte += "Cases qui diff\u00e8rent :\n";
         for (const TCellule& c : verification.Differences) {
-            const TPaire p = PaireDe(c);
+            const TPaire p = PaireDe(doc.Forme, c);
             texte += "  " + NomCellule(c) + " : " + NomElement(doc, p.A, p.a) + " \u2021 " +
                      NomElement(doc, p.B, p.b) + "\n";
         }

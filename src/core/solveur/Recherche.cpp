@@ -16,7 +16,7 @@ std::size_t I(int k) {
     return static_cast<std::size_t>(k);
 }
 
-// Categories 2, 3 and 4 one after the other, those that most clues read
+// Categories 2 to k one after the other, those that most clues read
 // first (the ordered one, mostly), each element of category 1 given its
 // partner in order; a clue is read again whenever a partner in one of its
 // categories is placed, and cuts the branch as soon as it is false. A clue
@@ -30,15 +30,21 @@ class TRecherche {
           indices_(indices),
           contraire_(contraire),
           visiter_(visiter),
-          vrai_(indices.size(), 0) {
+          vrai_(indices.size(), 0),
+          n_(permis.Forme.Elements()) {
         trouves_.reserve(indices.size());
         if (contraire != nullptr) {
             contraireLues_ = RubriquesLues(*contraire);
         }
-        std::array<int, 5> lecteurs{};
+        const int k = permis.Forme.Rubriques();
+        for (int r = 2; r <= k; ++r) {
+            ordre_.push_back(r);
+            libres_[I(r)] = Tous(n_);
+        }
+        std::array<int, kRubriquesStockees + 1> lecteurs{};
         for (std::size_t i = 0; i < indices.size(); ++i) {
             const unsigned lues = RubriquesLues(indices[i]);
-            for (int r = 2; r <= kNombreRubriques; ++r) {
+            for (int r = 2; r <= k; ++r) {
                 if ((lues & (1U << static_cast<unsigned>(r))) != 0) {
                     parRubrique_[I(r)].push_back(i);
                     ++lecteurs[I(r)];
@@ -88,7 +94,10 @@ class TRecherche {
         }
         if (rang == ordre_.size()) {
             TSolution solution;
+            solution.Forme = permis_.Forme;
             solution.Partenaire = etat_.Part;
+            // Category 1 is placed for every element the largest shape has.
+            std::fill(solution.Partenaire[1].begin() + n_ + 1, solution.Partenaire[1].end(), 0);
             arret_ = !visiter_(solution);
             return;
         }
@@ -98,8 +107,8 @@ class TRecherche {
             const int s = ordre_[k];
             candidats &= permis_.De(s, etat_.Part[I(s)][I(e)], r);
         }
-        const std::size_t suivRang = e == kNombreElements ? rang + 1 : rang;
-        const int suivE = e == kNombreElements ? 1 : e + 1;
+        const std::size_t suivRang = e == n_ ? rang + 1 : rang;
+        const int suivE = e == n_ ? 1 : e + 1;
         const std::size_t debut = trouves_.size();
         while (candidats != 0 && !arret_) {
             const int v = std::countr_zero(candidats);
@@ -123,13 +132,14 @@ class TRecherche {
     const indices::TIndiceGrille* contraire_;
     unsigned contraireLues_ = 0;
     const std::function<bool(const TSolution&)>& visiter_;
-    std::array<std::vector<std::size_t>, 5> parRubrique_;
-    std::array<int, 3> ordre_{2, 3, 4};
+    std::array<std::vector<std::size_t>, kRubriquesStockees + 1> parRubrique_;
+    std::vector<int> ordre_;
     // Per clue, found true above this node; those found at each level, in
     // the order found (one vector for the whole search, not one per node).
     std::vector<std::uint8_t> vrai_;
     std::vector<std::size_t> trouves_;
-    std::array<unsigned, 5> libres_{0, kTous, kTous, kTous, kTous};
+    int n_;
+    std::array<unsigned, kRubriquesStockees + 1> libres_{};
     TEtatPartiel etat_;
     bool arret_ = false;
 };
@@ -152,32 +162,38 @@ void ParcourirSolutionsSauf(const TPermis& permis,
 
 namespace {
 
-// Per zone, the cells a solution marks "O", as a 25-bit set (bit
-// 5 * (row - 1) + column - 1).
-std::array<std::uint32_t, kNombreZones + 1> OuiDe(const TSolution& s) {
-    std::array<std::uint32_t, kNombreZones + 1> oui{};
-    for (int z = 1; z <= kNombreZones; ++z) {
-        const TRubriquesZone& rz = ZonesRubriques[I(z)];
-        for (int e = 1; e <= kNombreElements; ++e) {
+// Per zone, the cells a solution marks "O", as a 64-bit set (bit
+// 8 * (row - 1) + column - 1).
+using TOuiZones = std::array<std::uint64_t, kZonesStockees + 1>;
+
+std::uint64_t Bit(int l, int c) {
+    return std::uint64_t{1} << static_cast<unsigned>(8 * (l - 1) + c - 1);
+}
+
+TOuiZones OuiDe(const TSolution& s) {
+    TOuiZones oui{};
+    for (int z = 1; z <= NombreZones(s.Forme); ++z) {
+        const TRubriquesZone rz = RubriquesZone(s.Forme, z);
+        for (int e = 1; e <= s.Forme.Elements(); ++e) {
             const int l = s.Partenaire[I(rz.Ligne)][I(e)];
             const int c = s.Partenaire[I(rz.Colonne)][I(e)];
-            oui[I(z)] |= 1U << static_cast<unsigned>(5 * (l - 1) + c - 1);
+            oui[I(z)] |= Bit(l, c);
         }
     }
     return oui;
 }
 
-TAccord Accord(int nombre, const std::array<std::uint32_t, kNombreZones + 1>& partout,
-               const std::array<std::uint32_t, kNombreZones + 1>& quelquePart) {
+TAccord Accord(TForme forme, int nombre, const TOuiZones& partout, const TOuiZones& quelquePart) {
     TAccord accord;
     accord.Nombre = nombre;
     if (nombre == 0) {
         return accord;
     }
-    for (int z = 1; z <= kNombreZones; ++z) {
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
-                const std::uint32_t bit = 1U << static_cast<unsigned>(5 * (l - 1) + c - 1);
+    const int n = forme.Elements();
+    for (int z = 1; z <= NombreZones(forme); ++z) {
+        for (int l = 1; l <= n; ++l) {
+            for (int c = 1; c <= n; ++c) {
+                const std::uint64_t bit = Bit(l, c);
                 TMarque& a = accord.Cases[I(z)][I(l)][I(c)];
                 a = (partout[I(z)] & bit) != 0       ? kOui
                     : (quelquePart[I(z)] & bit) == 0 ? kNon
@@ -193,25 +209,26 @@ TAccord Accord(int nombre, const std::array<std::uint32_t, kNombreZones + 1>& pa
 TAccord AccordDesSolutions(const TPermis& permis,
                            const std::vector<indices::TIndiceGrille>& indices) {
     // The cells marked "O" by every solution and by at least one.
-    std::array<std::uint32_t, kNombreZones + 1> partout{};
-    std::array<std::uint32_t, kNombreZones + 1> quelquePart{};
-    partout.fill(0x1FFFFFF);
+    TOuiZones partout{};
+    TOuiZones quelquePart{};
+    partout.fill(~std::uint64_t{0});
     int nombre = 0;
+    const int zones = NombreZones(permis.Forme);
     ParcourirSolutions(permis, indices, [&](const TSolution& s) {
-        const auto oui = OuiDe(s);
-        for (int z = 1; z <= kNombreZones; ++z) {
+        const TOuiZones oui = OuiDe(s);
+        for (int z = 1; z <= zones; ++z) {
             partout[I(z)] &= oui[I(z)];
             quelquePart[I(z)] |= oui[I(z)];
         }
         ++nombre;
         return true;
     });
-    return Accord(nombre, partout, quelquePart);
+    return Accord(permis.Forme, nombre, partout, quelquePart);
 }
 
 TAccord AccordDeLaSolution(const TSolution& solution) {
-    const auto oui = OuiDe(solution);
-    return Accord(1, oui, oui);
+    const TOuiZones oui = OuiDe(solution);
+    return Accord(solution.Forme, 1, oui, oui);
 }
 
 }  // namespace amarovelis::solveur

@@ -29,8 +29,7 @@ void ParcourirSolutionsSauf(const TPermis& permis,
 // solutions give it that mark, kBlanc when two of them differ.
 struct TAccord {
     int Nombre = 0;  // solutions seen (every one, no limit)
-    std::array<std::array<std::array<TMarque, kTailleZone + 1>, kTailleZone + 1>, kNombreZones + 1>
-        Cases{};
+    decltype(TDocGrille::Cases) Cases{};
     TMarque Case(const TCellule& c) const {
         return Cases[static_cast<std::size_t>(c.Zone)][static_cast<std::size_t>(c.Ligne)]
                     [static_cast<std::size_t>(c.Colonne)];

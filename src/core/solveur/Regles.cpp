@@ -179,15 +179,17 @@ void Conclure(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TC
     bilan.Conclusions.push_back(std::move(c));
 }
 
-// Rule A on one line: four "N" leave the last cell "O"; five leave nothing.
+// Rule A on one line: n - 1 "N" leave the last cell "O"; n leave nothing.
 void RegleA(const TDocGrille& noms, const TMarques& m, TBilan& bilan, int z, int rang,
             bool enLigne) {
     // Fixed arrays: the rules read every line after every step.
-    std::array<TCellule, kTailleZone> non{};
-    std::array<TCellule, kTailleZone> blancs{};
+    std::array<TCellule, kElementsStockes> non{};
+    std::array<TCellule, kElementsStockes> blancs{};
     std::size_t nNon = 0;
     std::size_t nBlancs = 0;
-    for (int k = 1; k <= kTailleZone; ++k) {
+    const int n = noms.NombreElements();
+    const auto taille = static_cast<std::size_t>(n);
+    for (int k = 1; k <= n; ++k) {
         const TCellule c = enLigne ? TCellule{z, rang, k} : TCellule{z, k, rang};
         const TMarque marque = Lire(m, c);
         if (marque == kNon) {
@@ -196,23 +198,23 @@ void RegleA(const TDocGrille& noms, const TMarques& m, TBilan& bilan, int z, int
             blancs[nBlancs++] = c;
         }
     }
-    if (nNon < 4) {
+    if (nNon + 1 < taille) {
         return;
     }
-    const TRubriquesZone& rz = ZonesRubriques[static_cast<std::size_t>(z)];
+    const TRubriquesZone rz = RubriquesZone(noms.Forme, z);
     const int rubLigne = enLigne ? rz.Ligne : rz.Colonne;
     const int rubAutre = enLigne ? rz.Colonne : rz.Ligne;
     const std::string nom = NomElement(noms, rubLigne, rang);
-    if (nNon == 5 && !bilan.Contradiction) {
+    if (nNon == taille && !bilan.Contradiction) {
         bilan.Contradiction =
-            TContradiction{std::vector<TCellule>(non.begin(), non.end()),
+            TContradiction{std::vector<TCellule>(non.begin(), non.begin() + n),
                            {},
                            "contradiction : " + nom + " ne va avec " + Aucun(noms, rubAutre, false),
                            false,
                            'A'};
         return;
     }
-    if (nNon == 4 && nBlancs == 1) {
+    if (nNon + 1 == taille && nBlancs == 1) {
         Conclure(noms, m, bilan, blancs.front(), kOui, std::span<const TCellule>(non.data(), nNon),
                  "A", [&] { return nom + " ne va avec " + Aucun(noms, rubAutre, true); });
     }
@@ -220,7 +222,7 @@ void RegleA(const TDocGrille& noms, const TMarques& m, TBilan& bilan, int z, int
 
 void RegleB(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TCellule& o) {
     const auto debut = [&] { return PhraseCase(noms, o, kOui); };
-    for (int k = 1; k <= kTailleZone; ++k) {
+    for (int k = 1; k <= noms.NombreElements(); ++k) {
         if (k != o.Colonne) {
             Conclure(noms, m, bilan, {o.Zone, o.Ligne, k}, kNon, std::array<TCellule, 1>{o}, "B",
                      debut);
@@ -235,14 +237,15 @@ void RegleB(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TCel
 // Rule C: X goes with Y, so what X does not go with in a third category, Y
 // does not go with either, and back.
 void RegleC(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TCellule& o) {
-    const TPaire p = PaireDe(o);
-    for (int tiers = 1; tiers <= kNombreRubriques; ++tiers) {
+    const TForme forme = noms.Forme;
+    const TPaire p = PaireDe(forme, o);
+    for (int tiers = 1; tiers <= forme.Rubriques(); ++tiers) {
         if (tiers == p.A || tiers == p.B) {
             continue;
         }
-        for (int z = 1; z <= kNombreElements; ++z) {
-            const TCellule xz = CelluleDe(p.A, p.a, tiers, z);
-            const TCellule yz = CelluleDe(p.B, p.b, tiers, z);
+        for (int z = 1; z <= forme.Elements(); ++z) {
+            const TCellule xz = CelluleDe(forme, p.A, p.a, tiers, z);
+            const TCellule yz = CelluleDe(forme, p.B, p.b, tiers, z);
             const auto debut = [&](const TCellule& non) {
                 return [&noms, &o, non] {
                     return PhraseCase(noms, o, kOui) + " et " + PhraseCase(noms, non, kNon);
@@ -262,15 +265,16 @@ void RegleC(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TCel
 
 TBilan ConclureRegles(const TDocGrille& noms, const TMarques& marques) {
     TBilan bilan;
-    for (int z = 1; z <= kNombreZones; ++z) {
-        for (int rang = 1; rang <= kTailleZone; ++rang) {
+    const int n = noms.NombreElements();
+    for (int z = 1; z <= noms.NombreZones(); ++z) {
+        for (int rang = 1; rang <= n; ++rang) {
             RegleA(noms, marques, bilan, z, rang, true);
             RegleA(noms, marques, bilan, z, rang, false);
         }
     }
-    for (int z = 1; z <= kNombreZones; ++z) {
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
+    for (int z = 1; z <= noms.NombreZones(); ++z) {
+        for (int l = 1; l <= n; ++l) {
+            for (int c = 1; c <= n; ++c) {
                 if (Lire(marques, {z, l, c}) == kOui) {
                     RegleB(noms, marques, bilan, {z, l, c});
                     RegleC(noms, marques, bilan, {z, l, c});

@@ -19,7 +19,7 @@ int PartenaireDe(const TSolution& solution, int c, int e, int r) {
     int e1 = e;
     if (c != 1) {
         e1 = 0;
-        for (int k = 1; k <= kNombreElements; ++k) {
+        for (int k = 1; k <= solution.Forme.Elements(); ++k) {
             if (solution.Partenaire[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] ==
                 e) {
                 e1 = k;
@@ -35,14 +35,20 @@ int PartenaireDe(const TSolution& solution, int c, int e, int r) {
 
 bool Satisfait(const indices::TIndiceGrille& indice, const TSolution& solution) {
     TEtatPartiel etat;
-    for (int r = 2; r <= kNombreRubriques; ++r) {
-        for (int e = 1; e <= kNombreElements; ++e) {
+    for (int r = 2; r <= solution.Forme.Rubriques(); ++r) {
+        for (int e = 1; e <= solution.Forme.Elements(); ++e) {
             etat.Placer(
                 r, e,
                 solution.Partenaire[static_cast<std::size_t>(r)][static_cast<std::size_t>(e)]);
         }
     }
     return Evaluer(indice, etat) == TVerite::Vrai;
+}
+
+TDocGrille PlateauVide(TForme forme) {
+    TDocGrille plateau;
+    plateau.Forme = forme;
+    return plateau;
 }
 
 TComptage CompterSolutions(const TDocGrille& plateau,
@@ -58,7 +64,7 @@ TComptage CompterSolutions(const TDocGrille& plateau,
     if (!sures) {
         return comptage;
     }
-    ParcourirSolutions(PermisDesMarques(*sures), indices, [&](const TSolution& s) {
+    ParcourirSolutions(PermisDesMarques(*sures, plateau.Forme), indices, [&](const TSolution& s) {
         ++comptage.Nombre;
         if (comptage.Solutions.size() < kSolutionsGardees) {
             comptage.Solutions.push_back(s);
@@ -69,7 +75,7 @@ TComptage CompterSolutions(const TDocGrille& plateau,
 }
 
 TMarque MarqueDans(const TSolution& solution, const TCellule& cellule) {
-    const TPaire p = PaireDe(cellule);
+    const TPaire p = PaireDe(solution.Forme, cellule);
     return PartenaireDe(solution, p.A, p.a, p.B) == p.b ? kOui : kNon;
 }
 

@@ -1,6 +1,6 @@
 // Counting the complete solutions that the board's marks and a set of clues
 // allow: a backtracking search over the partners of category 1's elements in
-// categories 2, 3 and 4, pruned by the marks and by each clue as soon as its
+// the other categories, pruned by the marks and by each clue as soon as its
 // elements are placed.
 #pragma once
 
@@ -21,7 +21,8 @@ namespace amarovelis::solveur {
 // A complete solution: Partenaire[r][e] is the element of category r that
 // goes with element e of category 1 (Partenaire[1][e] == e). Slot 0 unused.
 struct TSolution {
-    std::array<std::array<int, 6>, 5> Partenaire{};
+    TForme Forme = kFormeGrd;
+    std::array<std::array<int, kElementsStockes + 1>, kRubriquesStockees + 1> Partenaire{};
     friend bool operator==(const TSolution&, const TSolution&) = default;
 };
 
@@ -40,6 +41,9 @@ struct TComptage {
     std::vector<TSolution> Solutions;
 };
 constexpr std::size_t kSolutionsGardees = 1000;
+
+// A board of the shape without a grid: it constrains nothing.
+TDocGrille PlateauVide(TForme forme);
 
 // The solutions that agree with every "O" and "N" on the board (a board
 // without a grid, or all blank, constrains nothing) and satisfy every clue;

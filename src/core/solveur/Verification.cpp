@@ -38,7 +38,8 @@ std::string Pluriel(int n, const std::string& mot) {
 // time from the first keeps.
 class TConflit {
   public:
-    explicit TConflit(const std::vector<indices::TIndiceGrille>& indices) : indices_(indices) {}
+    TConflit(const std::vector<indices::TIndiceGrille>& indices, TForme forme)
+        : indices_(indices), vide_(PlateauVide(forme)) {}
 
     bool Admettent(const std::vector<int>& choisis) const {
         std::vector<indices::TIndiceGrille> liste;
@@ -46,7 +47,7 @@ class TConflit {
         for (const int i : choisis) {
             liste.push_back(indices_[static_cast<std::size_t>(i)]);
         }
-        return CompterSolutions(TDocGrille{}, liste, 1).Nombre > 0;
+        return CompterSolutions(vide_, liste, 1).Nombre > 0;
     }
 
     // Those of candidats that, with base, admit no solution; ajoutes tells
@@ -74,12 +75,14 @@ class TConflit {
 
   private:
     const std::vector<indices::TIndiceGrille>& indices_;
+    TDocGrille vide_;
 };
 
 }  // namespace
 
-std::vector<int> IndicesEnConflit(const std::vector<indices::TIndiceGrille>& indices) {
-    if (CompterSolutions(TDocGrille{}, indices, 1).Nombre > 0) {
+std::vector<int> IndicesEnConflit(const std::vector<indices::TIndiceGrille>& indices,
+                                  TForme forme) {
+    if (CompterSolutions(PlateauVide(forme), indices, 1).Nombre > 0) {
         return {};
     }
     // The clues from the last to the first: the earlier ones are left out first.
@@ -87,7 +90,7 @@ std::vector<int> IndicesEnConflit(const std::vector<indices::TIndiceGrille>& ind
     for (int i = static_cast<int>(indices.size()); i-- > 0;) {
         ordre.push_back(i);
     }
-    std::vector<int> conflit = TConflit(indices).Chercher({}, false, ordre);
+    std::vector<int> conflit = TConflit(indices, forme).Chercher({}, false, ordre);
     std::sort(conflit.begin(), conflit.end());
     return conflit;
 }
@@ -95,7 +98,7 @@ std::vector<int> IndicesEnConflit(const std::vector<indices::TIndiceGrille>& ind
 std::optional<int> PremierCoupFautif(const TDocGrille& doc,
                                      const std::vector<indices::TIndiceGrille>& indices) {
     if (CompterSolutions(doc, indices, 1).Nombre > 0 ||
-        CompterSolutions(TDocGrille{}, indices, 1).Nombre == 0) {
+        CompterSolutions(PlateauVide(doc.Forme), indices, 1).Nombre == 0) {
         return std::nullopt;
     }
     int coup = doc.NombreCoups();
@@ -115,7 +118,7 @@ std::string MessageCoupFautif(const TDocGrille& doc, int coup) {
 
 std::string MessageContradiction(const TDocGrille& doc,
                                  const std::vector<indices::TIndiceGrille>& indices) {
-    const std::vector<int> conflit = IndicesEnConflit(indices);
+    const std::vector<int> conflit = IndicesEnConflit(indices, doc.Forme);
     if (!conflit.empty()) {
         return "Les indices se contredisent : " + NomIndices(conflit) + ".";
     }
@@ -128,7 +131,7 @@ std::string MessageContradiction(const TDocGrille& doc,
 TVerification VerifierGrille(const TDocGrille& doc,
                              const std::vector<indices::TIndiceGrille>& indices) {
     TVerification v;
-    const TComptage seuls = CompterSolutions(TDocGrille{}, indices, kSansLimite);
+    const TComptage seuls = CompterSolutions(PlateauVide(doc.Forme), indices, kSansLimite);
     v.Nombre = seuls.Nombre;
     if (v.Nombre == 0) {
         v.Conflit = IndicesEnConflit(indices);
@@ -139,9 +142,10 @@ TVerification VerifierGrille(const TDocGrille& doc,
     if (v.Nombre == 1) {
         v.Message = "Les indices admettent une seule solution.";
     } else {
-        for (int z = 1; z <= kNombreZones; ++z) {
-            for (int l = 1; l <= kTailleZone; ++l) {
-                for (int c = 1; c <= kTailleZone; ++c) {
+        const int n = doc.NombreElements();
+        for (int z = 1; z <= doc.NombreZones(); ++z) {
+            for (int l = 1; l <= n; ++l) {
+                for (int c = 1; c <= n; ++c) {
                     const TCellule cellule{z, l, c};
                     if (MarqueDans(seuls.Solutions[0], cellule) !=
                         MarqueDans(seuls.Solutions[1], cellule)) {

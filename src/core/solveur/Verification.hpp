@@ -34,7 +34,8 @@ TVerification VerifierGrille(const TDocGrille& doc,
 // Clues that admit no solution together, each needed: the clues are removed
 // one at a time, and one stays out when the rest still admit none. Empty when
 // the clues admit a solution.
-std::vector<int> IndicesEnConflit(const std::vector<indices::TIndiceGrille>& indices);
+std::vector<int> IndicesEnConflit(const std::vector<indices::TIndiceGrille>& indices,
+                                  TForme forme = kFormeGrd);
 
 // The move since which no solution agrees with the board: every state of the
 // journal from it on admits none, the one before it some. Nothing when the
