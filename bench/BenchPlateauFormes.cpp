@@ -8,11 +8,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <string>
 
 #include "DessinPlateau.hpp"
 #include "DocGrille.hpp"
 #include "GeometriePlateau.hpp"
+#include "Journal.hpp"
 #include "Partie.hpp"
 
 namespace amarovelis::bench {
@@ -109,6 +111,52 @@ BENCHMARK(BM_DessinSeulCinqParSix)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_DessinSeulSixParHuit)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// What the window draws after a command: the summary table and the changed
+// cells, through a clip, on the board's picture at the window's cell side.
+void RedessinerCasesChangees(benchmark::State& etat, TForme forme) {
+    const TPlateauCharge plateau = PlateauCharge(forme);
+    const TGeometriePlateau geometrie(forme,
+                                      TailleCaseAjustee(forme, kLargeurPlateau, kHauteurPlateau));
+    QImage image = NouvelleImagePlateau(geometrie);
+    int coups = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        TPartie partie(plateau.Avant, {});
+        etat.ResumeTiming();
+        const TResultatCommande r =
+            partie.Marquer(kOui, plateau.Commande, TRegles{true, true, true});
+        coups = r.CoupsEcrits;
+        QRegion region(RectangleTableau(geometrie));
+        for (int k = plateau.Avant.IndexJournal; k < partie.Document().IndexJournal; ++k) {
+            const auto coup = DecoderCoup(partie.Document().Entree(k).str(), forme);
+            if (coup) {
+                region += RectangleCase(geometrie, coup->Cellule);
+            }
+        }
+        QPainter peintre(&image);
+        peintre.setClipRegion(region);
+        DessinerPlateau(peintre, partie.Document(), geometrie);
+        peintre.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    etat.counters["coups_de_la_commande"] = coups;
+}
+
+void BM_CasesChangeesCinqParSix(benchmark::State& etat) {
+    RedessinerCasesChangees(etat, TForme(5, 6));
+}
+void BM_CasesChangeesSixParHuit(benchmark::State& etat) {
+    RedessinerCasesChangees(etat, TForme(6, 8));
+}
+BENCHMARK(BM_CasesChangeesCinqParSix)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CasesChangeesSixParHuit)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLatin1Char>
 #include <QPainter>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -185,14 +186,25 @@ void DessinerTableau(QPainter& p, const TDocGrille& doc, const TGeometriePlateau
 
 void DessinerMarques(QPainter& p, const TDocGrille& doc, const TGeometriePlateau& g) {
     const int ascent = QFontMetrics(p.font(), p.device()).ascent();
+    // After a command only the changed cells are drawn again, through a clip:
+    // a mark lies inside its cell, so one whose cell is clipped away is not
+    // drawn at all (a margin keeps its antialiased edge).
+    const bool decoupe = p.hasClipping();
+    const QRegion visible = decoupe ? p.clipRegion() : QRegion();
+    const int t = g.TailleCase();
     for (int z = 1; z <= doc.NombreZones(); ++z) {
         for (int l = 1; l <= doc.NombreElements(); ++l) {
             for (int c = 1; c <= doc.NombreElements(); ++c) {
                 const TMarque marque = doc.Case({z, l, c});
-                if (marque == kOui || marque == kNon) {
-                    const TPoint a = g.PointAncrage({z, l, c});
-                    EcrireTexte(p, QString(QChar(marque)), a.x, a.y, 0, ascent);
+                if (marque != kOui && marque != kNon) {
+                    continue;
                 }
+                const TPoint coin = g.CoinCase({z, l, c});
+                if (decoupe && !visible.intersects(QRect(coin.x - 2, coin.y - 2, t + 4, t + 4))) {
+                    continue;
+                }
+                const TPoint a = g.PointAncrage({z, l, c});
+                EcrireTexte(p, QString(QChar(marque)), a.x, a.y, 0, ascent);
             }
         }
     }
