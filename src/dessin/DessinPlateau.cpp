@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLatin1Char>
 #include <QPainter>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -41,6 +42,7 @@ void Cadre(QPainter& p, const QRect& r, const QColor& fond) {
 }
 
 void DessinerEntetes(QPainter& p, const TDocGrille& doc, const TGeometriePlateau& g) {
+    const int ascent = QFontMetrics(p.font(), p.device()).ascent();
     const int k = doc.NombreRubriques();
     const int n = doc.NombreElements();
     const int t = g.TailleCase();
@@ -52,7 +54,7 @@ void DessinerEntetes(QPainter& p, const TDocGrille& doc, const TGeometriePlateau
     // band's foot.
     for (int b = 1; b < k; ++b) {
         EcrireTexte(p, VersQString(doc.Rubrique(RubriqueBandeLigne(doc.Forme, b)).str()), 25,
-                    m + bande * b - 5, 90);
+                    m + bande * b - 5, 90, ascent);
     }
     {
         // Two digits in a cell under 20 pixels would touch their neighbours.
@@ -63,27 +65,28 @@ void DessinerEntetes(QPainter& p, const TDocGrille& doc, const TGeometriePlateau
             p.setFont(petite);
         }
         const int decalage = t < kTailleCase ? 1 : dx;
+        const int hausse = QFontMetrics(p.font(), p.device()).ascent();
         for (int c = 1; c <= g.CotesTable(); ++c) {
-            EcrireTexte(p, QString::number(c), m + t * (c - 1) + decalage, m - 15, 0);
+            EcrireTexte(p, QString::number(c), m + t * (c - 1) + decalage, m - 15, 0, hausse);
         }
         p.setFont(police);
     }
     for (int i = 1; i <= n; ++i) {
         for (int b = 1; b < k; ++b) {
             EcrireTexte(p, VersQString(doc.Element(RubriqueBandeColonne(b), i).str()),
-                        m + bande * (b - 1) + t * (i - 1) + dx, m - 25, 90);
+                        m + bande * (b - 1) + t * (i - 1) + dx, m - 25, 90, ascent);
         }
     }
     for (int b = 1; b < k; ++b) {
         EcrireTexte(p, VersQString(doc.Rubrique(RubriqueBandeColonne(b)).str()),
-                    m + bande * (b - 1) + 5, 25, 0);
+                    m + bande * (b - 1) + 5, 25, 0, ascent);
     }
     for (int i = 1; i <= n; ++i) {
         for (int b = 1; b < k; ++b) {
             const int y = m + bande * (b - 1) + t * (i - 1) + dy;
             EcrireTexte(p, VersQString(doc.Element(RubriqueBandeLigne(doc.Forme, b), i).str()), 45,
-                        y, 0);
-            EcrireTexte(p, QString(QChar(LettreLigne(n * (b - 1) + i))), m - 15, y, 0);
+                        y, 0, ascent);
+            EcrireTexte(p, QString(QChar(LettreLigne(n * (b - 1) + i))), m - 15, y, 0, ascent);
         }
     }
 }
@@ -127,6 +130,7 @@ constexpr int kLargeurCellule = 117;
 // Several names in one summary cell, each given an equal share of it and cut
 // short with an ellipsis where it does not fit, separated by commas.
 void EcrireCoteACote(QPainter& p, const QStringList& noms, int x, int y) {
+    const int ascent = QFontMetrics(p.font(), p.device()).ascent();
     const QFontMetrics mesures(p.font(), p.device());
     const QString separateur = QStringLiteral(",");
     const int ecart = mesures.horizontalAdvance(separateur + QLatin1Char(' '));
@@ -135,14 +139,15 @@ void EcrireCoteACote(QPainter& p, const QStringList& noms, int x, int y) {
     for (int k = 0; k < n; ++k) {
         const QString nom = mesures.elidedText(noms.at(k), Qt::ElideRight, part);
         const int debut = x + k * (part + ecart);
-        EcrireTexte(p, nom, debut, y, 0);
+        EcrireTexte(p, nom, debut, y, 0, ascent);
         if (k + 1 < n) {
-            EcrireTexte(p, separateur, debut + mesures.horizontalAdvance(nom), y, 0);
+            EcrireTexte(p, separateur, debut + mesures.horizontalAdvance(nom), y, 0, ascent);
         }
     }
 }
 
 void DessinerTableau(QPainter& p, const TDocGrille& doc, const TGeometriePlateau& g) {
+    const int ascent = QFontMetrics(p.font(), p.device()).ascent();
     constexpr int ligne = TGeometriePlateau::kLigneTableau;
     const int k = doc.NombreRubriques();
     const int haut = g.HautTableau();
@@ -155,11 +160,11 @@ void DessinerTableau(QPainter& p, const TDocGrille& doc, const TGeometriePlateau
     }
     for (int c = 0; c < k; ++c) {
         EcrireTexte(p, VersQString(doc.Rubrique(c + 1).str()), g.ColonneTableauX(c) + 30, haut + 5,
-                    0);
+                    0, ascent);
     }
     for (int i = 1; i <= doc.NombreElements(); ++i) {
         EcrireTexte(p, VersQString(doc.Element(1, i).str()), g.GaucheTableau() + 5,
-                    haut + ligne * i + 5, 0);
+                    haut + ligne * i + 5, 0, ascent);
     }
     // A row with two "O" in one zone (a contradiction) has two partners for
     // one cell: they share it.
@@ -172,7 +177,7 @@ void DessinerTableau(QPainter& p, const TDocGrille& doc, const TGeometriePlateau
         const int x = g.ColonneTableauX(rubrique - 1) + 5;
         const int y = haut + ligne * rang + 5;
         if (noms.size() == 1) {
-            EcrireTexte(p, noms.front(), x, y, 0);
+            EcrireTexte(p, noms.front(), x, y, 0, ascent);
         } else {
             EcrireCoteACote(p, noms, x, y);
         }
@@ -180,14 +185,26 @@ void DessinerTableau(QPainter& p, const TDocGrille& doc, const TGeometriePlateau
 }
 
 void DessinerMarques(QPainter& p, const TDocGrille& doc, const TGeometriePlateau& g) {
+    const int ascent = QFontMetrics(p.font(), p.device()).ascent();
+    // After a command only the changed cells are drawn again, through a clip:
+    // a mark lies inside its cell, so one whose cell is clipped away is not
+    // drawn at all (a margin keeps its antialiased edge).
+    const bool decoupe = p.hasClipping();
+    const QRegion visible = decoupe ? p.clipRegion() : QRegion();
+    const int t = g.TailleCase();
     for (int z = 1; z <= doc.NombreZones(); ++z) {
         for (int l = 1; l <= doc.NombreElements(); ++l) {
             for (int c = 1; c <= doc.NombreElements(); ++c) {
                 const TMarque marque = doc.Case({z, l, c});
-                if (marque == kOui || marque == kNon) {
-                    const TPoint a = g.PointAncrage({z, l, c});
-                    EcrireTexte(p, QString(QChar(marque)), a.x, a.y, 0);
+                if (marque != kOui && marque != kNon) {
+                    continue;
                 }
+                const TPoint coin = g.CoinCase({z, l, c});
+                if (decoupe && !visible.intersects(QRect(coin.x - 2, coin.y - 2, t + 4, t + 4))) {
+                    continue;
+                }
+                const TPoint a = g.PointAncrage({z, l, c});
+                EcrireTexte(p, QString(QChar(marque)), a.x, a.y, 0, ascent);
             }
         }
     }
@@ -237,9 +254,17 @@ QFont PolicePlateau() {
 }
 
 void EcrireTexte(QPainter& peintre, const QString& texte, int x, int y, int angle) {
-    const int ascent = QFontMetrics(peintre.font(), peintre.device()).ascent();
-    peintre.save();
+    EcrireTexte(peintre, texte, x, y, angle,
+                QFontMetrics(peintre.font(), peintre.device()).ascent());
+}
+
+void EcrireTexte(QPainter& peintre, const QString& texte, int x, int y, int angle, int ascent) {
     peintre.setBackgroundMode(Qt::TransparentMode);
+    if (angle == 0) {
+        peintre.drawText(x, y + ascent, texte);
+        return;
+    }
+    peintre.save();
     peintre.translate(x, y);
     peintre.rotate(-angle);
     peintre.drawText(0, ascent, texte);

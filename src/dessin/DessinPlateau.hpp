@@ -30,6 +30,9 @@ QFont PolicePlateau();
 // Writes a text with its top-left corner at (x, y), turned counter-clockwise
 // by angle degrees (0 or 90), on a transparent background.
 void EcrireTexte(QPainter& peintre, const QString& texte, int x, int y, int angle);
+// The same with the font's ascent already measured, for the many texts of one
+// drawing: measuring it each time cost more than the text itself.
+void EcrireTexte(QPainter& peintre, const QString& texte, int x, int y, int angle, int ascent);
 
 // The board's own area, in board pixels, 4 x 5 then any shape.
 constexpr QRect kRectanglePlateau{0, 0, kLargeurPlateau, kHauteurPlateau};

@@ -154,7 +154,7 @@ compris), reconnus à leur contenu, quel que soit leur nom.
 
   show FICHIER
       Résumé lisible : titre, énoncé, force, rubriques (les rubriques ordonnées
-      marquées), éléments, indices, nombre de coups et les six zones après rejeu
+      marquées), éléments, indices, nombre de coups et les zones après rejeu
       du journal (O oui, N non, . blanc), puis les indices retenus dans le
       carnet de la grille, s'il en a.
   indices FICHIER
@@ -175,7 +175,8 @@ compris), reconnus à leur contenu, quel que soit leur nom.
       coups et ses points d'hypothèse : une grille .GRD et son carnet
       FICHIER.indices deviennent un seul fichier .grille, et inversement.
   render FICHIER SORTIE.png
-      L'image du plateau (545 x 674), telle que la fenêtre principale la dessine
+      L'image du plateau (545 x 674 pour 4 rubriques de 5 éléments, plus grande
+      pour une grille plus grande), telle que la fenêtre principale la dessine
       à l'ouverture du fichier ; avec « - » pour SORTIE, sur la sortie standard.
   pdf [--solution] FICHIER SORTIE.pdf
       Les deux pages que « &Imprimer » produit vers un fichier PDF avec les
@@ -239,7 +240,8 @@ Règles automatiques (--rules), dans n'importe quel ordre :
 
 Commandes de play, une par ligne, champs séparés par une tabulation ; les
 lignes vides et celles qui commencent par # sont ignorées :
-  oui Zk L C | non Zk L C | blanc Zk L C    zone Z1 à Z6, ligne et colonne 1 à 5
+  oui Zk L C | non Zk L C | blanc Zk L C    zone Z1 à Z6, ligne et colonne 1 à 5 sur
+                                            4 x 5 ; selon la forme, jusqu'à Z15 et 8
   annuler                                   annule le dernier coup
   effacer                                   annule tous les coups
   hypothese                                 pose un point de retour (9 imbriqués au plus)

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "MoteursDisponibles.hpp"
 #include "Outil.hpp"
 
 namespace {
@@ -121,35 +122,44 @@ TEST(OutilFormes, PlayLitLesIndicesDansLaForme) {
     EXPECT_EQ(LireOctets(trois), avant);
 }
 
-// The refusal is the engine's own sentence, whatever command asked.
+// Where the engine does not serve the shape, the refusal is its own sentence
+// and the file stays as it was; where it does, the command runs.
 TEST(OutilFormes, SansMoteurRefuseAvecSaRaison) {
+    using amarovelis::TMoteur;
     QTemporaryDir dossier;
     const QString grille = GrilleDeForme(dossier, 3, 4, QStringLiteral("trois.grille"));
-    const QByteArray avant = LireOctets(grille);
     const QString pdf = dossier.filePath(QStringLiteral("s.pdf"));
     struct TCas {
         QStringList Arguments;
         QByteArray Script;
-        const char* Raison;
+        TMoteur Moteur;
     };
     const TCas cas[] = {
-        {{QStringLiteral("verifier"), grille}, {}, "La résolution n'est disponible"},
-        {{QStringLiteral("indice"), grille}, {}, "La résolution n'est disponible"},
-        {{QStringLiteral("resoudre"), grille}, {}, "La résolution n'est disponible"},
-        {{QStringLiteral("pdf"), QStringLiteral("--solution"), grille, pdf},
-         {},
-         "La résolution n'est disponible"},
+        {{QStringLiteral("verifier"), grille}, {}, TMoteur::Solveur},
+        {{QStringLiteral("indice"), grille}, {}, TMoteur::Solveur},
+        {{QStringLiteral("resoudre"), grille}, {}, TMoteur::Solveur},
+        {{QStringLiteral("pdf"), QStringLiteral("--solution"), grille, pdf}, {}, TMoteur::Solveur},
+        {{QStringLiteral("play"), grille},
+         Script({"non Z1 1 1", "deductions"}),
+         TMoteur::Assistants},
+        {{QStringLiteral("play"), grille}, Script({"reappliquer"}), TMoteur::Indices},
+        {{QStringLiteral("play"), grille}, Script({"resoudre"}), TMoteur::Solveur},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
-        const TExecution refus = Lancer(c.Arguments, c.Script);
-        EXPECT_EQ(refus.Code, 1);
-        EXPECT_TRUE(refus.Erreur.contains(c.Raison)) << refus.Erreur.toStdString();
-        EXPECT_TRUE(refus.Erreur.contains("3 rubriques de 4 éléments"))
-            << refus.Erreur.toStdString();
+        const QByteArray avant = LireOctets(grille);
+        const TExecution execution = Lancer(c.Arguments, c.Script);
+        const auto refus = amarovelis::MoteurIndisponible(c.Moteur, amarovelis::TForme(3, 4));
+        if (!refus) {
+            EXPECT_EQ(execution.Code, 0) << execution.Erreur.toStdString();
+            continue;
+        }
+        EXPECT_EQ(execution.Code, 1);
+        EXPECT_TRUE(execution.Erreur.contains(QByteArray::fromStdString(*refus)))
+            << execution.Erreur.toStdString();
         EXPECT_EQ(LireOctets(grille), avant);
+        EXPECT_FALSE(c.Arguments.contains(pdf) && QFile::exists(pdf));
     }
-    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 // A shape other than 4 x 5 converts to ".grille" and never to ".GRD".
