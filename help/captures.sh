@@ -9,7 +9,10 @@
 # puzzle it generates with one of its hypotheses in "Indice suivant". Run it
 # after a change of the
 # windows, then look at the pictures before committing them.
-# CAPTURES_RESOLUTION_SEULE=1 takes only the last part's pictures.
+# CAPTURES_RESOLUTION_SEULE=1 takes only the solving part's pictures and the
+# last part's: grids of 3 x 4 and 5 x 6 made through "&Nouveau", marked from
+# the keyboard, drawn by amarovelis-grd and seen in the window.
+# CAPTURES_FORMES_SEULES=1 takes only the last part's.
 #
 # Usage: help/captures.sh BUILD/src/app/amarovelis tests/fixtures/zoo.GRD help/images
 set -euo pipefail
@@ -165,7 +168,8 @@ Demarrer() {
 }
 TITRE_ZOO="Amarovelis - Le zoo - Force : 3"
 
-if [[ -z ${CAPTURES_RESOLUTION_SEULE-} ]]; then
+GRD=$(dirname "$APP")/../tools/amarovelis-grd
+if [[ -z ${CAPTURES_RESOLUTION_SEULE-}${CAPTURES_FORMES_SEULES-} ]]; then
 "$APP" >"$TRAVAIL/amarovelis.log" 2>&1 &
 PID_APP=$!
 Attendre "A propos d'Amarovelis"
@@ -328,9 +332,9 @@ kill "$PID_APP"
 PID_APP=""
 fi
 
+if [[ -z ${CAPTURES_FORMES_SEULES-} ]]; then
 # Solving to the end, on the zoo with ten clues that fix its solution, entered
 # by amarovelis-grd so that the window finds them in the grid's notebook.
-GRD=$(dirname "$APP")/../tools/amarovelis-grd
 RESOLUTION="$HOME/Documents/amarovelis/zoo-indices.GRD"
 cp "$GRILLE" "$RESOLUTION"
 chmod u+w "$RESOLUTION"
@@ -417,4 +421,98 @@ Attendre "Indice suivant"
 DIALOGUE=$FENETRE
 Capturer "$DIALOGUE" indice-hypothese.png
 FermerAssistant
+fi
+
+# "&Nouveau" for a grid of $1 categories of $2 elements titled $3: the shape
+# asked, the design dialog of that shape filled from the keyboard in its tab
+# order (title, Force, statement, each category with its "Suite" box, then
+# each category's elements), the category names $4 and the elements $5 (lists
+# of words), saved under its title as ".grille", the only format offered.
+NouvelleForme() {
+    local nom
+    X windowfocus --sync "$PRINCIPALE"
+    X key alt+f
+    sleep 0.5
+    X key n
+    Attendre "Forme de la grille"
+    X windowfocus --sync "$FENETRE"
+    X key ctrl+a
+    X type --delay 30 "$1"
+    X key Tab ctrl+a
+    X type --delay 30 "$2"
+    X key Return
+    Attendre "conception de la grille"
+    X windowfocus --sync "$FENETRE"
+    X type --delay 20 "$3"
+    X key Tab Tab Tab
+    for nom in $4; do
+        X type --delay 20 "$nom"
+        X key Tab Tab
+    done
+    for nom in $5; do
+        X type --delay 20 "$nom"
+        X key Tab
+    done
+    # Back from the first clue, where Return would start a new line, to the
+    # last element, where it presses "OK".
+    X key shift+Tab
+    AVANT=$(X search --onlyvisible --pid "$PID_APP" | sort)
+    X key Return
+    ENREGISTRER=""
+    local fin=$((SECONDS + 30)) w
+    while [[ -z $ENREGISTRER ]] && ((SECONDS < fin)); do
+        for w in $(X search --onlyvisible --pid "$PID_APP" | sort); do
+            grep -qx "$w" <<<"$AVANT" || ENREGISTRER=$w
+        done
+        [[ -n $ENREGISTRER ]] || sleep 0.2
+    done
+    [[ -n $ENREGISTRER ]] || { echo "no save dialog" >&2; exit 1; }
+    X windowfocus --sync "$ENREGISTRER"
+    X key Return
+    Attendre "Amarovelis - $3 - Force : 4"
+    sleep 0.5
+}
+
+# "&Fichier", "&Enregistrer".
+Enregistrer() {
+    X windowfocus --sync "$PRINCIPALE"
+    X key alt+f
+    sleep 0.5
+    X key e
+    sleep 0.5
+}
+
+# Grids of other shapes, with the first two rules ticked (Alt+M and Alt+E are
+# not theirs: they are clicked where they sit in the client area).
+Demarrer "$HOME/Documents/amarovelis/zoo.GRD"
+eval "$(X getwindowgeometry --shell "$PRINCIPALE" | grep -E '^(X|Y)=' | sed 's/^X=/GX=/; s/^Y=/GY=/')"
+Capturer "$PRINCIPALE" fenetre-formes.png
+MENU=$(( $(identify -format '%h' "$SORTIE/fenetre-formes.png") - 745 - 22 ))
+rm "$SORTIE/fenetre-formes.png"
+X mousemove --sync $((GX + 582)) $((GY + MENU + 24)) click 1
+X mousemove --sync $((GX + 797)) $((GY + MENU + 24)) click 1
+
+NouvelleForme 3 4 Jardins "Prénom Fleur Couleur" \
+    "Anne Bruno Chloé Denis Rose Tulipe Iris Lys Rouge Jaune Bleu Blanc"
+# On the board's keyboard cell, A1: Anne and Tulipe, then Rouge and Iris.
+X key --delay 100 Right o Down Down Down Down Right n Left Left Left o
+Enregistrer
+"$GRD" render "$HOME/Documents/amarovelis/Jardins.grille" "$TRAVAIL/forme.png"
+Rogner "$TRAVAIL/forme.png" "100%" forme-3x4.png
+
+# xdotool types no capital with an accent, and an element that starts as the
+# Force does ("4") would stop on the duplicate warning: names avoid both.
+NouvelleForme 5 6 Croisières "Passager Navire Port Cabine Pont" \
+    "Alain Berthe Carole Damien Lucie Fabien Aurore Boréal Cap Delta Nausicaa Flot \
+Alger Bastia Cadix Dakar Malaga Faro 11 12 13 15 16 17 Azur Brise Corail Dune Iris Jade"
+X key --delay 100 Right Right o Down Down n Right Right Right Right Right Right Right o
+Enregistrer
+sleep 0.5
+Capturer "$PRINCIPALE" fenetre-formes.png
+mv "$SORTIE/fenetre-formes.png" "$TRAVAIL/"
+Rogner "$TRAVAIL/fenetre-formes.png" "551x680+10+$((MENU + 10))" forme-5x6-fenetre.png
+"$GRD" render "$HOME/Documents/amarovelis/Croisières.grille" "$TRAVAIL/forme.png"
+Rogner "$TRAVAIL/forme.png" "100%" forme-5x6.png
+kill "$PID_APP"
+PID_APP=""
 echo "Pictures in $SORTIE"

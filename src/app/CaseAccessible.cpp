@@ -32,8 +32,9 @@ QRect TCaseAccessible::rect() const {
     if (!vue_) {
         return {};
     }
-    const TPoint a = PointAncrage(cellule_);
-    return {vue_->mapToGlobal(QPoint(a.x - 5, a.y - 5)), QSize(kTailleCase, kTailleCase)};
+    const TPoint coin = vue_->Geometrie().CoinCase(cellule_);
+    const int t = vue_->Geometrie().TailleCase();
+    return {vue_->mapToGlobal(QPoint(coin.x, coin.y) - vue_->Decalage()), QSize(t, t)};
 }
 
 QAccessible::State TCaseAccessible::state() const {
@@ -56,11 +57,11 @@ void* TCaseAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 int TCaseAccessible::columnIndex() const {
-    return ColonneTable(cellule_);
+    return vue_ ? vue_->Geometrie().ColonneTable(cellule_) : -1;
 }
 
 int TCaseAccessible::rowIndex() const {
-    return LigneTable(cellule_);
+    return vue_ ? vue_->Geometrie().LigneTable(cellule_) : -1;
 }
 
 }  // namespace amarovelis

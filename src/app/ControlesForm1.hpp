@@ -95,6 +95,8 @@ struct TControlesForm1 {
     // The secondary windows, each made when first used (the About window as
     // the splash, once the main window is on screen).
     TFenetreDifferee<TCartouche> Cartouche;
+    // The design dialog of the last other shape asked for; null until then.
+    TCartouche* CartoucheForme = nullptr;
     TFenetreDifferee<TFormPub> FormPub;
     TFenetreDifferee<TFormAssistant> FormAssistant;
     TFenetreDifferee<TFormAssistOuiNon> FormAssistOuiNon;

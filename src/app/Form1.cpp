@@ -26,6 +26,7 @@
 #include "FormAssistant.hpp"
 #include "FormGenerer.hpp"
 #include "FormPub.hpp"
+#include "MoteursDisponibles.hpp"
 #include "Reglages.hpp"
 #include "VuePlateau.hpp"
 
@@ -176,14 +177,27 @@ bool TForm1::Garder(const std::function<void()>& commande) {
 }
 
 void TForm1::ActiverCommandesGrille(bool actives) {
-    for (QAction* a : {Fermer1, Enregistrer1, Enregistrersous1, Imprimer1, Modifier1, Assistant1,
-                       Assistant2, Assistant3, Assistant4}) {
+    for (QAction* a : {Fermer1, Enregistrer1, Enregistrersous1, Imprimer1, Modifier1}) {
         a->setEnabled(actives);
     }
+    const QString refus = RefusMoteur(TMoteur::Assistants);
+    for (QAction* a : {Assistant1, Assistant2, Assistant3, Assistant4}) {
+        a->setEnabled(actives && refus.isEmpty());
+        a->setStatusTip(refus);
+    }
     for (QPushButton* b : {BtAssistant1, BtAssistant2, BtAssistant3, BtAssistant4}) {
-        b->setEnabled(actives);
+        b->setEnabled(actives && refus.isEmpty());
+        b->setStatusTip(refus);
     }
     ActiverSolveur(actives);
+}
+
+QString TForm1::RefusMoteur(TMoteur moteur) const {
+    if (!partie_.GrilleOuverte()) {
+        return {};
+    }
+    const auto refus = MoteurIndisponible(moteur, Document().Forme);
+    return refus ? QString::fromStdString(*refus) : QString();
 }
 
 void TForm1::ActiverAnnulation() {

@@ -19,6 +19,7 @@
 #include "DocGrille.hpp"
 #include "EtatForm1.hpp"
 #include "Marquage.hpp"
+#include "MoteursDisponibles.hpp"
 #include "Paires.hpp"
 #include "Partie.hpp"
 #include "PlaceurIndices.hpp"
@@ -180,6 +181,12 @@ class TForm1 : public QMainWindow,
     void PartieChangee(const TAvisPartie& avis) override;
     void AfficherSansGrille();
     void ActiverCommandesGrille(bool actives);
+    // Why an engine's commands are off on the grid's shape; empty when they
+    // work there, or with no grid.
+    QString RefusMoteur(TMoteur moteur) const;
+    // The design dialog of a shape: the one made at start-up for 4 x 5, else
+    // one made for that shape.
+    TCartouche& CartouchePour(TForme forme);
     void ActiverAnnulation();
     // After a command on the same grid: the cells it changed drawn again,
     // and what follows the marks.

@@ -71,15 +71,24 @@ void TForm1::ConstruireCarnet() {
 void TForm1::MontrerCarnet() {
     if (!partie_.GrilleOuverte()) {
         PanneauCarnet->Vider();
+        PanneauCarnet->setEnabled(true);
+        PanneauCarnet->setStatusTip({});
         Reappliquer1->setEnabled(false);
+        Reappliquer1->setStatusTip({});
         return;
     }
+    // The notebook is shown on every shape; its clues act only where their
+    // engine works.
+    const QString refus = RefusMoteur(TMoteur::Indices);
+    PanneauCarnet->setEnabled(refus.isEmpty());
+    PanneauCarnet->setStatusTip(refus);
+    Reappliquer1->setStatusTip(refus);
     const indices::TCarnet& carnet = partie_.Carnet();
     bool applicable = false;
     for (const indices::TEntreeCarnet& entree : carnet.Entrees()) {
         applicable = applicable || (entree.Indice && entree.Coche);
     }
-    applicable = applicable && !carnet.Etranger();
+    applicable = applicable && !carnet.Etranger() && refus.isEmpty();
     Reappliquer1->setEnabled(applicable);
     PanneauCarnet->BtReappliquer->setEnabled(applicable);
     PanneauCarnet->Afficher(carnet, Document());
@@ -88,7 +97,8 @@ void TForm1::MontrerCarnet() {
 void TForm1::MontrerIndiceChoisi(int numero) {
     const auto& entrees = partie_.Carnet().Entrees();
     const std::size_t k = static_cast<std::size_t>(numero - 1);
-    if (numero < 1 || k >= entrees.size() || !entrees[k].Indice || !partie_.GrilleOuverte()) {
+    if (numero < 1 || k >= entrees.size() || !entrees[k].Indice || !partie_.GrilleOuverte() ||
+        !RefusMoteur(TMoteur::Indices).isEmpty()) {
         PanneauCarnet->DefinirRaisons({});
         if (apercuCarnet_) {
             apercuCarnet_ = false;

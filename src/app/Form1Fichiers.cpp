@@ -7,12 +7,15 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Cartouche.hpp"
 #include "Dialogues.hpp"
 #include "DocGrille.hpp"
 #include "Form1.hpp"
+#include "FormForme.hpp"
 #include "FormGenerer.hpp"
+#include "MoteursDisponibles.hpp"
 #include "Partie.hpp"
 #include "PartieGeneree.hpp"
 #include "Sablier.hpp"
@@ -23,6 +26,16 @@
 namespace amarovelis {
 
 namespace {
+
+std::vector<TForme> FormesGenerees() {
+    std::vector<TForme> formes;
+    for (const TForme forme : ToutesLesFormes()) {
+        if (MoteurDisponible(TMoteur::Generateur, forme)) {
+            formes.push_back(forme);
+        }
+    }
+    return formes;
+}
 
 std::string VersNomSysteme(const QString& chemin) {
     return QFile::encodeName(chemin).toStdString();
@@ -109,7 +122,8 @@ void TForm1::Enregistrer1Click() {
 
 void TForm1::Enregistrersous1Click() {
     Garder([this] {
-        const QString chemin = dialogues_->ChoisirFichierAEnregistrer(NomFichier());
+        const QString chemin =
+            dialogues_->ChoisirFichierAEnregistrer(NomFichier(), Document().Forme == kFormeGrd);
         // The chosen file becomes the grid's even if the write fails, so that
         // "&Enregistrer" does not go back to the one not to be overwritten.
         if (!chemin.isEmpty()) {
@@ -119,21 +133,37 @@ void TForm1::Enregistrersous1Click() {
     });
 }
 
+TCartouche& TForm1::CartouchePour(TForme forme) {
+    if (forme == kFormeGrd) {
+        return *Cartouche;
+    }
+    if (CartoucheForme == nullptr || CartoucheForme->Forme() != forme) {
+        delete CartoucheForme;
+        CartoucheForme = new TCartouche(*dialogues_, this, forme);
+    }
+    return *CartoucheForme;
+}
+
 void TForm1::Nouveau1Click() {
     Garder([this] {
         if (!ProposerEnregistrement()) {
             return;
         }
-        ViderEcranCartouche(*Cartouche);
-        if (dialogues_->Executer(*Cartouche) != QDialog::Accepted) {
+        TForme forme = kFormeGrd;
+        if (!dialogues_->ChoisirForme(forme, ToutesLesFormes())) {
+            return;
+        }
+        TCartouche& cartouche = CartouchePour(forme);
+        ViderEcranCartouche(cartouche);
+        if (dialogues_->Executer(cartouche) != QDialog::Accepted) {
             return;
         }
         TDocGrille conception = Document();
-        RecupGrille(*Cartouche, conception);
+        RecupGrille(cartouche, conception);
         // Without a file name the grid on display stays: a later save must not
         // write the new design under the previous grid's name.
         const QString chemin = dialogues_->ChoisirFichierAEnregistrer(
-            DossierDe(NomFichier()) + VersQString(conception.Titre.str()));
+            DossierDe(NomFichier()) + VersQString(conception.Titre.str()), forme == kFormeGrd);
         if (!chemin.isEmpty()) {
             partie_.Creer(conception, VersNomSysteme(chemin));
             NoterGrille(NomFichier());
@@ -144,6 +174,12 @@ void TForm1::Nouveau1Click() {
 void TForm1::Nouvellegrillegeneree1Click() {
     Garder([this] {
         if (!ProposerEnregistrement()) {
+            return;
+        }
+        // Only the shapes the generator makes are offered; with one alone,
+        // nothing is asked.
+        TForme forme = kFormeGrd;
+        if (!dialogues_->ChoisirForme(forme, FormesGenerees())) {
             return;
         }
         FormGenerer->TirerGraine();
@@ -157,9 +193,12 @@ void TForm1::Nouvellegrillegeneree1Click() {
             grille = generateur::Generer(FormGenerer->Theme(), FormGenerer->Force(),
                                          FormGenerer->Graine().value());
         }
+        // The generator makes the one shape it offers.
+        Q_ASSERT(grille.Document.Forme == forme);
         // As "&Nouveau": without a file name the grid on display stays.
         const QString chemin = dialogues_->ChoisirFichierAEnregistrer(
-            DossierDe(NomFichier()) + VersQString(grille.Document.Titre.str()));
+            DossierDe(NomFichier()) + VersQString(grille.Document.Titre.str()),
+            grille.Document.Forme == kFormeGrd);
         if (!chemin.isEmpty()) {
             CreerPartieGeneree(partie_, grille, VersNomSysteme(chemin));
             NoterGrille(NomFichier());
@@ -169,12 +208,13 @@ void TForm1::Nouvellegrillegeneree1Click() {
 
 void TForm1::Modifier1Click() {
     Garder([this] {
-        RemplirCartouche(*Cartouche, Document());
-        if (dialogues_->Executer(*Cartouche) != QDialog::Accepted) {
+        TCartouche& cartouche = CartouchePour(Document().Forme);
+        RemplirCartouche(cartouche, Document());
+        if (dialogues_->Executer(cartouche) != QDialog::Accepted) {
             return;
         }
         TDocGrille conception = Document();
-        RecupGrille(*Cartouche, conception);
+        RecupGrille(cartouche, conception);
         if (partie_.ChangerConception(conception, DemanderRemplacement())) {
             NoterGrille(NomFichier());
         }

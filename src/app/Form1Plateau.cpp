@@ -46,8 +46,13 @@ void TForm1::PartieChangee(const TAvisPartie& avis) {
 void TForm1::AfficherGrille() {
     ActiverCommandesGrille(true);
     setWindowTitle(SurUneLigne(VersQString(LegendeGrille(Document()))));
-    if (!Image1->CelluleClavier()) {
+    // A cell of the previous grid may lie outside this one's shape.
+    const auto clavier = Image1->CelluleClavier();
+    if (!clavier || !Document().CelluleValide(*clavier)) {
         Image1->DefinirCelluleClavier(TCellule{1, 1, 1});
+    }
+    if (CelluleCourante && !Document().CelluleValide(*CelluleCourante)) {
+        CelluleCourante.reset();
     }
     Image1->AfficherPlateau(Document());
     MontrerSuitesPlateau();

@@ -58,11 +58,16 @@ void TForm1::ConstruireSolveur() {
 }
 
 void TForm1::ActiverSolveur(bool actives) {
-    for (QAction* a : {AssistantOuBien1, VerifierGrille1, IndiceSuivant1, ResoudrePasAPas1,
-                       RevenirAvantErreur1}) {
-        a->setEnabled(actives);
+    const QString refus = RefusMoteur(TMoteur::Solveur);
+    for (QAction* a : {VerifierGrille1, IndiceSuivant1, ResoudrePasAPas1, RevenirAvantErreur1}) {
+        a->setEnabled(actives && refus.isEmpty());
+        a->setStatusTip(refus);
     }
-    BtAssistantOuBien->setEnabled(actives);
+    const QString refusAssistant = RefusMoteur(TMoteur::Assistants);
+    AssistantOuBien1->setEnabled(actives && refusAssistant.isEmpty());
+    AssistantOuBien1->setStatusTip(refusAssistant);
+    BtAssistantOuBien->setEnabled(actives && refusAssistant.isEmpty());
+    BtAssistantOuBien->setStatusTip(refusAssistant);
 }
 
 void TForm1::PlacerIndice(const indices::TIndiceGrille& indice) {

@@ -12,9 +12,9 @@ std::vector<TMarqueHypothese> MarquesHypothese(const TDocGrille& doc,
         return marques;
     }
     const TNiveauxCases niveaux = NiveauxCases(doc, hypotheses);
-    for (int z = 1; z <= kNombreZones; ++z) {
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
+    for (int z = 1; z <= doc.NombreZones(); ++z) {
+        for (int l = 1; l <= doc.NombreElements(); ++l) {
+            for (int c = 1; c <= doc.NombreElements(); ++c) {
                 const TCellule cellule{z, l, c};
                 const int niveau = niveaux[static_cast<std::size_t>(z)][static_cast<std::size_t>(l)]
                                           [static_cast<std::size_t>(c)];

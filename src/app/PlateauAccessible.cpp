@@ -16,9 +16,12 @@ namespace amarovelis {
 
 namespace {
 
-// The zones' origins lie on a 100-pixel lattice from (230, 230): a cell's
-// pixel offset from there, in cells, is its place in the table.
-constexpr int kOrigineTable = 230;
+// A slot of the cache for every cell of every shape.
+std::size_t CleCellule(const TCellule& cellule) {
+    return static_cast<std::size_t>(((cellule.Zone - 1) * kElementsStockes + cellule.Ligne - 1) *
+                                        kElementsStockes +
+                                    cellule.Colonne - 1);
+}
 
 QAccessibleInterface* FabriquePlateau(const QString& classe, QObject* objet) {
     if (classe == QStringLiteral("amarovelis::TVuePlateau") && objet->isWidgetType()) {
@@ -33,32 +36,14 @@ TPlateauAccessible* InterfacePlateau(TVuePlateau& vue) {
 
 }  // namespace
 
-int LigneTable(const TCellule& cellule) {
-    return (OrigineZones[static_cast<std::size_t>(cellule.Zone)].y - kOrigineTable) / kTailleCase +
-           cellule.Ligne - 1;
+int IndexCellule(TForme forme, const TCellule& cellule) {
+    const int n = forme.Elements();
+    return ((cellule.Zone - 1) * n + cellule.Ligne - 1) * n + cellule.Colonne - 1;
 }
 
-int ColonneTable(const TCellule& cellule) {
-    return (OrigineZones[static_cast<std::size_t>(cellule.Zone)].x - kOrigineTable) / kTailleCase +
-           cellule.Colonne - 1;
-}
-
-std::optional<TCellule> CelluleTable(int ligne, int colonne) {
-    if (ligne < 0 || ligne >= kCotesTable || colonne < 0 || colonne >= kCotesTable) {
-        return std::nullopt;
-    }
-    return CelluleSousPoint(
-        {kOrigineTable + colonne * kTailleCase, kOrigineTable + ligne * kTailleCase});
-}
-
-int IndexCellule(const TCellule& cellule) {
-    return ((cellule.Zone - 1) * kTailleZone + cellule.Ligne - 1) * kTailleZone + cellule.Colonne -
-           1;
-}
-
-TCellule CelluleIndex(int index) {
-    return {index / (kTailleZone * kTailleZone) + 1, index / kTailleZone % kTailleZone + 1,
-            index % kTailleZone + 1};
+TCellule CelluleIndex(TForme forme, int index) {
+    const int n = forme.Elements();
+    return {index / (n * n) + 1, index / n % n + 1, index % n + 1};
 }
 
 QString NomAccessibleCellule(const TDocGrille& doc, const TCellule& cellule) {
@@ -90,7 +75,7 @@ const TDocGrille* TPlateauAccessible::Document() const {
 }
 
 QAccessibleInterface* TPlateauAccessible::Cellule(const TCellule& cellule) const {
-    QAccessible::Id& id = cellules_[static_cast<std::size_t>(IndexCellule(cellule))];
+    QAccessible::Id& id = cellules_[CleCellule(cellule)];
     if (id == 0) {
         auto* vue = static_cast<TVuePlateau*>(widget());
         id = QAccessible::registerAccessibleInterface(new TCaseAccessible(vue, cellule));
@@ -106,14 +91,15 @@ void* TPlateauAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 int TPlateauAccessible::childCount() const {
-    return Document() != nullptr ? kNombreCellules : 0;
+    const TDocGrille* doc = Document();
+    return doc != nullptr ? doc->NombreZones() * doc->NombreElements() * doc->NombreElements() : 0;
 }
 
 QAccessibleInterface* TPlateauAccessible::child(int index) const {
     if (index < 0 || index >= childCount()) {
         return nullptr;
     }
-    return Cellule(CelluleIndex(index));
+    return Cellule(CelluleIndex(Document()->Forme, index));
 }
 
 int TPlateauAccessible::indexOfChild(const QAccessibleInterface* enfant) const {
@@ -121,12 +107,11 @@ int TPlateauAccessible::indexOfChild(const QAccessibleInterface* enfant) const {
     if (cas == nullptr || cas->Vue() != Vue() || childCount() == 0) {
         return -1;
     }
-    return IndexCellule(cas->Cellule());
+    return IndexCellule(Document()->Forme, cas->Cellule());
 }
 
 QAccessibleInterface* TPlateauAccessible::childAt(int x, int y) const {
-    const QPoint p = Vue()->mapFromGlobal(QPoint(x, y));
-    const auto cellule = CelluleSousPoint({p.x(), p.y()});
+    const auto cellule = Vue()->CelluleSousPointVue(Vue()->mapFromGlobal(QPoint(x, y)));
     return cellule && childCount() != 0 ? Cellule(*cellule) : nullptr;
 }
 
@@ -139,32 +124,32 @@ QAccessibleInterface* TPlateauAccessible::focusChild() const {
 }
 
 QAccessibleInterface* TPlateauAccessible::cellAt(int row, int column) const {
-    const auto cellule = CelluleTable(row, column);
+    const auto cellule = Vue()->Geometrie().CelluleTable(row, column);
     return cellule && childCount() != 0 ? Cellule(*cellule) : nullptr;
 }
 
 // Every row has a cell in the first column of zones, every column one in the
 // first row of zones: the header names are read there.
 QString TPlateauAccessible::rowDescription(int row) const {
-    const auto cellule = CelluleTable(row, 0);
+    const auto cellule = Vue()->Geometrie().CelluleTable(row, 0);
     return cellule && Document() != nullptr
                ? VersQString(Rogner(ElementLigne(*Document(), *cellule).str()))
                : QString();
 }
 
 QString TPlateauAccessible::columnDescription(int column) const {
-    const auto cellule = CelluleTable(0, column);
+    const auto cellule = Vue()->Geometrie().CelluleTable(0, column);
     return cellule && Document() != nullptr
                ? VersQString(Rogner(ElementColonne(*Document(), *cellule).str()))
                : QString();
 }
 
 int TPlateauAccessible::columnCount() const {
-    return Document() != nullptr ? kCotesTable : 0;
+    return Document() != nullptr ? Vue()->Geometrie().CotesTable() : 0;
 }
 
 int TPlateauAccessible::rowCount() const {
-    return Document() != nullptr ? kCotesTable : 0;
+    return Document() != nullptr ? Vue()->Geometrie().CotesTable() : 0;
 }
 
 void InstallerAccessibilitePlateau() {

@@ -1,7 +1,8 @@
-// The board as assistive technologies read it: a table of fifteen rows (the
-// elements of categories 1, 4 and 3) and fifteen columns (categories 2, 3 and
-// 4), laid out as the staircase of zones is drawn, whose 150 cells are named
-// « Bruno, Zèbre : Oui ». The 75 places below the staircase hold no cell.
+// The board as assistive technologies read it: a table laid out as the
+// staircase of zones is drawn, whose cells are named « Bruno, Zèbre : Oui ».
+// On a 4 x 5 board, fifteen rows (the elements of categories 1, 4 and 3) and
+// fifteen columns (categories 2, 3 and 4) hold 150 cells; the 75 places below
+// the staircase hold none.
 #pragma once
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "DocGrille.hpp"
 #include "Zones.hpp"
 
 namespace amarovelis {
@@ -20,16 +22,13 @@ namespace amarovelis {
 class TVuePlateau;
 struct TDocGrille;
 
-constexpr int kCotesTable = 3 * kTailleZone;
-constexpr int kNombreCellules = kNombreZones * kTailleZone * kTailleZone;
+// Room for the cells of the largest shape.
+constexpr int kCellulesStockees = kZonesStockees * kElementsStockes * kElementsStockes;
 
-// A cell's place in the table, and back; nothing below the staircase.
-int LigneTable(const TCellule& cellule);
-int ColonneTable(const TCellule& cellule);
-std::optional<TCellule> CelluleTable(int ligne, int colonne);
-// 0..149, zone by zone, row by row.
-int IndexCellule(const TCellule& cellule);
-TCellule CelluleIndex(int index);
+// A cell's index among the children: 0..149 on a 4 x 5 board, zone by zone,
+// row by row; and back.
+int IndexCellule(TForme forme, const TCellule& cellule);
+TCellule CelluleIndex(TForme forme, int index);
 
 // « Bruno, Zèbre : Oui »: the row element, the column element and the mark
 // in words ("Oui", "Non", "Blanc").
@@ -76,7 +75,8 @@ class TPlateauAccessible : public QAccessibleWidget, public QAccessibleTableInte
     const TVuePlateau* Vue() const;
     const TDocGrille* Document() const;
 
-    mutable std::array<QAccessible::Id, kNombreCellules> cellules_{};
+    // By cell, whatever the shape shown, so a cell keeps its interface.
+    mutable std::array<QAccessible::Id, kCellulesStockees> cellules_{};
 };
 
 // Registers the board's interfaces with Qt's accessibility (once).

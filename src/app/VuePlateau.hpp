@@ -1,8 +1,9 @@
 // The board image on screen: shows the picture 1:1 (drawn again at the
 // screen's density on a high-density screen), reports the cell a press fell
-// on, and lets the keyboard walk a current cell over the six zones. The keyboard highlight and the
-// reading aids (labels of the cell being read, the cell under the pointer, its tooltip) are painted
-// over the picture, never into it, so the printed and rendered board stay clean.
+// on, and lets the keyboard walk a current cell over the zones. A board larger
+// than the view shrinks its cells down to 14 pixels and scrolls past that. The keyboard highlight
+// and the reading aids (labels of the cell being read, the cell under the pointer, its tooltip) are
+// painted over the picture, never into it, so the printed and rendered board stay clean.
 #pragma once
 
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRegion>
+#include <QScrollBar>
 #include <QSize>
 #include <QWidget>
 #include <functional>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "Apercu.hpp"
+#include "GeometriePlateau.hpp"
 #include "MarquesHypothese.hpp"
 #include "Zones.hpp"
 
@@ -30,8 +33,8 @@ class TVuePlateau : public QWidget {
   public:
     explicit TVuePlateau(QWidget* parent = nullptr);
 
-    // The board picture, 545 x 674 whatever the screen: what the companion
-    // tool renders and the tests compare.
+    // The board picture, 545 x 674 for a 4 x 5 grid whatever the screen: what
+    // the companion tool renders and the tests compare.
     const QImage& Image() const { return ImagePlateau(); }
     // Shows the board of a document as it stands, an empty board in a colour
     // inside its frame, or a plain colour.
@@ -72,6 +75,15 @@ class TVuePlateau : public QWidget {
     // The text of a cell's tooltip, given by the window that knows the names.
     void DefinirTexteCellule(std::function<QString(const TCellule&)> texte);
 
+    // Where the shown board lies in the picture, and how much of the picture
+    // the view leaves out above and left of what it shows.
+    const TGeometriePlateau& Geometrie() const { return geometrie_; }
+    QPoint Decalage() const { return decalage_; }
+    // Scrolls so that the cell is in view.
+    void MontrerCellule(const TCellule& cellule);
+    // The cell under a point of the view; nothing off the zones.
+    std::optional<TCellule> CelluleSousPointVue(QPoint point) const;
+
     QSize sizeHint() const override;
 
   signals:
@@ -89,6 +101,8 @@ class TVuePlateau : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -99,6 +113,10 @@ class TVuePlateau : public QWidget {
     void PeindreLecture(QPainter& peintre) const;
     void PeindreHypotheses(QPainter& peintre) const;
     void DefinirCelluleSurvolee(std::optional<TCellule> cellule);
+    // A new layout for the shape of the board to show; the picture is made
+    // again when its size changes.
+    void DefinirGeometrie(const TGeometriePlateau& geometrie);
+    void AjusterDefilement();
 
     void Afficher(std::function<void(QPainter&)> dessin,
                   std::shared_ptr<const TDocGrille> document = nullptr);
@@ -124,10 +142,10 @@ class TVuePlateau : public QWidget {
     std::vector<TMarqueHypothese> marquesHypothese_;
     std::optional<TCellule> celluleSurvolee_;
     std::function<QString(const TCellule&)> texteCellule_;
+    TGeometriePlateau geometrie_{kFormeGrd};
+    QPoint decalage_;
+    QScrollBar* barreH_ = nullptr;
+    QScrollBar* barreV_ = nullptr;
 };
-
-// Moves a cell by one board row or column across the staircase of zones;
-// the cell stays where it is when no zone lies there.
-TCellule CelluleVoisine(const TCellule& cellule, int dLigne, int dColonne);
 
 }  // namespace amarovelis

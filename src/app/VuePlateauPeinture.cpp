@@ -3,12 +3,14 @@
 // contradictions, the keyboard cell).
 #include <QColor>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 #include <QRect>
 #include <QString>
 #include <QtMath>
 
 #include "DessinPlateau.hpp"
+#include "GeometriePlateau.hpp"
 #include "MarquesHypothese.hpp"
 #include "VuePlateau.hpp"
 #include "Zones.hpp"
@@ -19,12 +21,13 @@ namespace {
 
 // A frame just inside the cell's grid lines, inset by retrait pixels, so the
 // mark and the lines stay readable under it.
-void EncadrerCellule(QPainter& peintre, const TCellule& cellule, const QPen& stylo, int retrait) {
-    const TPoint a = PointAncrage(cellule);
+void EncadrerCellule(QPainter& peintre, const TGeometriePlateau& g, const TCellule& cellule,
+                     const QPen& stylo, int retrait) {
+    const TPoint coin = g.CoinCase(cellule);
     peintre.setPen(stylo);
     peintre.setBrush(Qt::NoBrush);
-    const int cote = kTailleCase - 2 - 2 * retrait;
-    peintre.drawRect(a.x - 4 + retrait, a.y - 4 + retrait, cote, cote);
+    const int cote = g.TailleCase() - 2 - 2 * retrait;
+    peintre.drawRect(coin.x + 1 + retrait, coin.y + 1 + retrait, cote, cote);
 }
 
 }  // namespace
@@ -35,16 +38,16 @@ void TVuePlateau::PeindreSuperpositions(QPainter& peintre) const {
     const QPen selection(QColor(200, 60, 0), 3);
     const QPen contradiction(QColor(220, 0, 0), 2);
     for (const TCellule& cellule : apercu_.Cibles) {
-        EncadrerCellule(peintre, cellule, cible, 1);
+        EncadrerCellule(peintre, geometrie_, cellule, cible, 1);
     }
     for (const TCellule& cellule : apercu_.Premisses) {
-        EncadrerCellule(peintre, cellule, premisse, 1);
+        EncadrerCellule(peintre, geometrie_, cellule, premisse, 1);
     }
     if (apercu_.Selection) {
-        EncadrerCellule(peintre, *apercu_.Selection, selection, 1);
+        EncadrerCellule(peintre, geometrie_, *apercu_.Selection, selection, 1);
     }
     for (const TCellule& cellule : contradictions_) {
-        EncadrerCellule(peintre, cellule, contradiction, 0);
+        EncadrerCellule(peintre, geometrie_, cellule, contradiction, 0);
     }
 }
 
@@ -52,21 +55,28 @@ void TVuePlateau::PeindreSuperpositions(QPainter& peintre) const {
 // numbers) in a light tint; the text stays black on it.
 void TVuePlateau::PeindreLecture(QPainter& peintre) const {
     if (const auto lue = CelluleLue()) {
-        const TPoint a = PointAncrage(*lue);
+        const QRect interieur = RectangleCase(geometrie_, *lue);
         const QColor teinte(255, 200, 0, 90);
-        const int debut = 41;
-        const int longueur = OrigineZones[1].x - debut;
-        peintre.fillRect(debut, a.y - 4, longueur, kTailleCase - 1, teinte);
-        peintre.fillRect(a.x - 4, debut, kTailleCase - 1, longueur, teinte);
+        const int debut = TGeometriePlateau::kBandeRubriques + 1;
+        const int longueur = geometrie_.Marge() - debut;
+        peintre.fillRect(debut, interieur.y(), longueur, interieur.height(), teinte);
+        peintre.fillRect(interieur.x(), debut, interieur.width(), longueur, teinte);
     }
     if (celluleSurvolee_) {
-        EncadrerCellule(peintre, *celluleSurvolee_, QPen(QColor(60, 60, 60), 1, Qt::DotLine), 2);
+        EncadrerCellule(peintre, geometrie_, *celluleSurvolee_,
+                        QPen(QColor(60, 60, 60), 1, Qt::DotLine), 2);
     }
 }
 
 void TVuePlateau::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const qreal densite = devicePixelRatioF();
+    // Past a picture smaller than the view, the panel's own colour.
+    const QRect image = RectanglePlateau(geometrie_);
+    if (image.width() < width() || image.height() < height()) {
+        p.fillRect(rect(), palette().color(QPalette::Button));
+    }
+    p.translate(-decalage_);
     if (image_.isNull()) {
         dessin_(p);
     } else if (qFuzzyCompare(densite, 1.0)) {
@@ -81,11 +91,11 @@ void TVuePlateau::paintEvent(QPaintEvent*) {
     PeindreLecture(p);
     PeindreSuperpositions(p);
     if (celluleClavier_ && hasFocus()) {
-        const TPoint a = PointAncrage(*celluleClavier_);
+        const QRect interieur = RectangleCase(geometrie_, *celluleClavier_);
         // Just inside the cell's grid lines, so the mark and the lines stay readable.
         p.setPen(QPen(QColor(0, 90, 200), 1));
         p.setBrush(QColor(0, 90, 200, 45));
-        p.drawRect(a.x - 4, a.y - 4, 18, 18);
+        p.drawRect(interieur.adjusted(0, 0, -1, -1));
     }
 }
 
@@ -93,11 +103,11 @@ void TVuePlateau::PeindreHypotheses(QPainter& peintre) const {
     peintre.save();
     peintre.setFont(PolicePlateau());
     for (const TMarqueHypothese& m : marquesHypothese_) {
-        const TPoint a = PointAncrage(m.Cellule);
+        const TPoint a = geometrie_.PointAncrage(m.Cellule);
         const QColor couleur = CouleurHypothese(m.Niveau);
         // Inside the cell's grid lines: the black mark of the picture goes,
         // the lines stay.
-        const QRect interieur = RectangleCase(m.Cellule);
+        const QRect interieur = RectangleCase(geometrie_, m.Cellule);
         peintre.fillRect(interieur, Qt::white);
         QColor teinte = couleur;
         teinte.setAlpha(40);

@@ -1,6 +1,7 @@
 // What the board view takes from a person: the pointer over a cell and its
 // tooltip, a press on a cell, the keyboard walking its cell and marking it,
 // the focus.
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -8,7 +9,11 @@
 #include <QMouseEvent>
 #include <QPoint>
 #include <QRect>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QSize>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <optional>
 
 #include "PlateauAccessible.hpp"
@@ -17,15 +22,25 @@
 
 namespace amarovelis {
 
-TCellule CelluleVoisine(const TCellule& cellule, int dLigne, int dColonne) {
-    const TPoint ancrage = PointAncrage(cellule);
-    const TPoint cible{ancrage.x + dColonne * kTailleCase, ancrage.y + dLigne * kTailleCase};
-    return CelluleSousPoint(cible).value_or(cellule);
-}
-
 void TVuePlateau::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    DefinirCelluleSurvolee(CelluleSousPoint({p.x(), p.y()}));
+    DefinirCelluleSurvolee(CelluleSousPointVue(p));
+}
+
+// The wheel scrolls a board larger than the view, sideways with Shift.
+void TVuePlateau::wheelEvent(QWheelEvent* event) {
+    const bool deCote = (event->modifiers() & Qt::ShiftModifier) || !barreV_->isVisible();
+    QScrollBar* barre = deCote ? barreH_ : barreV_;
+    if (!barre->isVisible()) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    QCoreApplication::sendEvent(barre, event);
+}
+
+void TVuePlateau::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    AjusterDefilement();
 }
 
 void TVuePlateau::leaveEvent(QEvent* event) {
@@ -38,28 +53,31 @@ bool TVuePlateau::event(QEvent* event) {
         return QWidget::event(event);
     }
     const auto* aide = static_cast<QHelpEvent*>(event);
-    const auto cellule = CelluleSousPoint({aide->pos().x(), aide->pos().y()});
+    const auto cellule = CelluleSousPointVue(aide->pos());
     if (!cellule || !celluleClavier_ || !texteCellule_) {
         QToolTip::hideText();
         event->ignore();
         return true;
     }
-    const TPoint a = PointAncrage(*cellule);
+    const TPoint coin = geometrie_.CoinCase(*cellule);
+    const int t = geometrie_.TailleCase();
     // Bound to the cell, so the tip goes when the pointer leaves it.
     QToolTip::showText(aide->globalPos(), texteCellule_(*cellule), this,
-                       QRect(a.x - 5, a.y - 5, kTailleCase, kTailleCase));
+                       QRect(QPoint(coin.x, coin.y) - decalage_, QSize(t, t)));
     return true;
 }
 
 void TVuePlateau::mousePressEvent(QMouseEvent* event) {
     // The press happens where the pointer is, whether or not a move was seen.
     const QPoint p = event->position().toPoint();
-    emit CaseEnfoncee(CelluleSousPoint({p.x(), p.y()}), event->globalPosition().toPoint());
+    emit CaseEnfoncee(CelluleSousPointVue(p), event->globalPosition().toPoint());
 }
 
 void TVuePlateau::Deplacer(int dLigne, int dColonne) {
     if (celluleClavier_) {
-        DefinirCelluleClavier(CelluleVoisine(*celluleClavier_, dLigne, dColonne));
+        const TCellule voisine = geometrie_.CelluleVoisine(*celluleClavier_, dLigne, dColonne);
+        MontrerCellule(voisine);
+        DefinirCelluleClavier(voisine);
     }
 }
 

@@ -41,8 +41,8 @@ std::size_t Indice(int i) {
 
 }  // namespace
 
-TCartouche::TCartouche(IDialogues& dialogues, QWidget* parent)
-    : QDialog(parent), dialogues_(dialogues) {
+TCartouche::TCartouche(IDialogues& dialogues, QWidget* parent, TForme forme)
+    : QDialog(parent), dialogues_(dialogues), forme_(forme) {
     setWindowTitle(QStringLiteral("conception de la grille"));
 
     // Created in tab order: the title, the difficulty, the statement, the
@@ -67,15 +67,15 @@ TCartouche::TCartouche(IDialogues& dialogues, QWidget* parent)
     couleur.setColor(QPalette::WindowText, QColor(255, 0, 128));
     label2_->setPalette(couleur);
     memoEnonce_ = CreerMemo(QStringLiteral("MemoEnonce"), 4);
-    for (int r = 1; r <= kRubriques; ++r) {
+    for (int r = 1; r <= forme_.Rubriques(); ++r) {
         // The fourth edit's name has always been spelled with a lower-case e.
         const QString nom = r == 4 ? QStringLiteral("edRub4") : QStringLiteral("EdRub%1").arg(r);
         edRub_[Indice(r)] = CreerEdit(nom, kLongueurRubrique);
         cbRub_[Indice(r)] = new QCheckBox(QStringLiteral("Suite"), this);
         cbRub_[Indice(r)]->setObjectName(QStringLiteral("CBRub%1").arg(r));
     }
-    for (int r = 1; r <= kRubriques; ++r) {
-        for (int e = 1; e <= kElements; ++e) {
+    for (int r = 1; r <= forme_.Rubriques(); ++r) {
+        for (int e = 1; e <= forme_.Elements(); ++e) {
             QLineEdit* edit =
                 CreerEdit(QStringLiteral("EdElem%1Rub%2").arg(e).arg(r), kLongueurElement);
             edElem_[Indice(r)][Indice(e)] = edit;
@@ -163,9 +163,9 @@ void TCartouche::EdElem1Rub2Change(QLineEdit* edit) {
         return;
     }
     int nombre = (edTitre_->text() == texte) + (edForce_->text() == texte);
-    for (int r = 1; r <= kRubriques; ++r) {
+    for (int r = 1; r <= forme_.Rubriques(); ++r) {
         nombre += EdRub(r)->text() == texte;
-        for (int e = 1; e <= kElements; ++e) {
+        for (int e = 1; e <= forme_.Elements(); ++e) {
             nombre += EdElem(r, e)->text() == texte;
         }
     }

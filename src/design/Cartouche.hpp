@@ -1,11 +1,14 @@
 // The grid design dialog: title, statement, difficulty, categories with their
-// "Suite" boxes, elements and clues. It holds no logic beyond the focus on
+// "Suite" boxes, elements and clues, for one shape: 4 categories of 5
+// elements unless told otherwise. It holds no logic beyond the focus on
 // show and the duplicate-name warning; TransfertCartouche moves the data.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <array>
+
+#include "Forme.hpp"
 
 class QCheckBox;
 class QLabel;
@@ -26,7 +29,9 @@ class TCartouche : public QDialog {
     static constexpr int kElements = 5;
     static constexpr int kIndices = 7;
 
-    explicit TCartouche(IDialogues& dialogues, QWidget* parent = nullptr);
+    explicit TCartouche(IDialogues& dialogues, QWidget* parent = nullptr, TForme forme = kFormeGrd);
+
+    TForme Forme() const { return forme_; }
 
     QLineEdit* EdTitre() const { return edTitre_; }
     // The difficulty: Edforce is the read-only edit of the up-down UpDown1.
@@ -58,14 +63,16 @@ class TCartouche : public QDialog {
     void Disposer();
 
     IDialogues& dialogues_;
+    TForme forme_;
     QLineEdit* edTitre_ = nullptr;
     QSpinBox* upDown1_ = nullptr;
     QLineEdit* edForce_ = nullptr;
     QLabel* label2_ = nullptr;
     TMemoLimite* memoEnonce_ = nullptr;
-    std::array<QLineEdit*, kRubriques> edRub_{};
-    std::array<QCheckBox*, kRubriques> cbRub_{};
-    std::array<std::array<QLineEdit*, kElements>, kRubriques> edElem_{};
+    // Room for the largest shape; only the shape's part is made.
+    std::array<QLineEdit*, TForme::kRubriquesMax> edRub_{};
+    std::array<QCheckBox*, TForme::kRubriquesMax> cbRub_{};
+    std::array<std::array<QLineEdit*, TForme::kElementsMax>, TForme::kRubriquesMax> edElem_{};
     std::array<TMemoLimite*, kIndices> memos_{};
     QPushButton* bitBtn2_ = nullptr;
     QPushButton* bitBtn1_ = nullptr;

@@ -40,14 +40,15 @@ void TCartouche::Disposer() {
 
     auto* grille = new QGridLayout;
     grille->setHorizontalSpacing(12);
-    grille->addWidget(Etiquette(QStringLiteral("Rubriques"), this), 0, 0, 1, kRubriques);
-    grille->addWidget(Etiquette(QStringLiteral("Elements"), this), 2, 0, 1, kRubriques);
-    for (int r = 1; r <= kRubriques; ++r) {
+    const int rubriques = forme_.Rubriques();
+    grille->addWidget(Etiquette(QStringLiteral("Rubriques"), this), 0, 0, 1, rubriques);
+    grille->addWidget(Etiquette(QStringLiteral("Elements"), this), 2, 0, 1, rubriques);
+    for (int r = 1; r <= rubriques; ++r) {
         auto* rubrique = new QHBoxLayout;
         rubrique->addWidget(EdRub(r), 1);
         rubrique->addWidget(CBRub(r));
         grille->addLayout(rubrique, 1, r - 1);
-        for (int e = 1; e <= kElements; ++e) {
+        for (int e = 1; e <= forme_.Elements(); ++e) {
             EdElem(r, e)->setMinimumWidth(largeurElement);
             grille->addWidget(EdElem(r, e), 2 + e, r - 1);
         }

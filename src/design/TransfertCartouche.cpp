@@ -41,12 +41,12 @@ int LireForce(const TDocGrille& doc) {
 }  // namespace
 
 void ViderEcranCartouche(TCartouche& cartouche) {
-    for (int r = 1; r <= TCartouche::kRubriques; ++r) {
+    for (int r = 1; r <= cartouche.Forme().Rubriques(); ++r) {
         cartouche.EdRub(r)->clear();
         cartouche.CBRub(r)->setChecked(false);
     }
-    for (int r = 1; r <= TCartouche::kRubriques; ++r) {
-        for (int e = 1; e <= TCartouche::kElements; ++e) {
+    for (int r = 1; r <= cartouche.Forme().Rubriques(); ++r) {
+        for (int e = 1; e <= cartouche.Forme().Elements(); ++e) {
             cartouche.EdElem(r, e)->clear();
         }
     }
@@ -64,7 +64,7 @@ void RemplirCartouche(TCartouche& cartouche, const TDocGrille& doc) {
     cartouche.EdTitre()->setText(VersQString(doc.Titre));
     cartouche.UpDown1()->setValue(force);
     cartouche.MemoEnonce()->setPlainText(VersQString(doc.Enonce));
-    for (int r = 1; r <= TCartouche::kRubriques; ++r) {
+    for (int r = 1; r <= cartouche.Forme().Rubriques(); ++r) {
         std::string_view nom = doc.Rubrique(r);
         const bool ordonnee = !nom.empty() && nom.back() == '>';
         if (ordonnee) {
@@ -73,8 +73,8 @@ void RemplirCartouche(TCartouche& cartouche, const TDocGrille& doc) {
         cartouche.EdRub(r)->setText(VersQString(nom));
         cartouche.CBRub(r)->setChecked(ordonnee);
     }
-    for (int r = 1; r <= TCartouche::kRubriques; ++r) {
-        for (int e = 1; e <= TCartouche::kElements; ++e) {
+    for (int r = 1; r <= cartouche.Forme().Rubriques(); ++r) {
+        for (int e = 1; e <= cartouche.Forme().Elements(); ++e) {
             cartouche.EdElem(r, e)->setText(VersQString(doc.Element(r, e)));
         }
     }
@@ -84,10 +84,17 @@ void RemplirCartouche(TCartouche& cartouche, const TDocGrille& doc) {
 }
 
 void RecupGrille(const TCartouche& cartouche, TDocGrille& doc) {
+    // A new grid may take another shape than the document had: no name of
+    // the old one stays past the new one's edge.
+    if (doc.Forme != cartouche.Forme()) {
+        doc.Forme = cartouche.Forme();
+        doc.Rubriques = {};
+        doc.Elements = {};
+    }
     doc.Titre = Octets(cartouche.EdTitre()->text());
     doc.Enonce = Octets(cartouche.MemoEnonce()->Texte());
     doc.Force = std::to_string(cartouche.UpDown1()->value());
-    for (int r = 1; r <= TCartouche::kRubriques; ++r) {
+    for (int r = 1; r <= cartouche.Forme().Rubriques(); ++r) {
         TNomRubrique nom{Octets(cartouche.EdRub(r)->text())};
         if (cartouche.CBRub(r)->isChecked()) {
             // Cut again to 12: an 11-character name keeps only the blank, a
@@ -96,8 +103,8 @@ void RecupGrille(const TCartouche& cartouche, TDocGrille& doc) {
         }
         doc.Rubrique(r) = nom;
     }
-    for (int r = 1; r <= TCartouche::kRubriques; ++r) {
-        for (int e = 1; e <= TCartouche::kElements; ++e) {
+    for (int r = 1; r <= cartouche.Forme().Rubriques(); ++r) {
+        for (int e = 1; e <= cartouche.Forme().Elements(); ++e) {
             doc.Element(r, e) = Octets(cartouche.EdElem(r, e)->text());
         }
     }

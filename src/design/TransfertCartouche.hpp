@@ -18,8 +18,9 @@ void RemplirCartouche(TCartouche& cartouche, const TDocGrille& doc);
 
 // Copies the dialog into the document's design fields, each cut to its
 // capacity; a ticked "Suite" appends " >" within the 12 characters. Elements
-// keep their blanks; memo line breaks become CR LF. The journal, the marks,
-// IndexJournal and Modifie are left alone.
+// keep their blanks; memo line breaks become CR LF. The document takes the
+// dialog's shape. The journal, the marks, IndexJournal and Modifie are left
+// alone.
 void RecupGrille(const TCartouche& cartouche, TDocGrille& doc);
 
 }  // namespace amarovelis

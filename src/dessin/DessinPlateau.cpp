@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <map>
 #include <utility>
 
 #include "DocGrille.hpp"
+#include "GeometriePlateau.hpp"
 #include "Solution.hpp"
 #include "Textes.hpp"
 #include "Zones.hpp"
@@ -38,57 +40,85 @@ void Cadre(QPainter& p, const QRect& r, const QColor& fond) {
     LigneV(p, r.right(), r.top(), r.bottom() + 1);
 }
 
-void DessinerEntetes(QPainter& p, const TDocGrille& doc) {
-    EcrireTexte(p, VersQString(doc.Rubrique(1).str()), 25, 325, 90);
-    EcrireTexte(p, VersQString(doc.Rubrique(4).str()), 25, 425, 90);
-    EcrireTexte(p, VersQString(doc.Rubrique(3).str()), 25, 525, 90);
-    for (int n = 1; n <= 15; ++n) {
-        EcrireTexte(p, QString::number(n), 20 * n + 215, 215, 0);
+void DessinerEntetes(QPainter& p, const TDocGrille& doc, const TGeometriePlateau& g) {
+    const int k = doc.NombreRubriques();
+    const int n = doc.NombreElements();
+    const int t = g.TailleCase();
+    const int m = g.Marge();
+    const int bande = g.CoteZone();
+    const int dx = g.DecalageTexteX();
+    const int dy = g.DecalageTexteY();
+    // Row bands: category 1, then k down to 3, each name read upward from the
+    // band's foot.
+    for (int b = 1; b < k; ++b) {
+        EcrireTexte(p, VersQString(doc.Rubrique(RubriqueBandeLigne(doc.Forme, b)).str()), 25,
+                    m + bande * b - 5, 90);
     }
-    for (int i = 1; i <= kNombreElements; ++i) {
-        EcrireTexte(p, VersQString(doc.Element(2, i).str()), 20 * i + 215, 205, 90);
-        EcrireTexte(p, VersQString(doc.Element(3, i).str()), 20 * i + 315, 205, 90);
-        EcrireTexte(p, VersQString(doc.Element(4, i).str()), 20 * i + 415, 205, 90);
+    {
+        // Two digits in a cell under 20 pixels would touch their neighbours.
+        const QFont police = p.font();
+        if (t < kTailleCase) {
+            QFont petite = police;
+            petite.setPixelSize(t - 4);
+            p.setFont(petite);
+        }
+        const int decalage = t < kTailleCase ? 1 : dx;
+        for (int c = 1; c <= g.CotesTable(); ++c) {
+            EcrireTexte(p, QString::number(c), m + t * (c - 1) + decalage, m - 15, 0);
+        }
+        p.setFont(police);
     }
-    EcrireTexte(p, VersQString(doc.Rubrique(2).str()), 235, 25, 0);
-    EcrireTexte(p, VersQString(doc.Rubrique(3).str()), 335, 25, 0);
-    EcrireTexte(p, VersQString(doc.Rubrique(4).str()), 435, 25, 0);
-    for (int i = 1; i <= kNombreElements; ++i) {
-        const int y = 20 * i;
-        EcrireTexte(p, VersQString(doc.Element(1, i).str()), 45, y + 215, 0);
-        EcrireTexte(p, QString(QChar('A' + i - 1)), 215, y + 215, 0);
-        EcrireTexte(p, VersQString(doc.Element(4, i).str()), 45, y + 315, 0);
-        EcrireTexte(p, QString(QChar('F' + i - 1)), 215, y + 315, 0);
-        EcrireTexte(p, VersQString(doc.Element(3, i).str()), 45, y + 415, 0);
-        EcrireTexte(p, QString(QChar('K' + i - 1)), 215, y + 415, 0);
+    for (int i = 1; i <= n; ++i) {
+        for (int b = 1; b < k; ++b) {
+            EcrireTexte(p, VersQString(doc.Element(RubriqueBandeColonne(b), i).str()),
+                        m + bande * (b - 1) + t * (i - 1) + dx, m - 25, 90);
+        }
+    }
+    for (int b = 1; b < k; ++b) {
+        EcrireTexte(p, VersQString(doc.Rubrique(RubriqueBandeColonne(b)).str()),
+                    m + bande * (b - 1) + 5, 25, 0);
+    }
+    for (int i = 1; i <= n; ++i) {
+        for (int b = 1; b < k; ++b) {
+            const int y = m + bande * (b - 1) + t * (i - 1) + dy;
+            EcrireTexte(p, VersQString(doc.Element(RubriqueBandeLigne(doc.Forme, b), i).str()), 45,
+                        y, 0);
+            EcrireTexte(p, QString(QChar(LettreLigne(n * (b - 1) + i))), m - 15, y, 0);
+        }
     }
 }
 
-void DessinerLignes(QPainter& p) {
-    for (const int y : {20, 40, 210}) {
-        LigneH(p, y, 230, 530);
+void DessinerLignes(QPainter& p, const TGeometriePlateau& g) {
+    const int m = g.Marge();
+    const int fin = g.FinZones();
+    constexpr int bord = TGeometriePlateau::kBord;
+    constexpr int noms = TGeometriePlateau::kBandeRubriques;
+    constexpr int numeros = TGeometriePlateau::kBandeNumeros;
+    for (const int y : {bord, noms, numeros}) {
+        LigneH(p, y, m, fin);
     }
-    for (const int x : {20, 40, 210}) {
-        LigneV(p, x, 230, 530);
+    for (const int x : {bord, noms, numeros}) {
+        LigneV(p, x, m, fin);
     }
     // The staircase is symmetric about the diagonal: each block boundary has a
-    // long line reaching the headers' outer edge (20) and four inner lines from
-    // the element names (40), each as far as the zones of that block go.
-    struct TBloc {
-        int debut;
-        int finBord;
-        int finInterieur;
-    };
-    for (const TBloc b : {TBloc{230, 530, 530}, TBloc{330, 530, 430}, TBloc{430, 430, 330}}) {
-        LigneV(p, b.debut, 20, b.finBord);
-        LigneH(p, b.debut, 20, b.finBord);
-        for (int k = 1; k <= 4; ++k) {
-            LigneV(p, b.debut + 20 * k, 40, b.finInterieur);
-            LigneH(p, b.debut + 20 * k, 40, b.finInterieur);
+    // long line reaching the headers' outer edge and inner lines from the
+    // element names, each as far as the zones of that block go. A boundary
+    // reaches as far as the longer of the blocks on its two sides.
+    const int k = g.Forme().Rubriques();
+    const int bande = g.CoteZone();
+    for (int j = 0; j < k - 1; ++j) {
+        const int debut = m + bande * j;
+        const int finBord = m + bande * (k - std::max(j, 1));
+        const int finInterieur = m + bande * (k - 1 - j);
+        LigneV(p, debut, bord, finBord);
+        LigneH(p, debut, bord, finBord);
+        for (int i = 1; i < g.Forme().Elements(); ++i) {
+            LigneV(p, debut + g.TailleCase() * i, noms, finInterieur);
+            LigneH(p, debut + g.TailleCase() * i, noms, finInterieur);
         }
     }
-    LigneV(p, 530, 20, 330);
-    LigneH(p, 530, 20, 330);
+    LigneV(p, fin, bord, m + bande);
+    LigneH(p, fin, bord, m + bande);
 }
 
 // The width a summary cell leaves its text, five pixels from each side.
@@ -112,18 +142,24 @@ void EcrireCoteACote(QPainter& p, const QStringList& noms, int x, int y) {
     }
 }
 
-void DessinerTableau(QPainter& p, const TDocGrille& doc) {
-    for (int y = 540; y <= 660; y += 20) {
-        LigneH(p, y, 20, 530);
+void DessinerTableau(QPainter& p, const TDocGrille& doc, const TGeometriePlateau& g) {
+    constexpr int ligne = TGeometriePlateau::kLigneTableau;
+    const int k = doc.NombreRubriques();
+    const int haut = g.HautTableau();
+    const int droite = g.ColonneTableauX(k) + 2;
+    for (int y = haut; y <= g.BasTableau(); y += ligne) {
+        LigneH(p, y, g.GaucheTableau(), droite);
     }
-    for (const int x : {20, 147, 274, 401, 528}) {
-        LigneV(p, x, 540, 660);
+    for (int c = 0; c <= k; ++c) {
+        LigneV(p, g.ColonneTableauX(c), haut, g.BasTableau());
     }
-    for (int k = 0; k <= 3; ++k) {
-        EcrireTexte(p, VersQString(doc.Rubrique(k + 1).str()), 127 * k + 50, 545, 0);
+    for (int c = 0; c < k; ++c) {
+        EcrireTexte(p, VersQString(doc.Rubrique(c + 1).str()), g.ColonneTableauX(c) + 30, haut + 5,
+                    0);
     }
-    for (int i = 1; i <= kNombreElements; ++i) {
-        EcrireTexte(p, VersQString(doc.Element(1, i).str()), 25, 20 * i + 545, 0);
+    for (int i = 1; i <= doc.NombreElements(); ++i) {
+        EcrireTexte(p, VersQString(doc.Element(1, i).str()), g.GaucheTableau() + 5,
+                    haut + ligne * i + 5, 0);
     }
     // A row with two "O" in one zone (a contradiction) has two partners for
     // one cell: they share it.
@@ -132,9 +168,9 @@ void DessinerTableau(QPainter& p, const TDocGrille& doc) {
         cellules[{entree.Ligne, entree.Rubrique}] << VersQString(entree.Nom);
     }
     for (const auto& [cellule, noms] : cellules) {
-        const auto [ligne, rubrique] = cellule;
-        const int x = 127 * (rubrique - 1) + 25;
-        const int y = 20 * ligne + 545;
+        const auto [rang, rubrique] = cellule;
+        const int x = g.ColonneTableauX(rubrique - 1) + 5;
+        const int y = haut + ligne * rang + 5;
         if (noms.size() == 1) {
             EcrireTexte(p, noms.front(), x, y, 0);
         } else {
@@ -143,13 +179,13 @@ void DessinerTableau(QPainter& p, const TDocGrille& doc) {
     }
 }
 
-void DessinerMarques(QPainter& p, const TDocGrille& doc) {
-    for (int z = 1; z <= kNombreZones; ++z) {
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
+void DessinerMarques(QPainter& p, const TDocGrille& doc, const TGeometriePlateau& g) {
+    for (int z = 1; z <= doc.NombreZones(); ++z) {
+        for (int l = 1; l <= doc.NombreElements(); ++l) {
+            for (int c = 1; c <= doc.NombreElements(); ++c) {
                 const TMarque marque = doc.Case({z, l, c});
                 if (marque == kOui || marque == kNon) {
-                    const TPoint a = PointAncrage({z, l, c});
+                    const TPoint a = g.PointAncrage({z, l, c});
                     EcrireTexte(p, QString(QChar(marque)), a.x, a.y, 0);
                 }
             }
@@ -160,16 +196,34 @@ void DessinerMarques(QPainter& p, const TDocGrille& doc) {
 }  // namespace
 
 QImage NouvelleImagePlateau() {
-    QImage image(kLargeurPlateau, kHauteurPlateau, QImage::Format_RGB32);
+    return NouvelleImagePlateau(TGeometriePlateau(kFormeGrd));
+}
+
+QImage NouvelleImagePlateau(const TGeometriePlateau& geometrie) {
+    QImage image(geometrie.Largeur(), geometrie.Hauteur(), QImage::Format_RGB32);
     image.setDotsPerMeterX(kPointsParMetre96Dpi);
     image.setDotsPerMeterY(kPointsParMetre96Dpi);
     image.fill(Qt::white);
     return image;
 }
 
+QRect RectanglePlateau(const TGeometriePlateau& geometrie) {
+    return {0, 0, geometrie.Largeur(), geometrie.Hauteur()};
+}
+
+QRect RectangleTableau(const TGeometriePlateau& geometrie) {
+    return {0, geometrie.HautTableau(), geometrie.Largeur(),
+            geometrie.Hauteur() - geometrie.HautTableau()};
+}
+
 QRect RectangleCase(const TCellule& cellule) {
-    const TPoint a = PointAncrage(cellule);
-    return {a.x - 4, a.y - 4, kTailleCase - 1, kTailleCase - 1};
+    return RectangleCase(TGeometriePlateau(kFormeGrd), cellule);
+}
+
+QRect RectangleCase(const TGeometriePlateau& geometrie, const TCellule& cellule) {
+    const TPoint coin = geometrie.CoinCase(cellule);
+    const int t = geometrie.TailleCase();
+    return {coin.x + 1, coin.y + 1, t - 1, t - 1};
 }
 
 QFont PolicePlateau() {
@@ -193,20 +247,32 @@ void EcrireTexte(QPainter& peintre, const QString& texte, int x, int y, int angl
 }
 
 void DessinerPlateau(QPainter& peintre, const TDocGrille& doc) {
+    DessinerPlateau(peintre, doc, TGeometriePlateau(doc.Forme));
+}
+
+void DessinerPlateau(QPainter& peintre, const TDocGrille& doc, const TGeometriePlateau& geometrie) {
     peintre.save();
-    Cadre(peintre, kRectanglePlateau, Qt::white);
+    Cadre(peintre, RectanglePlateau(geometrie), Qt::white);
     peintre.setPen(Qt::black);
     peintre.setFont(PolicePlateau());
-    DessinerEntetes(peintre, doc);
-    DessinerLignes(peintre);
-    DessinerTableau(peintre, doc);
-    DessinerMarques(peintre, doc);
+    DessinerEntetes(peintre, doc, geometrie);
+    DessinerLignes(peintre, geometrie);
+    DessinerTableau(peintre, doc, geometrie);
+    DessinerMarques(peintre, doc, geometrie);
     peintre.restore();
 }
 
 void DessinerPlateau(QImage& image, const TDocGrille& doc) {
     QPainter p(&image);
     DessinerPlateau(p, doc);
+}
+
+QImage ImagePlateau(const TDocGrille& doc) {
+    const TGeometriePlateau geometrie(doc.Forme);
+    QImage image = NouvelleImagePlateau(geometrie);
+    QPainter p(&image);
+    DessinerPlateau(p, doc, geometrie);
+    return image;
 }
 
 void DessinerPlateauVide(QPainter& peintre, const QColor& fond) {
@@ -219,11 +285,12 @@ void DessinerPlateauVide(QImage& image, const QColor& fond) {
 }
 
 void DessinerPlateauDans(QPainter& peintre, const TDocGrille& doc, const QRect& cible) {
+    const TGeometriePlateau geometrie(doc.Forme);
     peintre.save();
     peintre.translate(cible.topLeft());
-    peintre.scale(cible.width() / static_cast<double>(kLargeurPlateau),
-                  cible.height() / static_cast<double>(kHauteurPlateau));
-    DessinerPlateau(peintre, doc);
+    peintre.scale(cible.width() / static_cast<double>(geometrie.Largeur()),
+                  cible.height() / static_cast<double>(geometrie.Hauteur()));
+    DessinerPlateau(peintre, doc, geometrie);
     peintre.restore();
 }
 

@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRect>
 
 namespace amarovelis {
 
@@ -26,9 +27,13 @@ TEchelles EchellesImpression(const QPaintDevice& imprimante, double dpiEcranX, d
 // margins of 10 points, 1200 dots per inch; the job is named "Impression".
 void PreparerPagePdf(QPdfWriter& ecrivain);
 
+// Where the board goes on a page: for the 4 x 5 board, 60 % of the printable
+// width and height from its top-left corner; any other shape as large as the
+// page allows, in its own proportions.
+QRect RectanglePlateauImprime(const TDocGrille& doc, int largeurPage, int hauteurPage);
+
 // Draws every page of the job on a painter begun on the device; the current
-// page is the first. The board fills 60 % of the printable width and height
-// from its top-left corner, drawn at the device's own resolution.
+// page is the first. The board is drawn at the device's own resolution.
 void ImprimerPages(QPainter& peintre, QPagedPaintDevice& appareil, const TDocGrille& doc,
                    const TMemoImprime& memo, int copies, TEchelles echelles);
 

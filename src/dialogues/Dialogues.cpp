@@ -8,6 +8,9 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QStringList>
+
+#include "FormForme.hpp"
 
 namespace amarovelis {
 
@@ -84,11 +87,12 @@ QString TDialoguesQt::ChoisirFichierAOuvrir(const QString& dossier) {
     return dialogue.selectedFiles().constFirst();
 }
 
-QString TDialoguesQt::ChoisirFichierAEnregistrer(const QString& depart) {
+QString TDialoguesQt::ChoisirFichierAEnregistrer(const QString& depart, bool grd) {
     QFileDialog dialogue(parent_, QString(), depart);
-    dialogue.setNameFilters({kFiltreEnregistrer, kFiltreGrille});
+    dialogue.setNameFilters(grd ? QStringList{kFiltreEnregistrer, kFiltreGrille}
+                                : QStringList{kFiltreGrille});
     // A grid read from a ".grille" is offered in its own format first.
-    if (depart.endsWith(QStringLiteral(".grille"), Qt::CaseInsensitive)) {
+    if (grd && depart.endsWith(QStringLiteral(".grille"), Qt::CaseInsensitive)) {
         dialogue.selectNameFilter(kFiltreGrille);
     }
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
@@ -98,6 +102,19 @@ QString TDialoguesQt::ChoisirFichierAEnregistrer(const QString& depart) {
     }
     return AvecSuffixeDuFiltre(dialogue.selectedFiles().constFirst(),
                                dialogue.selectedNameFilter());
+}
+
+bool TDialoguesQt::ChoisirForme(TForme& forme, const std::vector<TForme>& offertes) {
+    if (offertes.size() == 1) {
+        forme = offertes.front();
+        return true;
+    }
+    TFormForme dialogue(forme, offertes, parent_);
+    if (dialogue.exec() != QDialog::Accepted || !dialogue.Forme()) {
+        return false;
+    }
+    forme = *dialogue.Forme();
+    return true;
 }
 
 int TDialoguesQt::Executer(QDialog& dialogue) {

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+#include "Forme.hpp"
 
 class QDialog;
 class QPrinter;
@@ -29,7 +32,13 @@ class IDialogues {
     // Open dialog for grid files starting in a folder; empty when cancelled.
     virtual QString ChoisirFichierAOuvrir(const QString& dossier) = 0;
     // Save dialog for grid files from a starting path; empty when cancelled.
-    virtual QString ChoisirFichierAEnregistrer(const QString& depart) = 0;
+    // It offers ".GRD" beside ".grille" only when grd says the grid fits it.
+    virtual QString ChoisirFichierAEnregistrer(const QString& depart, bool grd) = 0;
+
+    // The shape of a new grid, from those offered (never empty), starting on
+    // forme: false when cancelled, else forme holds the choice. With a single
+    // shape offered there is nothing to ask: true, forme that shape.
+    virtual bool ChoisirForme(TForme& forme, const std::vector<TForme>& offertes) = 0;
 
     // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int Executer(QDialog& dialogue) = 0;
@@ -49,7 +58,8 @@ class TDialoguesQt : public IDialogues {
     void Informer(const QString& texte) override;
     void Bip() override;
     QString ChoisirFichierAOuvrir(const QString& dossier) override;
-    QString ChoisirFichierAEnregistrer(const QString& depart) override;
+    QString ChoisirFichierAEnregistrer(const QString& depart, bool grd) override;
+    bool ChoisirForme(TForme& forme, const std::vector<TForme>& offertes) override;
     int Executer(QDialog& dialogue) override;
     bool ChoisirImprimante(QPrinter& imprimante) override;
 

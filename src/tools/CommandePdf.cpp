@@ -46,6 +46,9 @@ int ExecuterPdf(const std::string& fichier, const std::string& sortie, bool solu
     try {
         const TPartie partie = OuvrirGrille(fichier);
         const TDocGrille& doc = partie.Document();
+        if (solution && !MoteurPresent(TMoteur::Solveur, doc)) {
+            return kEchec;
+        }
         QByteArray pdf;
         {
             QBuffer tampon(&pdf);

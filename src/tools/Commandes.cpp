@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iostream>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "JouerScript.hpp"
 #include "LectureScript.hpp"
 #include "ListeCarnet.hpp"
+#include "MoteursDisponibles.hpp"
 #include "Resume.hpp"
 #include "ScriptPlateau.hpp"
 #include "SortieStandard.hpp"
@@ -103,6 +105,46 @@ TPartie OuvrirGrille(const std::string& fichier) {
     partie.Ouvrir(fichier);
     return partie;
 }
+
+bool MoteurPresent(TMoteur moteur, const TDocGrille& doc) {
+    if (const auto refus = MoteurIndisponible(moteur, doc.Forme)) {
+        SignalerErreur(*refus);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The engine each kind of line reasons with; marks, pairs, undo and the
+// hypotheses need none.
+std::optional<TMoteur> MoteurDeLOrdre(TOrdre ordre) {
+    switch (ordre) {
+        case TOrdre::Indice:
+        case TOrdre::Deductions:
+            return TMoteur::Assistants;
+        case TOrdre::Reappliquer:
+            return TMoteur::Indices;
+        case TOrdre::Resoudre:
+        case TOrdre::Revenir:
+            return TMoteur::Solveur;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool MoteursPresents(const TDocGrille& doc, const std::vector<TInstruction>& instructions) {
+    for (const TInstruction& instruction : instructions) {
+        if (const auto moteur = MoteurDeLOrdre(instruction.Ordre)) {
+            if (!MoteurPresent(*moteur, doc)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 int ExecuterShow(const std::string& fichier) {
     try {
@@ -222,8 +264,7 @@ int ExecuterConvertir(const std::string& entree, const std::string& sortie) {
 int ExecuterRender(const std::string& fichier, const std::string& sortie) {
     try {
         const TPartie partie = OuvrirGrille(fichier);
-        QImage image = NouvelleImagePlateau();
-        DessinerPlateau(image, partie.Document());
+        const QImage image = ImagePlateau(partie.Document());
         QByteArray png;
         QBuffer tampon(&png);
         tampon.open(QIODevice::WriteOnly);
@@ -266,7 +307,11 @@ int ExecuterPlay(const std::string& fichier, const std::string& sortie, const TR
         }
         SignalerAvisCarnet(partie);
         const auto& instructions = std::get<std::vector<TInstruction>>(lecture);
-        for (const auto& erreur : {VerifierIndices(partie.Document(), instructions),
+        if (!MoteursPresents(partie.Document(), instructions)) {
+            return kEchec;
+        }
+        for (const auto& erreur : {VerifierCases(partie.Document(), instructions),
+                                   VerifierIndices(partie.Document(), instructions),
                                    VerifierCarnet(partie.Carnet(), instructions)}) {
             if (erreur) {
                 SignalerErreurScript(*erreur);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Arguments.hpp"
+#include "MoteursDisponibles.hpp"
 #include "Partie.hpp"
 
 namespace amarovelis {
@@ -24,6 +25,10 @@ constexpr int kCommandeRefusee = 3;
 // A grid file opened as the main window opens it: the same session command.
 // Throws ErreurFichier.
 TPartie OuvrirGrille(const std::string& fichier);
+
+// True when the engine works on the grid's shape; else its reason told on
+// standard error, and the command must end with kEchec.
+bool MoteurPresent(TMoteur moteur, const TDocGrille& doc);
 
 int ExecuterShow(const std::string& fichier);
 // The grid's clue notebook, a line a clue.

@@ -35,6 +35,9 @@ int SurGrille(const std::string& fichier, TReponse reponse) {
             SignalerErreur(partie.PrendreAvisCarnet());
             return kEchec;
         }
+        if (!MoteurPresent(TMoteur::Solveur, partie.Document())) {
+            return kEchec;
+        }
         const indices::TIndicesRetenus retenus = indices::IndicesRetenus(partie.Carnet());
         const solveur::TNumerotationIndices numeros(retenus.Numeros);
         Afficher(reponse(partie.Document(), retenus));

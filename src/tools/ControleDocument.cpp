@@ -41,8 +41,8 @@ void ControlerLigne(std::string_view texte, const QString& champ, std::vector<TA
 // Names are compared trimmed, as the pairs and the assistants find them.
 void ControlerDoublons(const TDocGrille& doc, std::vector<TAvis>& avis) {
     std::vector<std::string_view> noms;
-    for (int r = 1; r <= kNombreRubriques; ++r) {
-        for (int e = 1; e <= kNombreElements; ++e) {
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
+        for (int e = 1; e <= doc.NombreElements(); ++e) {
             noms.push_back(Rogner(doc.Element(r, e).str()));
         }
     }
@@ -67,9 +67,9 @@ void ControlerDocument(const TDocGrille& doc, std::vector<TAvis>& avis) {
     }
     ControlerLigne(doc.Titre.str(), QStringLiteral("« titre »"), avis);
     ControlerLigne(doc.Force.str(), QStringLiteral("« force »"), avis);
-    for (int r = 1; r <= kNombreRubriques; ++r) {
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
         ControlerLigne(doc.Rubrique(r).str(), QStringLiteral("« rubriques » n° %1").arg(r), avis);
-        for (int e = 1; e <= kNombreElements; ++e) {
+        for (int e = 1; e <= doc.NombreElements(); ++e) {
             ControlerLigne(doc.Element(r, e).str(),
                            QStringLiteral("« elements », rubrique %1, n° %2").arg(r).arg(e), avis);
         }

@@ -13,8 +13,8 @@ namespace {
 
 // Compared as the pair addressing compares them: stored names trimmed.
 bool NommeUnElement(const TDocGrille& doc, const std::string& nom) {
-    for (int r = 1; r <= kNombreRubriques; ++r) {
-        for (int e = 1; e <= kNombreElements; ++e) {
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
+        for (int e = 1; e <= doc.NombreElements(); ++e) {
             if (Rogner(doc.Element(r, e).str()) == nom) {
                 return true;
             }

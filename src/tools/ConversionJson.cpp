@@ -161,10 +161,10 @@ QJsonObject DocumentVersJson(const TDocGrille& doc) {
     objet[kForce] = VersQString(doc.Force.str());
     QJsonArray rubriques;
     QJsonArray elements;
-    for (int r = 1; r <= kNombreRubriques; ++r) {
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
         rubriques.append(VersQString(doc.Rubrique(r).str()));
         QJsonArray noms;
-        for (int e = 1; e <= kNombreElements; ++e) {
+        for (int e = 1; e <= doc.NombreElements(); ++e) {
             noms.append(VersQString(doc.Element(r, e).str()));
         }
         elements.append(noms);
@@ -182,11 +182,11 @@ QJsonObject DocumentVersJson(const TDocGrille& doc) {
     }
     objet[kJournal] = journal;
     QJsonArray zones;
-    for (int z = 1; z <= kNombreZones; ++z) {
+    for (int z = 1; z <= doc.NombreZones(); ++z) {
         QJsonArray lignes;
-        for (int l = 1; l <= kTailleZone; ++l) {
+        for (int l = 1; l <= doc.NombreElements(); ++l) {
             QJsonArray colonnes;
-            for (int c = 1; c <= kTailleZone; ++c) {
+            for (int c = 1; c <= doc.NombreElements(); ++c) {
                 colonnes.append(QString(QChar(doc.Case({z, l, c}))));
             }
             lignes.append(colonnes);
@@ -194,6 +194,10 @@ QJsonObject DocumentVersJson(const TDocGrille& doc) {
         zones.append(lignes);
     }
     objet[kCases] = zones;
+    // Without it a grid is 4 x 5, as create reads it.
+    if (doc.Forme != kFormeGrd) {
+        objet[kForme] = QJsonArray{doc.NombreRubriques(), doc.NombreElements()};
+    }
     return objet;
 }
 

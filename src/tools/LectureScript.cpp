@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "Bornes.hpp"
@@ -29,11 +30,21 @@ std::vector<std::string_view> Decouper(std::string_view ligne, char separateur) 
     }
 }
 
+// Up to the largest shape's rows and zones here; VerifierCases holds a cell
+// to its grid's shape once the grid is read.
 std::optional<int> Chiffre(std::string_view champ) {
-    if (champ.size() == 1 && champ[0] >= '1' && champ[0] <= '5') {
+    if (champ.size() == 1 && champ[0] >= '1' && champ[0] - '0' <= kFormeMax.Elements()) {
         return champ[0] - '0';
     }
     return std::nullopt;
+}
+
+std::string ZonesAttendues(TForme forme) {
+    return "Z1 à " + NomZone(forme, NombreZones(forme)) + " attendu.";
+}
+
+std::string RangsAttendus(TForme forme) {
+    return "ligne et colonne de 1 à " + std::to_string(forme.Elements()) + " attendues.";
 }
 
 using TResultatLigne = std::variant<TInstruction, std::string>;
@@ -42,14 +53,14 @@ TResultatLigne LireCase(TOrdre ordre, const std::vector<std::string_view>& champ
     if (champs.size() != 4) {
         return std::string(champs[0]) + " attend trois champs : zone (Z1 à Z6), ligne, colonne.";
     }
-    const int zone = NumeroZone(champs[1]);
+    const int zone = NumeroZone(kFormeMax, champs[1]);
     const auto ligne = Chiffre(champs[2]);
     const auto colonne = Chiffre(champs[3]);
     if (zone == 0) {
-        return "zone « " + Extrait(champs[1]) + " » : Z1 à Z6 attendu.";
+        return "zone « " + Extrait(champs[1]) + " » : " + ZonesAttendues(kFormeMax);
     }
     if (!ligne || !colonne) {
-        return "ligne et colonne de 1 à 5 attendues.";
+        return RangsAttendus(kFormeMax);
     }
     TInstruction instruction;
     instruction.Ordre = ordre;
@@ -167,6 +178,24 @@ std::variant<std::vector<TInstruction>, TErreurScript> LireScript(std::string_vi
         instructions.push_back(std::get<TInstruction>(std::move(resultat)));
     }
     return instructions;
+}
+
+std::optional<TErreurScript> VerifierCases(const TDocGrille& doc,
+                                           const std::vector<TInstruction>& instructions) {
+    for (const TInstruction& instruction : instructions) {
+        const bool surCase = instruction.Ordre == TOrdre::Oui || instruction.Ordre == TOrdre::Non ||
+                             instruction.Ordre == TOrdre::Blanc;
+        if (!surCase || doc.CelluleValide(instruction.Cellule)) {
+            continue;
+        }
+        const TCellule& c = instruction.Cellule;
+        if (c.Zone > doc.NombreZones()) {
+            return TErreurScript{instruction.NumeroLigne, "zone « Z" + std::to_string(c.Zone) +
+                                                              " » : " + ZonesAttendues(doc.Forme)};
+        }
+        return TErreurScript{instruction.NumeroLigne, RangsAttendus(doc.Forme)};
+    }
+    return std::nullopt;
 }
 
 }  // namespace amarovelis::outil

@@ -2,6 +2,7 @@
 // of them runs, so a bad line leaves the grid untouched.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -50,5 +51,10 @@ struct TErreurScript {
 // lines starting with '#' are skipped; a carriage return ending a line is
 // dropped, so scripts with CR LF line ends read the same.
 std::variant<std::vector<TInstruction>, TErreurScript> LireScript(std::string_view texte);
+
+// The first line whose cell lies outside the grid's shape: a script is read
+// before its grid, with the largest shape's bounds.
+std::optional<TErreurScript> VerifierCases(const TDocGrille& doc,
+                                           const std::vector<TInstruction>& instructions);
 
 }  // namespace amarovelis::outil

@@ -49,9 +49,10 @@ QChar Symbole(TMarque marque) {
 }
 
 void AjouterZone(QString& sortie, const TDocGrille& doc, int z) {
-    const TRubriquesZone rubriques = ZonesRubriques[static_cast<std::size_t>(z)];
+    const TRubriquesZone rubriques = RubriquesZone(doc.Forme, z);
+    const int n = doc.NombreElements();
     QStringList colonnes;
-    for (int c = 1; c <= kTailleZone; ++c) {
+    for (int c = 1; c <= n; ++c) {
         colonnes << QStringLiteral("%1 %2").arg(c).arg(Element(doc, rubriques.Colonne, c));
     }
     sortie += QStringLiteral("\nZ%1 : lignes %2, colonnes %3 (%4)\n")
@@ -59,12 +60,12 @@ void AjouterZone(QString& sortie, const TDocGrille& doc, int z) {
                   .arg(Rubrique(doc, rubriques.Ligne), Rubrique(doc, rubriques.Colonne),
                        colonnes.join(QStringLiteral(", ")));
     qsizetype largeur = 0;
-    for (int l = 1; l <= kTailleZone; ++l) {
+    for (int l = 1; l <= n; ++l) {
         largeur = std::max(largeur, Element(doc, rubriques.Ligne, l).size());
     }
-    for (int l = 1; l <= kTailleZone; ++l) {
+    for (int l = 1; l <= n; ++l) {
         QStringList marques;
-        for (int c = 1; c <= kTailleZone; ++c) {
+        for (int c = 1; c <= n; ++c) {
             marques << Symbole(doc.Case({z, l, c}));
         }
         sortie += QStringLiteral("  %1  %2\n")
@@ -80,17 +81,23 @@ QString FormerResume(const TDocGrille& doc) {
     sortie += QStringLiteral("Titre : %1\n").arg(UneLigne(doc.Titre.str()));
     sortie += QStringLiteral("Énoncé : %1\n").arg(Indenter(VersQString(doc.Enonce.str())));
     sortie += QStringLiteral("Force : %1\n").arg(UneLigne(doc.Force.str()));
+    // The 4 x 5 summary has always started so; other shapes say theirs.
+    if (doc.Forme != kFormeGrd) {
+        sortie += QStringLiteral("Forme : %1 rubriques de %2 éléments\n")
+                      .arg(doc.NombreRubriques())
+                      .arg(doc.NombreElements());
+    }
     sortie += QStringLiteral("Rubriques :\n");
-    for (int r = 1; r <= kNombreRubriques; ++r) {
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
         sortie += QStringLiteral("  %1. %2%3\n")
                       .arg(r)
                       .arg(Rubrique(doc, r),
                            EstOrdonnee(doc, r) ? QStringLiteral(" (ordonnée)") : QString());
     }
     sortie += QStringLiteral("Éléments :\n");
-    for (int r = 1; r <= kNombreRubriques; ++r) {
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
         QStringList noms;
-        for (int e = 1; e <= kNombreElements; ++e) {
+        for (int e = 1; e <= doc.NombreElements(); ++e) {
             noms << Element(doc, r, e);
         }
         sortie +=
@@ -105,7 +112,7 @@ QString FormerResume(const TDocGrille& doc) {
         }
     }
     sortie += QStringLiteral("Coups : %1\n").arg(doc.NombreCoups());
-    for (int z = 1; z <= kNombreZones; ++z) {
+    for (int z = 1; z <= doc.NombreZones(); ++z) {
         AjouterZone(sortie, doc, z);
     }
     // Only when there is something wrong: a sound board adds nothing.

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "Dialogues.hpp"
 
@@ -31,6 +34,12 @@ class TDialoguesFactices : public IDialogues {
     QStringList Informations;
     QStringList DossiersOuverture;
     QStringList DepartsEnregistrement;
+    // Per save dialog: whether ".GRD" was on offer.
+    QList<bool> GrdProposes;
+    // The shape question: answers in turn, nothing for "Annuler"; when none
+    // is left, the shape it starts on. And the shapes it offered each time.
+    std::deque<std::optional<TForme>> Formes;
+    std::vector<std::vector<TForme>> FormesOffertes;
     int Bips = 0;
     int DialoguesMontres = 0;
 
@@ -54,9 +63,18 @@ class TDialoguesFactices : public IDialogues {
         DossiersOuverture << dossier;
         return Suivant(FichiersAOuvrir, QString());
     }
-    QString ChoisirFichierAEnregistrer(const QString& depart) override {
+    QString ChoisirFichierAEnregistrer(const QString& depart, bool grd) override {
         DepartsEnregistrement << depart;
+        GrdProposes << grd;
         return Suivant(FichiersAEnregistrer, QString());
+    }
+    bool ChoisirForme(TForme& forme, const std::vector<TForme>& offertes) override {
+        FormesOffertes.push_back(offertes);
+        const auto choix = Suivant(Formes, std::optional<TForme>(forme));
+        if (choix) {
+            forme = *choix;
+        }
+        return choix.has_value();
     }
     int Executer(QDialog& dialogue) override {
         ++DialoguesMontres;

@@ -233,12 +233,10 @@ const std::vector<TCasRefus>& CasRefus() {
         {"autre format", Avec([](TJson& j) { j["format"] = "autre"; }), "pas un fichier .grille"},
         {"version recente", Avec([](TJson& j) { j["version"] = 2; }), "version 2"},
         {"version zero", Avec([](TJson& j) { j["version"] = 0; }), "« version »"},
-        {"forme 5 x 5", Avec([](TJson& j) {
+        {"forme 5 x 5 sur quatre rubriques", Avec([](TJson& j) {
              j["forme"] = {5, 5};
-             const TJson copie = j["rubriques"][0];
-             j["rubriques"].push_back(copie);
          }),
-         "5 rubriques de 5 éléments"},
+         "« rubriques »"},
         {"forme hors bornes", Avec([](TJson& j) {
              j["forme"] = {4, 9};
          }),

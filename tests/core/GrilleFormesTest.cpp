@@ -247,7 +247,7 @@ TEST(GrilleFormes, TableauDesPartenairesEtPairesParNoms) {
 }
 
 // Every shape to a ".grille" and back, marks replayed; only 4 x 5 goes to a
-// record, and a person opens only the shapes the board can draw.
+// record, and every shape opens.
 TEST(GrilleFormes, FichierGrilleDeChaqueForme) {
     essais::TDossierTemporaire dossier;
     std::mt19937 alea(3);
@@ -283,8 +283,10 @@ TEST(GrilleFormes, FichierGrilleDeChaqueForme) {
             std::string nom = dossier / "autre";
             SauverGrilleJson(nom, doc, carnet, "");
             TDocGrille ouvert = GrilleDeForme(kFormeGrd);
-            EXPECT_THROW(ChargerGrille(nom, ouvert), ErreurFichier) << Nom(forme);
-            EXPECT_EQ(ouvert.Forme, kFormeGrd);
+            EXPECT_NO_THROW(ChargerGrille(nom, ouvert)) << Nom(forme);
+            RejouerJournal(ouvert);
+            EXPECT_EQ(ouvert.Forme, forme);
+            EXPECT_EQ(ouvert.Cases, doc.Cases) << Nom(forme);
         }
     }
 }

@@ -148,4 +148,17 @@ class TestVuePlateau : public QObject {
     void uneMarqueRepeintSaCase();
 };
 
+class TestFormes : public QObject {
+    Q_OBJECT
+  private slots:
+    void nouvelleGrilleDeChaqueForme_data();
+    void nouvelleGrilleDeChaqueForme();
+    void commandesSelonLaForme();
+    void enregistrerSousSelonLaForme();
+    void formeAnnulee();
+    void grandPlateauDefile();
+    void hypotheseSurUneAutreForme();
+    void impressionALEchelle();
+};
+
 }  // namespace amarovelis

@@ -8,5 +8,5 @@ int main(int argc, char* argv[]) {
     using namespace amarovelis;
     return ExecuterClasses<TestFenetre, TestFichiers, TestMarquage, TestConception, TestGeneration,
                            TestImpression, TestLecture, TestOuvertures, TestTableau, TestSolveur,
-                           TestCarnet, TestVuePlateau>(argc, argv);
+                           TestCarnet, TestVuePlateau, TestFormes>(argc, argv);
 }

@@ -34,11 +34,6 @@ TGrilleLue LireJson(const std::string& nom, std::string_view contenu, TDocGrille
     lue.Format = TFormatGrille::Grille;
     try {
         const TGrilleJson grille = LireGrilleJson(contenu);
-        if (const auto forme = TForme::Creer(grille.NombreRubriques, grille.NombreElements)) {
-            if (const auto refus = RefusForme(*forme)) {
-                throw ErreurGrille(*refus);
-            }
-        }
         TDocGrille copie = doc;
         VersDocument(grille, copie);
         lue.Carnet = TexteCarnet(grille.Carnet, copie);

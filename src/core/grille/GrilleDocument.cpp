@@ -28,16 +28,6 @@ std::string Tabule(const std::string& texte) {
 
 }  // namespace
 
-std::optional<std::string> RefusForme(TForme forme) {
-    if (forme != kFormeGrd) {
-        return "Cette grille a " + std::to_string(forme.Rubriques()) + " rubriques de " +
-               std::to_string(forme.Elements()) + " éléments (« forme ») : cette version " +
-               "d'Amarovelis n'ouvre que les grilles de " + std::to_string(kNombreRubriques) +
-               " rubriques de " + std::to_string(kNombreElements) + " éléments.";
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> RefusDocument(const TGrilleJson& grille) {
     if (!TForme::Creer(grille.NombreRubriques, grille.NombreElements)) {
         return "« forme » : " + std::to_string(grille.NombreRubriques) + " rubriques de " +

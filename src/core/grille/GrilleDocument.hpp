@@ -15,11 +15,6 @@ namespace amarovelis {
 // lifted as the document grows. Nothing when it fits.
 std::optional<std::string> RefusDocument(const TGrilleJson& grille);
 
-// The shapes a person can open in this build: the document holds every
-// shape, but the board, the assistants and the solver draw and reason on
-// 4 x 5 only so far. The one place that says so. Nothing when it opens.
-std::optional<std::string> RefusForme(TForme forme);
-
 // The grid's texts and journal into the document (its marks untouched, the
 // journal not replayed). Throws ErreurGrille with RefusDocument's words.
 void VersDocument(const TGrilleJson& grille, TDocGrille& doc);

@@ -69,11 +69,12 @@ TBilan ConclureRegles(const TDocGrille& noms, const TMarques& marques);
 // are the same, what they agree on is taken as it stands.
 // Pairs of elements of two categories, as bits of an 8 x 8 table (BitPaire).
 using TTablePaires = std::uint64_t;
-// One table per pair of categories a < b, at Paire(a, b).
+// One table per pair of categories a < b, at Paire(a, b): packed, since the
+// search copies them at every row it places.
 constexpr std::size_t Paire(int a, int b) {
-    return static_cast<std::size_t>(a * (kRubriquesStockees + 1) + b);
+    return static_cast<std::size_t>((b - 1) * (b - 2) / 2 + (a - 1));
 }
-using TTablesPaires = std::array<TTablePaires, (kRubriquesStockees + 1) * (kRubriquesStockees + 1)>;
+using TTablesPaires = std::array<TTablePaires, kRubriquesStockees*(kRubriquesStockees - 1) / 2>;
 
 struct TPlacements {
     // Every placement was seen: the search neither stopped early nor gave up.
