@@ -20,7 +20,7 @@ TVerite De(bool b) {
 }
 
 int Distance(TDistance d) {
-    return d == TDistance::Un ? 1 : d == TDistance::Deux ? 2 : 0;
+    return ValeurDistance(d);
 }
 
 // The steps from a to b: each a < b and, when the distance is known, equal to it.

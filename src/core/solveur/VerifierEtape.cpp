@@ -60,7 +60,7 @@ TEtat De(bool b) {
 }
 
 int Pas(TDistance d) {
-    return d == TDistance::Un ? 1 : d == TDistance::Deux ? 2 : 0;
+    return ValeurDistance(d);
 }
 
 // The categories a clue reads (bits 1..4), 0 when an element is out of range.
