@@ -13,6 +13,7 @@
 #include "EnregGrille.hpp"
 #include "ErreurSysteme.hpp"
 #include "FichierGrille.hpp"
+#include "FormesEssais.hpp"
 #include "GrilleDocument.hpp"
 #include "GrilleJson.hpp"
 #include "Journal.hpp"
@@ -25,27 +26,12 @@
 namespace amarovelis {
 namespace {
 
-const TForme kFormes[] = {TForme(3, 3), TForme(3, 4), TForme(4, 4),
-                          TForme(4, 5), TForme(5, 6), TForme(6, 8)};
-
-std::string Nom(TForme forme) {
-    return std::to_string(forme.Rubriques()) + " x " + std::to_string(forme.Elements());
-}
+using essais::kFormesEssai;
+using essais::NomForme;
 
 // A grid of the shape as "&Nouveau" leaves it: names "R2E3", blank cells.
 TDocGrille GrilleDeForme(TForme forme) {
-    TDocGrille doc;
-    doc.Forme = forme;
-    doc.Titre = "Essai";
-    for (int r = 1; r <= forme.Rubriques(); ++r) {
-        doc.Rubrique(r) = "Rubrique " + std::to_string(r);
-        for (int e = 1; e <= forme.Elements(); ++e) {
-            doc.Element(r, e) = "R" + std::to_string(r) + "E" + std::to_string(e);
-        }
-    }
-    ReinitialiserJournal(doc);
-    ReinitialiserMarques(doc);
-    return doc;
+    return essais::GrilleOrdonnee(forme);
 }
 
 TMarque CaseDesElements(const TDocGrille& doc, int a, int ea, int b, int eb) {
@@ -65,7 +51,7 @@ int CasesMarquees(const TDocGrille& doc) {
 }
 
 TEST(GrilleFormes, UnOuiQuandIlResteUneCaseApresNMoinsUnNon) {
-    for (const TForme forme : kFormes) {
+    for (const TForme forme : kFormesEssai) {
         const int n = forme.Elements();
         for (const TCellule fin : {TCellule{1, 1, n}, TCellule{NombreZones(forme), n, 2}}) {
             TDocGrille doc = GrilleDeForme(forme);
@@ -78,26 +64,28 @@ TEST(GrilleFormes, UnOuiQuandIlResteUneCaseApresNMoinsUnNon) {
                     marqueur.PlacerMarque(kNon, cellule);
                 }
             }
-            EXPECT_EQ(doc.Case(fin), kBlanc) << Nom(forme);
+            EXPECT_EQ(doc.Case(fin), kBlanc) << NomForme(forme);
             marqueur.Non({fin.Zone, fin.Ligne, fin.Colonne == 1 ? 2 : 1});
-            EXPECT_EQ(doc.Case(fin), kOui) << Nom(forme) << " " << NomZone(forme, fin.Zone);
-            EXPECT_EQ(CasesMarquees(doc), n) << Nom(forme);
+            EXPECT_EQ(doc.Case(fin), kOui) << NomForme(forme) << " " << NomZone(forme, fin.Zone);
+            EXPECT_EQ(CasesMarquees(doc), n) << NomForme(forme);
         }
     }
 }
 
 TEST(GrilleFormes, UnOuiBarreSaLigneEtSaColonne) {
-    for (const TForme forme : kFormes) {
+    for (const TForme forme : kFormesEssai) {
         const int n = forme.Elements();
         TDocGrille doc = GrilleDeForme(forme);
         const TCellule o{NombreZones(forme), n, n - 1};
         TMarqueur(doc, essais::Regles("B")).Oui(o);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(doc.Case({o.Zone, o.Ligne, i}), i == o.Colonne ? kOui : kNon) << Nom(forme);
-            EXPECT_EQ(doc.Case({o.Zone, i, o.Colonne}), i == o.Ligne ? kOui : kNon) << Nom(forme);
+            EXPECT_EQ(doc.Case({o.Zone, o.Ligne, i}), i == o.Colonne ? kOui : kNon)
+                << NomForme(forme);
+            EXPECT_EQ(doc.Case({o.Zone, i, o.Colonne}), i == o.Ligne ? kOui : kNon)
+                << NomForme(forme);
         }
-        EXPECT_EQ(CasesMarquees(doc), 2 * n - 1) << Nom(forme);
-        EXPECT_EQ(doc.NombreCoups(), 2 * n - 1) << Nom(forme);
+        EXPECT_EQ(CasesMarquees(doc), 2 * n - 1) << NomForme(forme);
+        EXPECT_EQ(doc.NombreCoups(), 2 * n - 1) << NomForme(forme);
     }
 }
 
@@ -105,7 +93,7 @@ TEST(GrilleFormes, UnOuiBarreSaLigneEtSaColonne) {
 // "N" in every third category: the rule's meaning, on random boards.
 TEST(GrilleFormes, LesNonDesZonesEnRapportSuiventChaqueOui) {
     std::mt19937 alea(7);
-    for (const TForme forme : kFormes) {
+    for (const TForme forme : kFormesEssai) {
         const int n = forme.Elements();
         for (int essai = 0; essai < 20; ++essai) {
             TDocGrille doc = GrilleDeForme(forme);
@@ -130,7 +118,7 @@ TEST(GrilleFormes, LesNonDesZonesEnRapportSuiventChaqueOui) {
                             for (int e = 1; e <= n; ++e) {
                                 EXPECT_EQ(CaseDesElements(doc, o.A, o.a, t, e) == kNon,
                                           CaseDesElements(doc, o.B, o.b, t, e) == kNon)
-                                    << Nom(forme) << " O en " << NomZone(forme, z) << " " << l
+                                    << NomForme(forme) << " O en " << NomZone(forme, z) << " " << l
                                     << " " << c << ", rubrique " << t << " élément " << e;
                             }
                         }
@@ -143,7 +131,7 @@ TEST(GrilleFormes, LesNonDesZonesEnRapportSuiventChaqueOui) {
 
 TEST(GrilleFormes, LeJournalSeRejoueEtSAnnuleSurChaqueForme) {
     std::mt19937 alea(11);
-    for (const TForme forme : kFormes) {
+    for (const TForme forme : kFormesEssai) {
         TDocGrille doc = GrilleDeForme(forme);
         TMarqueur marqueur(doc, essais::Regles("ABC"));
         std::uniform_int_distribution<int> zone(1, NombreZones(forme));
@@ -154,10 +142,10 @@ TEST(GrilleFormes, LeJournalSeRejoueEtSAnnuleSurChaqueForme) {
         }
         const TDocGrille joue = doc;
         RejouerJournal(doc);
-        EXPECT_EQ(doc.Cases, joue.Cases) << Nom(forme);
-        EXPECT_EQ(doc.IndexJournal, joue.IndexJournal) << Nom(forme);
+        EXPECT_EQ(doc.Cases, joue.Cases) << NomForme(forme);
+        EXPECT_EQ(doc.IndexJournal, joue.IndexJournal) << NomForme(forme);
         EffacerCoups(doc);
-        EXPECT_EQ(CasesMarquees(doc), 0) << Nom(forme);
+        EXPECT_EQ(CasesMarquees(doc), 0) << NomForme(forme);
     }
 }
 
@@ -188,7 +176,7 @@ TEST(GrilleFormes, NomsDesZones) {
 }
 
 TEST(GrilleFormes, ContradictionsDUneLigne) {
-    for (const TForme forme : kFormes) {
+    for (const TForme forme : kFormesEssai) {
         const int n = forme.Elements();
         TDocGrille doc = GrilleDeForme(forme);
         TMarqueur marqueur(doc, TRegles{});
@@ -199,7 +187,7 @@ TEST(GrilleFormes, ContradictionsDUneLigne) {
         marqueur.PlacerMarque(kOui, {1, 1, 1});
         marqueur.PlacerMarque(kOui, {1, 1, n});
         const auto contradictions = ChercherContradictions(doc);
-        ASSERT_EQ(contradictions.size(), 2U) << Nom(forme);
+        ASSERT_EQ(contradictions.size(), 2U) << NomForme(forme);
         EXPECT_EQ(contradictions[0].Genre, TGenreContradiction::DeuxOui);
         EXPECT_EQ(contradictions[0].Explication,
                   "R1E1 ne peut pas aller à la fois avec R2E1 et avec R2E" + std::to_string(n));
@@ -209,7 +197,7 @@ TEST(GrilleFormes, ContradictionsDUneLigne) {
 }
 
 TEST(GrilleFormes, ContradictionEntreTroisRubriques) {
-    for (const TForme forme : kFormes) {
+    for (const TForme forme : kFormesEssai) {
         TDocGrille doc = GrilleDeForme(forme);
         const int k = forme.Rubriques();
         const int n = forme.Elements();
@@ -220,14 +208,14 @@ TEST(GrilleFormes, ContradictionEntreTroisRubriques) {
         marqueur.PlacerMarque(kOui, CelluleDePaire(forme, {1, n, k - 1, 1}));
         marqueur.PlacerMarque(kNon, CelluleDePaire(forme, {k, n, k - 1, 1}));
         const auto contradictions = ChercherContradictions(doc);
-        ASSERT_EQ(contradictions.size(), 1U) << Nom(forme);
+        ASSERT_EQ(contradictions.size(), 1U) << NomForme(forme);
         EXPECT_EQ(contradictions[0].Genre, TGenreContradiction::OuiContredit);
         EXPECT_EQ(contradictions[0].Cellules.size(), 3U);
     }
 }
 
 TEST(GrilleFormes, TableauDesPartenairesEtPairesParNoms) {
-    for (const TForme forme : kFormes) {
+    for (const TForme forme : kFormesEssai) {
         TDocGrille doc = GrilleDeForme(forme);
         const int k = forme.Rubriques();
         const int n = forme.Elements();
@@ -237,12 +225,12 @@ TEST(GrilleFormes, TableauDesPartenairesEtPairesParNoms) {
                           marquees.push_back(cellule);
                           doc.Case(cellule) = marque;
                       });
-        ASSERT_EQ(marquees.size(), 1U) << Nom(forme);
-        EXPECT_EQ(marquees[0], (TCellule{k - 1, n, 2})) << Nom(forme);
+        ASSERT_EQ(marquees.size(), 1U) << NomForme(forme);
+        EXPECT_EQ(marquees[0], (TCellule{k - 1, n, 2})) << NomForme(forme);
         const std::vector<TEntreeSolution> entrees = EntreesSolution(doc);
-        ASSERT_EQ(entrees.size(), 1U) << Nom(forme);
+        ASSERT_EQ(entrees.size(), 1U) << NomForme(forme);
         EXPECT_EQ(entrees[0], (TEntreeSolution{n, k, "R" + std::to_string(k) + "E2"}))
-            << Nom(forme);
+            << NomForme(forme);
     }
 }
 
@@ -251,7 +239,7 @@ TEST(GrilleFormes, TableauDesPartenairesEtPairesParNoms) {
 TEST(GrilleFormes, FichierGrilleDeChaqueForme) {
     essais::TDossierTemporaire dossier;
     std::mt19937 alea(3);
-    for (const TForme forme : kFormes) {
+    for (const TForme forme : kFormesEssai) {
         TDocGrille doc = GrilleDeForme(forme);
         TMarqueur marqueur(doc, essais::Regles("ABC"));
         std::uniform_int_distribution<int> zone(1, NombreZones(forme));
@@ -266,9 +254,9 @@ TEST(GrilleFormes, FichierGrilleDeChaqueForme) {
         VersDocument(lue, relu);
         RejouerJournal(relu);
         EXPECT_EQ(relu.Forme, forme);
-        EXPECT_EQ(relu.Cases, doc.Cases) << Nom(forme);
-        EXPECT_EQ(relu.Elements, doc.Elements) << Nom(forme);
-        EXPECT_EQ(relu.Rubriques, doc.Rubriques) << Nom(forme);
+        EXPECT_EQ(relu.Cases, doc.Cases) << NomForme(forme);
+        EXPECT_EQ(relu.Elements, doc.Elements) << NomForme(forme);
+        EXPECT_EQ(relu.Rubriques, doc.Rubriques) << NomForme(forme);
 
         std::string grd = dossier / ("forme.GRD");
         if (forme == kFormeGrd) {
@@ -276,17 +264,17 @@ TEST(GrilleFormes, FichierGrilleDeChaqueForme) {
         } else {
             try {
                 SauverFichier(grd, doc);
-                ADD_FAILURE() << Nom(forme) << " écrit en .GRD";
+                ADD_FAILURE() << NomForme(forme) << " écrit en .GRD";
             } catch (const ErreurFichier& erreur) {
                 EXPECT_NE(std::string(erreur.what()).find("« .grille »"), std::string::npos);
             }
             std::string nom = dossier / "autre";
             SauverGrilleJson(nom, doc, carnet, "");
             TDocGrille ouvert = GrilleDeForme(kFormeGrd);
-            EXPECT_NO_THROW(ChargerGrille(nom, ouvert)) << Nom(forme);
+            EXPECT_NO_THROW(ChargerGrille(nom, ouvert)) << NomForme(forme);
             RejouerJournal(ouvert);
             EXPECT_EQ(ouvert.Forme, forme);
-            EXPECT_EQ(ouvert.Cases, doc.Cases) << Nom(forme);
+            EXPECT_EQ(ouvert.Cases, doc.Cases) << NomForme(forme);
         }
     }
 }
