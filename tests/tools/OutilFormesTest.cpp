@@ -97,6 +97,11 @@ TEST(OutilFormes, PlayMarqueLesCasesDeLaForme) {
         EXPECT_TRUE(refus.Erreur.contains("ligne 2")) << refus.Erreur.toStdString();
         EXPECT_EQ(LireOctets(grille), avant) << ligne;
     }
+
+    // The assistants work on every shape.
+    const TExecution deductions =
+        Lancer({QStringLiteral("play"), grille}, Script({"non Z1 1 1", "deductions"}));
+    EXPECT_EQ(deductions.Code, 0) << deductions.Erreur.toStdString();
 }
 
 // The refusal is the engine's own sentence, whatever command asked.
@@ -117,9 +122,6 @@ TEST(OutilFormes, SansMoteurRefuseAvecSaRaison) {
         {{QStringLiteral("pdf"), QStringLiteral("--solution"), grille, pdf},
          {},
          "La résolution n'est disponible"},
-        {{QStringLiteral("play"), grille},
-         Script({"non Z1 1 1", "deductions"}),
-         "Les assistants ne sont disponibles"},
         {{QStringLiteral("play"), grille},
          Script({"reappliquer"}),
          "Les indices du carnet ne sont disponibles"},
