@@ -95,9 +95,8 @@ TVerite EvaluerOuBien(const indices::TIndiceOuBien& c, const TEtatPartiel& etat)
 
 }  // namespace
 
-TEtatPartiel::TEtatPartiel() {
-    // Every element category 1 can have: a smaller shape never reads past its own.
-    for (int e = 1; e <= kElementsStockes; ++e) {
+TEtatPartiel::TEtatPartiel(int elements) {
+    for (int e = 1; e <= elements; ++e) {
         Part[1][I(e)] = e;
         Inv[1][I(e)] = e;
     }

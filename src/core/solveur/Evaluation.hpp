@@ -17,7 +17,8 @@ struct TEtatPartiel {
     std::array<std::array<int, kElementsStockes + 1>, kRubriquesStockees + 1> Part{};
     std::array<std::array<int, kElementsStockes + 1>, kRubriquesStockees + 1> Inv{};
 
-    TEtatPartiel();
+    // Category 1 placed for its n elements.
+    explicit TEtatPartiel(int elements);
     void Placer(int r, int e, int v) {
         Part[static_cast<std::size_t>(r)][static_cast<std::size_t>(e)] = v;
         Inv[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)] = e;

@@ -18,7 +18,7 @@ std::size_t I(int k) {
 TModele::TModele(TForme forme, const TMarques& marques,
                  const std::vector<indices::TIndiceGrille>& liste, const std::vector<int>& choisis,
                  long budget)
-    : budget_(budget) {
+    : budget_(budget), etat_(forme.Elements()) {
     permis_ = PermisDesMarques(marques, forme);
     const int n = forme.Elements();
     bits_ = BitsParElement(n);

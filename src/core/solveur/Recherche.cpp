@@ -31,7 +31,8 @@ class TRecherche {
           contraire_(contraire),
           visiter_(visiter),
           vrai_(indices.size(), 0),
-          n_(permis.Forme.Elements()) {
+          n_(permis.Forme.Elements()),
+          etat_(n_) {
         trouves_.reserve(indices.size());
         if (contraire != nullptr) {
             contraireLues_ = RubriquesLues(*contraire);
@@ -96,8 +97,6 @@ class TRecherche {
             TSolution solution;
             solution.Forme = permis_.Forme;
             solution.Partenaire = etat_.Part;
-            // Category 1 is placed for every element the largest shape has.
-            std::fill(solution.Partenaire[1].begin() + n_ + 1, solution.Partenaire[1].end(), 0);
             arret_ = !visiter_(solution);
             return;
         }

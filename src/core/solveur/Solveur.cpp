@@ -34,7 +34,7 @@ int PartenaireDe(const TSolution& solution, int c, int e, int r) {
 }
 
 bool Satisfait(const indices::TIndiceGrille& indice, const TSolution& solution) {
-    TEtatPartiel etat;
+    TEtatPartiel etat(solution.Forme.Elements());
     for (int r = 2; r <= solution.Forme.Rubriques(); ++r) {
         for (int e = 1; e <= solution.Forme.Elements(); ++e) {
             etat.Placer(
