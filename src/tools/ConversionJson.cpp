@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "Bornes.hpp"
@@ -38,21 +39,41 @@ void Signaler(std::vector<TAvis>& avis, bool erreur, const QString& champ, const
     avis.push_back({erreur, champ + QStringLiteral(" : ") + texte});
 }
 
-// [k, n]: only the document's own 4 x 5 is written for now.
-void LireForme(const QJsonValue& valeur, std::vector<TAvis>& avis) {
+// "1 à 6", or "1 à 9 puis A à F" past nine: zones are one character.
+QString ZonesPermises(int zones) {
+    if (zones <= 9) {
+        return QStringLiteral("1 à %1").arg(zones);
+    }
+    if (zones == 10) {
+        return QStringLiteral("1 à 9 puis A");
+    }
+    return QStringLiteral("1 à 9 puis A à %1").arg(QChar(u'A' + (zones - 10)));
+}
+
+// [k, n]: the shape of the grid written; nothing when it is not one.
+std::optional<TForme> LireForme(const QJsonValue& valeur, std::vector<TAvis>& avis) {
     const QJsonArray forme = valeur.toArray();
-    const bool entiers =
-        valeur.isArray() && forme.size() == 2 && forme[0].isDouble() && forme[1].isDouble();
+    const bool entiers = valeur.isArray() && forme.size() == 2 && forme[0].isDouble() &&
+                         forme[1].isDouble() && forme[0].toDouble() == forme[0].toInt() &&
+                         forme[1].toDouble() == forme[1].toInt();
     if (!entiers) {
         Signaler(avis, true, Champ(kForme),
                  QStringLiteral("deux entiers sont attendus : [rubriques, éléments]."));
-    } else if (forme[0].toDouble() != kNombreRubriques || forme[1].toDouble() != kNombreElements) {
-        Signaler(avis, true, Champ(kForme),
-                 QStringLiteral("cette version n'écrit que des grilles de %1 rubriques de %2 "
-                                "éléments.")
-                     .arg(kNombreRubriques)
-                     .arg(kNombreElements));
+        return std::nullopt;
     }
+    const auto lue = TForme::Creer(forme[0].toInt(), forme[1].toInt());
+    if (!lue) {
+        Signaler(avis, true, Champ(kForme),
+                 QStringLiteral("[%1, %2] n'est pas une forme de grille : %3 à %4 rubriques de %5 "
+                                "à %6 éléments.")
+                     .arg(forme[0].toInt())
+                     .arg(forme[1].toInt())
+                     .arg(TForme::kRubriquesMin)
+                     .arg(TForme::kRubriquesMax)
+                     .arg(TForme::kElementsMin)
+                     .arg(TForme::kElementsMax));
+    }
+    return lue;
 }
 
 template <std::size_t N>
@@ -89,18 +110,21 @@ std::optional<QJsonArray> LireTableau(const QJsonValue& valeur, qsizetype taille
 }
 
 void LireElements(const QJsonValue& valeur, TDocGrille& doc, std::vector<TAvis>& avis) {
-    const QString attendu = QStringLiteral("un tableau de 4 tableaux de 5 chaînes est attendu.");
-    const auto rubriques = LireTableau(valeur, kNombreRubriques, Champ(kElements), attendu, avis);
+    const QString attendu = QStringLiteral("un tableau de %1 tableaux de %2 chaînes est attendu.")
+                                .arg(doc.NombreRubriques())
+                                .arg(doc.NombreElements());
+    const auto rubriques =
+        LireTableau(valeur, doc.NombreRubriques(), Champ(kElements), attendu, avis);
     if (!rubriques) {
         return;
     }
-    for (int r = 1; r <= kNombreRubriques; ++r) {
-        const auto noms =
-            LireTableau(rubriques->at(r - 1), kNombreElements, Champ(kElements), attendu, avis);
+    for (int r = 1; r <= doc.NombreRubriques(); ++r) {
+        const auto noms = LireTableau(rubriques->at(r - 1), doc.NombreElements(), Champ(kElements),
+                                      attendu, avis);
         if (!noms) {
             return;
         }
-        for (int e = 1; e <= kNombreElements; ++e) {
+        for (int e = 1; e <= doc.NombreElements(); ++e) {
             LireTexte(noms->at(e - 1),
                       QStringLiteral("%1, rubrique %2, n° %3").arg(Champ(kElements)).arg(r).arg(e),
                       doc.Element(r, e), avis);
@@ -127,12 +151,13 @@ void LireJournal(const QJsonValue& valeur, TDocGrille& doc, std::vector<TAvis>& 
         const QString champ = QStringLiteral("%1, coup %2").arg(Champ(kJournal)).arg(k + 1);
         const QString texte = coups.at(k).toString();
         const auto octets = VersCp1252(texte);
-        const auto coup = octets ? DecoderCoup(*octets) : std::nullopt;
+        const auto coup = octets ? DecoderCoup(*octets, doc.Forme) : std::nullopt;
         if (!coups.at(k).isString() || !coup) {
             Signaler(avis, true, champ,
                      QStringLiteral("« %1 » n'est pas un coup : marque avant, marque après (O, N "
-                                    "ou B), zone 1 à 6, ligne et colonne 1 à 5.")
-                         .arg(Extrait(texte)));
+                                    "ou B), zone %2, ligne et colonne 1 à %3.")
+                         .arg(Extrait(texte), ZonesPermises(doc.NombreZones()))
+                         .arg(doc.NombreElements()));
             return;
         }
         const TMarque avant = doc.Case(coup->Cellule);
@@ -211,10 +236,15 @@ TConversion JsonVersDocument(const QJsonObject& objet) {
             Signaler(avis, false, Champ(Extrait(cle)), QStringLiteral("clé inconnue, ignorée."));
         }
     }
-    if (objet.contains(kForme)) {
-        LireForme(objet[kForme], avis);
-    }
     TDocGrille doc;
+    if (objet.contains(kForme)) {
+        const auto forme = LireForme(objet[kForme], avis);
+        if (!forme) {
+            // Every other field is sized by the shape: nothing more to read.
+            return conversion;
+        }
+        doc.Forme = *forme;
+    }
     ReinitialiserMarques(doc);
     ReinitialiserJournal(doc);
     if (objet.contains(kTitre)) {
@@ -235,9 +265,11 @@ TConversion JsonVersDocument(const QJsonObject& objet) {
         }
     }
     if (objet.contains(kRubriques)) {
-        const auto noms = LireTableau(objet[kRubriques], kNombreRubriques, Champ(kRubriques),
-                                      QStringLiteral("un tableau de 4 chaînes est attendu."), avis);
-        for (int r = 1; noms && r <= kNombreRubriques; ++r) {
+        const auto noms = LireTableau(
+            objet[kRubriques], doc.NombreRubriques(), Champ(kRubriques),
+            QStringLiteral("un tableau de %1 chaînes est attendu.").arg(doc.NombreRubriques()),
+            avis);
+        for (int r = 1; noms && r <= doc.NombreRubriques(); ++r) {
             LireTexte(noms->at(r - 1), QStringLiteral("%1 n° %2").arg(Champ(kRubriques)).arg(r),
                       doc.Rubrique(r), avis);
         }

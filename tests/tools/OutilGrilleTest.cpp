@@ -89,15 +89,52 @@ TEST(OutilGrille, CreateEcritLeFormatDuSuffixe) {
     EXPECT_EQ(LireOctets(record).size(), 6243);
     EXPECT_EQ(JsonDe(grille), JsonDe(record));
 
-    // Another shape cannot be written yet: exit 1, nothing written.
-    objet[QStringLiteral("forme")] = QJsonArray{5, 5};
-    const QString json = dossier.filePath(QStringLiteral("cinq.json"));
-    EcrireOctets(json, QJsonDocument(objet).toJson());
-    const TExecution refus =
-        Lancer({QStringLiteral("create"), json, dossier.filePath(QStringLiteral("cinq.grille"))});
-    EXPECT_EQ(refus.Code, 1);
-    EXPECT_TRUE(refus.Erreur.contains("« forme »")) << refus.Erreur.toStdString();
-    EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("cinq.grille"))));
+    // Another shape: ".grille" takes it, with its own zones in the journal;
+    // the record refuses it and says where it fits. Nothing is written on
+    // a refusal.
+    QJsonObject cinq = objet;
+    QJsonArray rubriques = cinq[QStringLiteral("rubriques")].toArray();
+    rubriques.append(QStringLiteral("Ville"));
+    cinq[QStringLiteral("rubriques")] = rubriques;
+    QJsonArray elements = cinq[QStringLiteral("elements")].toArray();
+    elements.append(QJsonArray{QStringLiteral("Lyon"), QStringLiteral("Nice"),
+                               QStringLiteral("Metz"), QStringLiteral("Caen"),
+                               QStringLiteral("Brest")});
+    cinq[QStringLiteral("elements")] = elements;
+    cinq[QStringLiteral("forme")] = QJsonArray{5, 5};
+    cinq[QStringLiteral("journal")] = QJsonArray{QStringLiteral("BOA25")};
+    const QString grilleCinq = CreerGrille(dossier, cinq, QStringLiteral("cinq.grille"));
+    ASSERT_FALSE(grilleCinq.isEmpty());
+    const QJsonObject lue = JsonDe(grilleCinq);
+    EXPECT_EQ(lue[QStringLiteral("forme")].toArray(), (QJsonArray{5, 5}));
+    EXPECT_EQ(lue[QStringLiteral("cases")].toArray().at(9).toArray().at(1).toArray().at(4),
+              QStringLiteral("O"));
+
+    struct TRefus {
+        QJsonValue forme;
+        QJsonValue journal;
+        const char* sortie;
+        const char* raison;
+    };
+    const TRefus refus[] = {
+        {QJsonArray{5, 5}, QJsonArray{}, "cinq.GRD", "« .grille »"},
+        {QJsonArray{7, 5}, QJsonArray{}, "sept.grille", "« forme » : [7, 5]"},
+        {QJsonArray{5, 5.5}, QJsonArray{}, "demi.grille", "« forme »"},
+        {QJsonArray{5, 5}, QJsonArray{QStringLiteral("BOB11")}, "zone.grille",
+         "zone 1 à 9 puis A,"},
+    };
+    for (const TRefus& r : refus) {
+        SCOPED_TRACE(r.sortie);
+        cinq[QStringLiteral("forme")] = r.forme;
+        cinq[QStringLiteral("journal")] = r.journal;
+        const QString json = dossier.filePath(QStringLiteral("refus.json"));
+        EcrireOctets(json, QJsonDocument(cinq).toJson());
+        const QString sortie = dossier.filePath(QString::fromLatin1(r.sortie));
+        const TExecution execution = Lancer({QStringLiteral("create"), json, sortie});
+        EXPECT_EQ(execution.Code, 1);
+        EXPECT_TRUE(execution.Erreur.contains(r.raison)) << execution.Erreur.toStdString();
+        EXPECT_FALSE(QFile::exists(sortie));
+    }
 }
 
 // generer writes the format of its output's suffix; a ".grille" holds its
