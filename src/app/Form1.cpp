@@ -26,6 +26,7 @@
 #include "FormAssistant.hpp"
 #include "FormGenerer.hpp"
 #include "FormPub.hpp"
+#include "Marquage.hpp"
 #include "MoteursDisponibles.hpp"
 #include "Reglages.hpp"
 #include "VuePlateau.hpp"
@@ -180,6 +181,7 @@ void TForm1::ActiverCommandesGrille(bool actives) {
     for (QAction* a : {Fermer1, Enregistrer1, Enregistrersous1, Imprimer1, Modifier1}) {
         a->setEnabled(actives);
     }
+    CheckBox1->setText(QString::fromStdString(LibelleDeduireOui(Document().Forme)));
     const QString refus = RefusMoteur(TMoteur::Assistants);
     for (QAction* a : {Assistant1, Assistant2, Assistant3, Assistant4}) {
         a->setEnabled(actives && refus.isEmpty());

@@ -168,6 +168,14 @@ const TCasCommande kCommandes[] = {
 INSTANTIATE_TEST_SUITE_P(Marquage, Commande, ::testing::ValuesIn(kCommandes),
                          [](const auto& cas) { return std::string(cas.param.nom); });
 
+// The first rule's box counts the shape's "N": its exact words on five
+// elements.
+TEST(Marquage, LibelleDeLaRegleASelonLaForme) {
+    EXPECT_EQ(LibelleDeduireOui(kFormeGrd), "Mettre le 'O' si 4 'N' découverts");
+    EXPECT_EQ(LibelleDeduireOui(TForme(3, 3)), "Mettre le 'O' si 2 'N' découverts");
+    EXPECT_EQ(LibelleDeduireOui(TForme(6, 8)), "Mettre le 'O' si 7 'N' découverts");
+}
+
 TEST(Marquage, BlancSurGrilleSansCoupNEcritRienMaisModifie) {
     TDocGrille doc = NouvelleGrille();
     TMarqueur(doc, Regles("ABC")).Blanc({3, 3, 3});

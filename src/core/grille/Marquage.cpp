@@ -1,9 +1,15 @@
 #include "Marquage.hpp"
 
+#include <string>
+
 #include "Journal.hpp"
 #include "Zones.hpp"
 
 namespace amarovelis {
+
+std::string LibelleDeduireOui(TForme forme) {
+    return "Mettre le 'O' si " + std::to_string(forme.Elements() - 1) + " 'N' découverts";
+}
 
 TResultatMarque TMarqueur::PlacerMarque(TMarque marque, const TCellule& cellule) {
     if (!doc_.CelluleValide(cellule)) {

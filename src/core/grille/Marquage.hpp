@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "DocGrille.hpp"
 #include "Journal.hpp"
@@ -15,6 +16,10 @@ struct TRegles {
     bool BarrerLigneColonne = false;  // "Mettre les 'N' si un  'O' découvert" (key B)
     bool ReporterNonZones = false;    // "Mettre les 'N' des zones en rapport " (key C)
 };
+
+// The first rule's check box, UTF-8: "Mettre le 'O' si 4 'N' découverts" on
+// five elements, the count following the shape elsewhere.
+std::string LibelleDeduireOui(TForme forme);
 
 enum class TResultatMarque {
     Inchange,     // the cell already held that mark: no move
