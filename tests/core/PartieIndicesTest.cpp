@@ -224,6 +224,26 @@ TEST(Reapplication, IndiceDecocheLaisseDeCote) {
     EXPECT_EQ(r.Indices, 1);
 }
 
+// The reason names the rule that wrote the move, not one the board merely
+// allows: here rule C writes an "N" in Lion's row, which already holds an
+// "O", with rule B unticked.
+TEST(RaisonsCoups, NommentLaRegleQuiAEcritLeCoup) {
+    TPartie partie(NouvelleGrille(), "essai.GRD");
+    partie.Marquer(kOui, {6, 1, 1}, {});  // Lion with Rouge
+    partie.Marquer(kNon, {2, 1, 2}, {});  // Alice not with Vert
+    const int avant = partie.Document().IndexJournal;
+    partie.PlacerIndice(Indice(kIndices[0]), essais::Regles("C"));  // Alice with Lion
+    int lionVert = 0;
+    for (int k = avant; k < partie.Document().IndexJournal; ++k) {
+        if (CoupDuJournal(partie.Document(), k)->Cellule == TCellule{6, 2, 1}) {
+            lionVert = k;
+        }
+    }
+    ASSERT_NE(lionVert, 0);
+    ASSERT_NE(partie.RaisonCoup(lionVert), nullptr);
+    EXPECT_EQ(partie.RaisonCoup(lionVert)->Texte, "règle : les 'N' des zones en rapport");
+}
+
 TEST(RaisonsCoups, SurviventALaFermetureEtTombentApresUnChangementDuJournal) {
     TBancCarnet banc;
     banc.partie.PlacerIndice(Indice(kIndices[0]), essais::Regles("B"));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Journal.hpp"
+#include "ReglesPlateau.hpp"
 #include "Zones.hpp"
 
 namespace amarovelis {
@@ -28,6 +29,9 @@ TResultatMarque TMarqueur::PlacerMarque(TMarque marque, const TCellule& cellule)
     doc_.Modifie = true;
     doc_.Case(cellule) = marque;
     doc_.Entree(doc_.IndexJournal) = EncoderCoup({avant, marque, cellule});
+    if (regle_ != 0) {
+        auteurs_[doc_.IndexJournal] = regle_;
+    }
     ++doc_.IndexJournal;
     doc_.Entree(doc_.IndexJournal) = kSentinelle;
     relancer_ = true;
@@ -67,6 +71,7 @@ void TMarqueur::BarrerLigneColonne(const TCellule& o) {
     if (!regles_.BarrerLigneColonne) {
         return;
     }
+    const TAuteur auteur(*this, kRegleB);
     // Repeats only while a pass changed a cell: a blank that the full journal
     // refuses would otherwise be retried for ever.
     bool change = true;
@@ -90,33 +95,26 @@ void TMarqueur::BarrerLigneColonne(const TCellule& o) {
 }
 
 void TMarqueur::DeduireOui() {
+    const TAuteur auteur(*this, kRegleA);
     // Rows of every zone first, then columns; a line is counted when reached,
     // so the marks placed earlier in the sweep count.
-    const int n = doc_.NombreElements();
+    const auto lire = [this](const TCellule& c) { return doc_.Case(c); };
     for (const bool parLigne : {true, false}) {
         for (int z = 1; z <= doc_.NombreZones(); ++z) {
-            for (int ligne = 1; ligne <= n; ++ligne) {
-                int nonTrouves = 0;
-                int blancsTrouves = 0;
-                TCellule blanc;
-                for (int i = 1; i <= n; ++i) {
-                    const TCellule cellule =
-                        parLigne ? TCellule{z, ligne, i} : TCellule{z, i, ligne};
-                    const TMarque marque = doc_.Case(cellule);
-                    if (marque == kNon) {
-                        ++nonTrouves;
-                    } else if (marque == kBlanc) {
-                        ++blancsTrouves;
-                        blanc = cellule;
-                    }
-                }
-                if (nonTrouves == n - 1 && blancsTrouves == 1) {
-                    PlacerMarque(kOui, blanc);
-                    BarrerLigneColonne(blanc);
+            for (int ligne = 1; ligne <= doc_.NombreElements(); ++ligne) {
+                const TLigneRegleA lue = LireLigneRegleA(doc_.Forme, z, ligne, parLigne, lire);
+                if (lue.ConclutOui()) {
+                    PlacerMarque(kOui, lue.Blancs.front());
+                    BarrerLigneColonne(lue.Blancs.front());
                 }
             }
         }
     }
+}
+
+char TMarqueur::RegleDuCoup(int coup) const {
+    const auto trouve = auteurs_.find(coup);
+    return trouve == auteurs_.end() ? 0 : trouve->second;
 }
 
 }  // namespace amarovelis

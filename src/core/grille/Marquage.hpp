@@ -2,8 +2,10 @@
 // the automatic rules that follow them, undo and erase.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "DocGrille.hpp"
 #include "Journal.hpp"
@@ -48,13 +50,33 @@ class TMarqueur {
     void ReporterNonZones();
 
     bool JournalPlein() const { return journalPlein_; }
+    // The rule that wrote the move at this journal index: 'A', 'B' or 'C';
+    // 0 for a mark the command placed itself, or a move not made here.
+    char RegleDuCoup(int coup) const;
     // Whether a mark changed since the rule loop last began a pass: the loop
     // runs again until a pass changes nothing.
     bool Relancer() const { return relancer_; }
 
   private:
+    // Names the rule running while it lives; a rule called from another
+    // (B from A) names itself, then hands back.
+    class TAuteur {
+      public:
+        TAuteur(TMarqueur& marqueur, char regle)
+            : marqueur_(marqueur), avant_(std::exchange(marqueur.regle_, regle)) {}
+        ~TAuteur() { marqueur_.regle_ = avant_; }
+        TAuteur(const TAuteur&) = delete;
+        TAuteur& operator=(const TAuteur&) = delete;
+
+      private:
+        TMarqueur& marqueur_;
+        char avant_;
+    };
+
     TDocGrille& doc_;
     TRegles regles_;
+    char regle_ = 0;
+    std::map<int, char> auteurs_;
     bool journalPlein_ = false;
     bool relancer_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "DocGrille.hpp"
 #include "Marquage.hpp"
+#include "ReglesPlateau.hpp"
 #include "Zones.hpp"
 
 namespace amarovelis {
@@ -68,10 +69,10 @@ void ReporterNonAutreForme(TDocGrille& doc, TMarqueur& marqueur) {
                     if (tiers == o.A || tiers == o.B) {
                         continue;
                     }
+                    const TTransfertsRegleC transferts(forme, o, tiers);
                     for (const bool versColonne : {true, false}) {
                         for (int t = 1; t <= n; ++t) {
-                            const TCellule coteA = CelluleDePaire(forme, {o.A, o.a, tiers, t});
-                            const TCellule coteB = CelluleDePaire(forme, {o.B, o.b, tiers, t});
+                            const auto [coteA, coteB] = transferts(t);
                             if (doc.Case(versColonne ? coteA : coteB) == kNon) {
                                 marqueur.PlacerMarque(kNon, versColonne ? coteB : coteA);
                             }
@@ -86,6 +87,7 @@ void ReporterNonAutreForme(TDocGrille& doc, TMarqueur& marqueur) {
 }  // namespace
 
 void TMarqueur::ReporterNonZones() {
+    const TAuteur auteur(*this, kRegleC);
     if (doc_.Forme != kFormeGrd) {
         ReporterNonAutreForme(doc_, *this);
         return;

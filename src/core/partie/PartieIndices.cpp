@@ -10,6 +10,7 @@
 #include "Journal.hpp"
 #include "Marquage.hpp"
 #include "Partie.hpp"
+#include "ReglesPlateau.hpp"
 #include "Zones.hpp"
 #include "indices/LigneJeu.hpp"
 #include "indices/Phrase.hpp"
@@ -19,19 +20,16 @@ namespace amarovelis {
 
 namespace {
 
-// A move the rules made after a proposal: which rule, read from the board.
-std::string RaisonRegle(const TDocGrille& doc, const TCoup& coup) {
-    if (coup.Apres == kOui) {
-        return "règle : " + std::to_string(doc.NombreElements() - 1) + " 'N' découverts";
-    }
-    const TCellule& c = coup.Cellule;
-    for (int k = 1; k <= doc.NombreElements(); ++k) {
-        if ((k != c.Colonne && doc.Case({c.Zone, c.Ligne, k}) == kOui) ||
-            (k != c.Ligne && doc.Case({c.Zone, k, c.Colonne}) == kOui)) {
+// A move the rules made after a proposal, by the rule the marker says wrote it.
+std::string RaisonRegle(const TDocGrille& doc, char regle) {
+    switch (regle) {
+        case kRegleA:
+            return "règle : " + std::to_string(doc.NombreElements() - 1) + " 'N' découverts";
+        case kRegleB:
             return "règle : un 'O' découvert";
-        }
+        default:
+            return "règle : les 'N' des zones en rapport";
     }
-    return "règle : les 'N' des zones en rapport";
 }
 
 std::string OrigineIndice(int numero, const std::string& phrase) {
@@ -55,7 +53,7 @@ void TPartie::PoserPropositions(TMarqueur& marqueur,
             const bool propre = k == premier && coup->Cellule == p.Cellule;
             const std::string texte =
                 propre ? (origine.empty() ? "déduction : " + p.Explication : origine)
-                       : RaisonRegle(doc_, *coup);
+                       : RaisonRegle(doc_, marqueur.RegleDuCoup(k));
             raisons[k] = {doc_.Entree(k).str(), texte};
         }
     }

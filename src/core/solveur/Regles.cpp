@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "DocGrille.hpp"
+#include "ReglesPlateau.hpp"
 #include "Trouvaille.hpp"
 #include "solveur/Permis.hpp"
 #include "solveur/Phrases.hpp"
@@ -197,42 +198,29 @@ void Conclure(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TC
 // Rule A on one line: n - 1 "N" leave the last cell "O"; n leave nothing.
 void RegleA(const TDocGrille& noms, const TMarques& m, TBilan& bilan, int z, int rang,
             bool enLigne) {
-    // Fixed arrays: the rules read every line after every step.
-    std::array<TCellule, kElementsStockes> non{};
-    std::array<TCellule, kElementsStockes> blancs{};
-    std::size_t nNon = 0;
-    std::size_t nBlancs = 0;
-    const int n = noms.NombreElements();
-    const auto taille = static_cast<std::size_t>(n);
-    for (int k = 1; k <= n; ++k) {
-        const TCellule c = enLigne ? TCellule{z, rang, k} : TCellule{z, k, rang};
-        const TMarque marque = Lire(m, c);
-        if (marque == kNon) {
-            non[nNon++] = c;
-        } else if (marque != kOui) {
-            blancs[nBlancs++] = c;
-        }
-    }
-    if (nNon + 1 < taille) {
+    const TLigneRegleA ligne = LireLigneRegleA(noms.Forme, z, rang, enLigne,
+                                               [&m](const TCellule& c) { return Lire(m, c); });
+    if (!ligne.ConclutOui() && !ligne.Contradiction()) {
         return;
     }
     const TRubriquesZone rz = RubriquesZone(noms.Forme, z);
     const int rubLigne = enLigne ? rz.Ligne : rz.Colonne;
     const int rubAutre = enLigne ? rz.Colonne : rz.Ligne;
     const std::string nom = NomElement(noms, rubLigne, rang);
-    if (nNon == taille && !bilan.Contradiction) {
-        bilan.Contradiction =
-            TContradiction{std::vector<TCellule>(non.begin(), non.begin() + n),
-                           {},
-                           "contradiction : " + nom + " ne va avec " + Aucun(noms, rubAutre, false),
-                           false,
-                           'A'};
+    if (ligne.Contradiction()) {
+        if (!bilan.Contradiction) {
+            bilan.Contradiction = TContradiction{
+                std::vector<TCellule>(ligne.Non.begin(), ligne.Non.begin() + ligne.Taille),
+                {},
+                "contradiction : " + nom + " ne va avec " + Aucun(noms, rubAutre, false),
+                false,
+                kRegleA};
+        }
         return;
     }
-    if (nNon + 1 == taille && nBlancs == 1) {
-        Conclure(noms, m, bilan, blancs.front(), kOui, std::span<const TCellule>(non.data(), nNon),
-                 "A", [&] { return nom + " ne va avec " + Aucun(noms, rubAutre, true); });
-    }
+    Conclure(noms, m, bilan, ligne.Blancs.front(), kOui,
+             std::span<const TCellule>(ligne.Non.data(), ligne.NombreNon), "A",
+             [&] { return nom + " ne va avec " + Aucun(noms, rubAutre, true); });
 }
 
 void RegleB(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TCellule& o) {
@@ -253,14 +241,14 @@ void RegleB(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TCel
 // does not go with either, and back.
 void RegleC(const TDocGrille& noms, const TMarques& m, TBilan& bilan, const TCellule& o) {
     const TForme forme = noms.Forme;
-    const TPaire p = PaireDe(forme, o);
+    const TPaireElements p = PaireDeCellule(forme, o);
     for (int tiers = 1; tiers <= forme.Rubriques(); ++tiers) {
         if (tiers == p.A || tiers == p.B) {
             continue;
         }
-        for (int z = 1; z <= forme.Elements(); ++z) {
-            const TCellule xz = CelluleDe(forme, p.A, p.a, tiers, z);
-            const TCellule yz = CelluleDe(forme, p.B, p.b, tiers, z);
+        const TTransfertsRegleC transferts(forme, p, tiers);
+        for (int t = 1; t <= forme.Elements(); ++t) {
+            const auto [xz, yz] = transferts(t);
             const auto debut = [&](const TCellule& non) {
                 return [&noms, &o, non] {
                     return PhraseCase(noms, o, kOui) + " et " + PhraseCase(noms, non, kNon);
