@@ -2,10 +2,9 @@
 
 #include <optional>
 
-#include "Deductions.hpp"
 #include "Marquage.hpp"
-#include "Trouvaille.hpp"
 #include "generateur/Note.hpp"
+#include "solveur/Echelle.hpp"
 #include "solveur/Hypothese.hpp"
 #include "solveur/Lectures.hpp"
 #include "solveur/Raisonnement.hpp"
@@ -16,11 +15,8 @@ namespace {
 
 using solveur::TConclusion;
 using solveur::TGenreEtape;
+using solveur::TMoyen;
 using TIndices = std::vector<indices::TIndiceGrille>;
-
-// The step finder's budget for a clue read alone: its readings are kept
-// apart from those against the board.
-constexpr long kBudgetSeul = solveur::kBudgetModele + 1;
 
 bool Complet(const TDocGrille& doc) {
     for (int z = 1; z <= kNombreZones; ++z) {
@@ -36,75 +32,50 @@ bool Complet(const TDocGrille& doc) {
 }
 
 // The first conclusion of the simplest kind that has one, as the step finder
-// takes it; nothing when the four kinds have none.
+// takes it (a clue read alone is read against the board here); nothing when
+// the rungs up to pairs of clues have none.
 std::optional<TConclusion> Conclure(const TDocGrille& doc, const TIndices& indices,
                                     solveur::TLecturesIndices& lectures) {
-    const auto premiere = [](const std::vector<TConclusion>& c, TGenreEtape genre) {
-        std::optional<TConclusion> p;
-        if (!c.empty()) {
-            p = c.front();
-            p->Genre = genre;
+    solveur::TLectureEchelle echelle(doc, indices, &lectures);
+    for (const solveur::TEchelon& echelon : solveur::kEchelle) {
+        if (echelon.Moyen == TMoyen::IndiceSeul) {
+            continue;
         }
-        return p;
-    };
-    if (auto c =
-            premiere(solveur::ConclureRegles(doc, doc.Cases).Conclusions, TGenreEtape::Regle)) {
-        return c;
-    }
-    for (int i = 0; i < static_cast<int>(indices.size()); ++i) {
-        if (auto c = premiere(lectures.Conclure(doc.Cases, {i}, solveur::kBudgetModele).Conclusions,
-                              TGenreEtape::IndicePlateau)) {
-            return c;
-        }
-    }
-    for (const TTrouvaille& t : ChercherDeductions(doc)) {
-        if (doc.Case(t.Cellule) == kBlanc) {
-            TConclusion c;
-            c.Cellule = t.Cellule;
-            c.Marque = kNon;
-            c.Genre = TGenreEtape::Deduction;
-            return c;
-        }
-    }
-    for (const std::vector<int>& paire : solveur::PairesDIndices(indices)) {
-        if (auto c =
-                premiere(lectures.Conclure(doc.Cases, paire, solveur::kBudgetPaire).Conclusions,
-                         TGenreEtape::DeuxIndices)) {
-            return c;
+        std::optional<TConclusion> premiere;
+        echelle.Parcourir(echelon, doc.Cases, [&](const solveur::TBilan& bilan) {
+            for (const TConclusion& c : bilan.Conclusions) {
+                // The deductions may name a cell the board has already marked.
+                if (echelon.Moyen != TMoyen::Deductions || doc.Case(c.Cellule) == kBlanc) {
+                    premiere = c;
+                    premiere->Genre = echelon.Genre;
+                    return true;
+                }
+            }
+            return false;
+        });
+        if (premiere) {
+            return premiere;
         }
     }
     return std::nullopt;
 }
 
-void Ajouter(std::vector<TConclusion>& vers, const std::vector<TConclusion>& de) {
-    vers.insert(vers.end(), de.begin(), de.end());
-}
-
-// Every conclusion of the rules, or else of the first single clue that has any.
-std::vector<TConclusion> ConclureSimples(const TDocGrille& doc, const TIndices& indices,
-                                         solveur::TLecturesIndices& lectures) {
-    std::vector<TConclusion> c = solveur::ConclureRegles(doc, doc.Cases).Conclusions;
-    for (int i = 0; c.empty() && i < static_cast<int>(indices.size()); ++i) {
-        Ajouter(c, lectures.Conclure(doc.Cases, {i}, solveur::kBudgetModele).Conclusions);
-    }
-    return c;
-}
-
-// Every conclusion of the simplest kind that has any.
-std::vector<TConclusion> ConclureTout(const TDocGrille& doc, const TIndices& indices,
-                                      solveur::TLecturesIndices& lectures) {
-    std::vector<TConclusion> c = ConclureSimples(doc, indices, lectures);
-    if (c.empty()) {
-        for (const TTrouvaille& t : ChercherDeductions(doc)) {
-            TConclusion conclusion;
-            conclusion.Cellule = t.Cellule;
-            conclusion.Marque = kNon;
-            c.push_back(conclusion);
+// Every conclusion of the simplest rung up to dernier that has any: all the
+// rules', the first clue's that has any, all the deductions', all the pairs'.
+std::vector<TConclusion> ConclureJusqua(const TDocGrille& doc, const TIndices& indices,
+                                        solveur::TLecturesIndices& lectures, TMoyen dernier) {
+    solveur::TLectureEchelle echelle(doc, indices, &lectures);
+    std::vector<TConclusion> c;
+    for (const solveur::TEchelon& echelon : solveur::kEchelle) {
+        if (echelon.Moyen == TMoyen::IndiceSeul) {
+            continue;
         }
-    }
-    if (c.empty()) {
-        for (const std::vector<int>& paire : solveur::PairesDIndices(indices)) {
-            Ajouter(c, lectures.Conclure(doc.Cases, paire, solveur::kBudgetPaire).Conclusions);
+        echelle.Parcourir(echelon, doc.Cases, [&](const solveur::TBilan& bilan) {
+            c.insert(c.end(), bilan.Conclusions.begin(), bilan.Conclusions.end());
+            return echelon.Moyen != TMoyen::PairesIndices && !c.empty();
+        });
+        if (!c.empty() || echelon.Moyen == dernier) {
+            return c;
         }
     }
     return c;
@@ -141,7 +112,7 @@ bool BloqueSansHypothese(const TDocGrille& plateau, const TIndices& indices,
                          solveur::TPlacementsPartages* partages) {
     return !Complete(plateau, indices, partages,
                      [&](const TDocGrille& doc, solveur::TLecturesIndices& lectures) {
-                         return ConclureTout(doc, indices, lectures);
+                         return ConclureJusqua(doc, indices, lectures, TMoyen::PairesIndices);
                      });
 }
 
@@ -149,7 +120,7 @@ bool ResoluParIndicesSeuls(const TDocGrille& plateau, const TIndices& indices,
                            solveur::TPlacementsPartages* partages) {
     return Complete(plateau, indices, partages,
                     [&](const TDocGrille& doc, solveur::TLecturesIndices& lectures) {
-                        return ConclureSimples(doc, indices, lectures);
+                        return ConclureJusqua(doc, indices, lectures, TMoyen::IndicePlateau);
                     });
 }
 
@@ -186,7 +157,7 @@ bool ResoluParIndicesLusSeuls(const TDocGrille& plateau, const TIndices& indices
     // What a clue says alone does not change as the board fills: one reading
     // each, then the rules, whatever the order.
     for (int i = 0; i < static_cast<int>(indices.size()); ++i) {
-        const solveur::TBilan& bilan = lectures.Conclure(vierges, {i}, kBudgetSeul);
+        const solveur::TBilan& bilan = lectures.Conclure(vierges, {i}, solveur::kBudgetSeul);
         for (const TConclusion& c : bilan.Conclusions) {
             if (doc.Case(c.Cellule) == kBlanc) {
                 c.Marque == kOui ? marqueur.Oui(c.Cellule) : marqueur.Non(c.Cellule);

@@ -5,10 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "Deductions.hpp"
 #include "DocGrille.hpp"
-#include "Trouvaille.hpp"
 #include "solveur/Certificat.hpp"
+#include "solveur/Echelle.hpp"
 #include "solveur/Hypothese.hpp"
 #include "solveur/Lectures.hpp"
 #include "solveur/Permis.hpp"
@@ -57,11 +56,6 @@ TResultatEtape Proposer(TEtape etape) {
     return r;
 }
 
-// The readings of a clue alone are kept apart from its readings against the
-// board (the readings kept are told apart by their clues and budget), so
-// that neither is read again for the other.
-constexpr long kBudgetSeul = kBudgetModele + 1;
-
 // The longest chain a hypothesis is given with while a shorter one exists.
 constexpr std::size_t kMaillonsCourts = 8;
 // The refutations made certificates before the shortest chain is taken.
@@ -108,40 +102,16 @@ class TChercheur {
     }
 
     std::optional<TEtape> Chercher() const {
-        if (auto e = Premier(plateau_.Cases, ConclureRegles(plateau_, plateau_.Cases).Conclusions,
-                             TGenreEtape::Regle)) {
-            return e;
-        }
-        // Each clue read alone first, then against the board.
-        const TMarques vierges = Vierges();
-        for (const TMarques* marques : {&vierges, &plateau_.Cases}) {
-            for (int i = 0; i < static_cast<int>(liste_.size()); ++i) {
-                const long budget = marques == &vierges ? kBudgetSeul : kBudgetModele;
-                const TGenreEtape niveau =
-                    marques == &vierges ? TGenreEtape::Indice : TGenreEtape::IndicePlateau;
-                if (auto e = Premier(*marques, Lire(*marques, {i}, budget).Conclusions, niveau)) {
-                    return e;
-                }
-            }
-        }
-        std::vector<TConclusion> deductions;
-        for (const TTrouvaille& t : ChercherDeductions(plateau_)) {
-            TConclusion c;
-            c.Cellule = t.Cellule;
-            c.Marque = kNon;
-            c.Genre = TGenreEtape::Deduction;
-            c.Premisses = t.Premisses;
-            c.Explication = t.Explication;
-            deductions.push_back(std::move(c));
-        }
-        if (auto e = Premier(plateau_.Cases, deductions, TGenreEtape::Deduction)) {
-            return e;
-        }
-        for (const auto& paire : PairesDIndices(liste_)) {
-            if (auto e =
-                    Premier(plateau_.Cases, Lire(plateau_.Cases, paire, kBudgetPaire).Conclusions,
-                            TGenreEtape::DeuxIndices)) {
-                return e;
+        TLectureEchelle echelle(plateau_, liste_, lectures_);
+        for (const TEchelon& echelon : kEchelle) {
+            const TMarques& lues = echelle.Lues(echelon, plateau_.Cases);
+            std::optional<TEtape> etape;
+            echelle.Parcourir(echelon, plateau_.Cases, [&](const TBilan& bilan) {
+                etape = Premier(lues, bilan.Conclusions, echelon.Genre);
+                return etape.has_value();
+            });
+            if (etape) {
+                return etape;
             }
         }
         if (auto e = Supposition()) {
@@ -347,21 +317,6 @@ class TChercheur {
             }
         }
         return std::nullopt;
-    }
-
-    TMarques Vierges() const {
-        TMarques m = plateau_.Cases;
-        for (auto& zone : m) {
-            for (auto& ligne : zone) {
-                ligne.fill(kBlanc);
-            }
-        }
-        return m;
-    }
-
-    TBilan Lire(const TMarques& marques, const std::vector<int>& choisis, long budget) const {
-        return lectures_ != nullptr ? lectures_->Conclure(marques, choisis, budget)
-                                    : ConclureIndices(plateau_, marques, liste_, choisis, budget);
     }
 
     // Two levels deep within a bounded number of refutations, then the

@@ -5,9 +5,8 @@
 #include <utility>
 #include <variant>
 
-#include "Deductions.hpp"
-#include "Trouvaille.hpp"
 #include "solveur/Certificat.hpp"
+#include "solveur/Echelle.hpp"
 #include "solveur/Lectures.hpp"
 #include "solveur/MarquesSures.hpp"
 #include "solveur/Phrases.hpp"
@@ -70,23 +69,6 @@ bool Passe(const TDocGrille& noms, const TBilan& bilan, TPropagation& p) {
     return Appliquer(noms, bilan.Conclusions, p) || p.Contradiction.has_value();
 }
 
-std::vector<TConclusion> ConclureDeductions(const TDocGrille& noms, const TMarques& marques) {
-    TDocGrille doc = noms;
-    doc.Cases = marques;
-    std::vector<TConclusion> liste;
-    for (const TTrouvaille& t : ChercherDeductions(doc)) {
-        TConclusion c;
-        c.Cellule = t.Cellule;
-        c.Marque = kNon;
-        c.Genre = TGenreEtape::Deduction;
-        c.Premisses = t.Premisses;
-        c.Source = "les d\u00e9ductions";
-        c.Explication = t.Explication;
-        liste.push_back(std::move(c));
-    }
-    return liste;
-}
-
 }  // namespace
 
 std::vector<std::vector<int>> PairesDIndices(const std::vector<indices::TIndiceGrille>& liste) {
@@ -117,23 +99,26 @@ TPropagation Propager(const TDocGrille& noms, const TMarques& depart,
                       const std::vector<indices::TIndiceGrille>& liste, bool complete) {
     TPropagation p;
     p.Marques = depart;
-    const auto paires = complete ? PairesDIndices(liste) : std::vector<std::vector<int>>{};
     TLecturesIndices lectures(noms, liste);
+    TLectureEchelle echelle(noms, liste, &lectures);
+    // What a clue says alone is already on the board it started from; the
+    // deductions and pairs of clues only when asked. Each pass climbs from
+    // the first rung again once a rung has marked something.
+    const auto lue = [complete](const TEchelon& e) {
+        return e.Moyen == TMoyen::Regles || e.Moyen == TMoyen::IndicePlateau || complete;
+    };
     bool encore = true;
     while (encore && !p.Contradiction) {
-        encore = Passe(noms, ConclureRegles(noms, p.Marques), p);
-        for (int i = 0; !encore && i < static_cast<int>(liste.size()); ++i) {
-            encore = Passe(noms, lectures.Conclure(p.Marques, {i}, kBudgetModele), p);
-        }
-        if (!complete) {
-            continue;
-        }
-        if (!encore) {
-            encore = Appliquer(noms, ConclureDeductions(noms, p.Marques), p) ||
-                     p.Contradiction.has_value();
-        }
-        for (std::size_t k = 0; !encore && k < paires.size(); ++k) {
-            encore = Passe(noms, lectures.Conclure(p.Marques, paires[k], kBudgetPaire), p);
+        encore = false;
+        for (const TEchelon& echelon : kEchelle) {
+            if (echelon.Moyen == TMoyen::IndiceSeul || !lue(echelon)) {
+                continue;
+            }
+            encore = echelle.Parcourir(echelon, p.Marques,
+                                       [&](const TBilan& bilan) { return Passe(noms, bilan, p); });
+            if (encore) {
+                break;
+            }
         }
     }
     return p;
@@ -144,25 +129,29 @@ TPropagation PropagerParNiveaux(const TDocGrille& noms, const TMarques& depart,
                                 int niveauxMax) {
     TPropagation p;
     p.Marques = depart;
-    const auto lues = PairesDIndices(liste);
     TLecturesIndices lectures(noms, liste);
+    TLectureEchelle echelle(noms, liste, &lectures);
     for (bool encore = true; encore && !p.Contradiction && p.Niveaux < niveauxMax;) {
         // Every reasoning reads the marks of the level before, so that a
         // conclusion is drawn at the first level its premises allow.
         const TMarques niveau = p.Marques;
         ++p.Niveaux;
-        std::vector<TBilan> bilans{ConclureRegles(noms, niveau)};
-        for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
-            bilans.push_back(lectures.Conclure(niveau, {i}, kBudgetModele));
-        }
-        bilans.push_back({ConclureDeductions(noms, niveau), std::nullopt});
-        // Pairs of clues, harder to follow and to check, only where nothing
-        // simpler draws a mark, unless asked for at every level.
-        const bool simples = std::any_of(bilans.begin(), bilans.end(), [](const TBilan& b) {
-            return b.Contradiction || !b.Conclusions.empty();
-        });
-        for (std::size_t k = 0; (paires || !simples) && k < lues.size(); ++k) {
-            bilans.push_back(lectures.Conclure(niveau, lues[k], kBudgetPaire));
+        std::vector<TBilan> bilans;
+        const auto garder = [&bilans](const TBilan& bilan) {
+            bilans.push_back(bilan);
+            return false;
+        };
+        for (const TEchelon& echelon : kEchelle) {
+            // Pairs of clues, harder to follow and to check, only where
+            // nothing simpler draws a mark, unless asked for at every level.
+            const bool simples = std::any_of(bilans.begin(), bilans.end(), [](const TBilan& b) {
+                return b.Contradiction || !b.Conclusions.empty();
+            });
+            if (echelon.Moyen == TMoyen::IndiceSeul ||
+                (echelon.Moyen == TMoyen::PairesIndices && !paires && simples)) {
+                continue;
+            }
+            echelle.Parcourir(echelon, niveau, garder);
         }
         encore = false;
         for (const TBilan& bilan : bilans) {

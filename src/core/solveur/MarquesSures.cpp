@@ -1,5 +1,6 @@
 #include "solveur/MarquesSures.hpp"
 
+#include "solveur/Echelle.hpp"
 #include "solveur/Hypothese.hpp"
 #include "solveur/Lectures.hpp"
 
@@ -34,13 +35,17 @@ std::optional<TMarques> MarquesSures(const TDocGrille& plateau,
     TMarques marques = plateau.Cases;
     // A clue is read again only when the zones it reads have changed.
     TLecturesIndices lectures(plateau, liste);
+    TLectureEchelle echelle(plateau, liste, &lectures);
     for (bool change = true; change;) {
         change = false;
-        if (!Ajouter(ConclureRegles(plateau, marques), marques, change)) {
-            return std::nullopt;
-        }
-        for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
-            if (!Ajouter(lectures.Conclure(marques, {i}, kBudgetModele), marques, change)) {
+        for (const TEchelon& echelon : kEchelle) {
+            if (echelon.Moyen != TMoyen::Regles && echelon.Moyen != TMoyen::IndicePlateau) {
+                continue;
+            }
+            const bool contradiction = echelle.Parcourir(
+                echelon, marques,
+                [&](const TBilan& bilan) { return !Ajouter(bilan, marques, change); });
+            if (contradiction) {
                 return std::nullopt;
             }
         }
