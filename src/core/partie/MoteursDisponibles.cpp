@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "generateur/FormesTheme.hpp"
+
 namespace amarovelis {
 
 namespace {
@@ -29,8 +31,9 @@ bool MoteurDisponible(TMoteur moteur, TForme forme) {
         case TMoteur::Indices:
             return true;
         case TMoteur::Solveur:
-        case TMoteur::Generateur:
             return forme == kFormeGrd;
+        case TMoteur::Generateur:
+            return generateur::FormeGeneree(forme);
     }
     return false;
 }
@@ -38,6 +41,10 @@ bool MoteurDisponible(TMoteur moteur, TForme forme) {
 std::optional<std::string> MoteurIndisponible(TMoteur moteur, TForme forme) {
     if (MoteurDisponible(moteur, forme)) {
         return std::nullopt;
+    }
+    if (moteur == TMoteur::Generateur) {
+        return "Aucun thème ne donne de grille de " + std::to_string(forme.Rubriques()) +
+               " rubriques de " + std::to_string(forme.Elements()) + " éléments.";
     }
     return std::string(SujetMoteur(moteur)) + " que sur les grilles de " +
            std::to_string(kFormeGrd.Rubriques()) + " rubriques de " +
