@@ -44,13 +44,13 @@ void ExigerCertificat(const TEtape& etape, const std::vector<indices::TIndiceGri
     for (std::size_t k = 0; k < etape.Indices.size(); ++k) {
         TEtape moins = etape;
         moins.Indices.erase(moins.Indices.begin() + static_cast<long>(k));
-        EXPECT_FALSE(VerifierEtape(moins, liste))
+        EXPECT_FALSE(VerifierEtape(plateau.Forme, moins, liste))
             << ou << "sans un indice : " << etape.Proposition.Explication;
     }
     for (std::size_t k = 0; k < etape.Premisses.size(); ++k) {
         TEtape moins = etape;
         moins.Premisses.erase(moins.Premisses.begin() + static_cast<long>(k));
-        EXPECT_FALSE(VerifierEtape(moins, liste))
+        EXPECT_FALSE(VerifierEtape(plateau.Forme, moins, liste))
             << ou << "sans une prémisse : " << etape.Proposition.Explication;
     }
     // A link that cites one clue too few, or reads one mark less, fails too.
@@ -59,13 +59,13 @@ void ExigerCertificat(const TEtape& etape, const std::vector<indices::TIndiceGri
             TEtape moins = etape;
             auto& indices = moins.Chaine[m].Indices;
             indices.erase(indices.begin() + static_cast<long>(k));
-            EXPECT_FALSE(VerifierEtape(moins, liste)) << ou << "maillon " << m;
+            EXPECT_FALSE(VerifierEtape(plateau.Forme, moins, liste)) << ou << "maillon " << m;
         }
         for (std::size_t k = 0; k < etape.Chaine[m].Premisses.size(); ++k) {
             TEtape moins = etape;
             auto& premisses = moins.Chaine[m].Premisses;
             premisses.erase(premisses.begin() + static_cast<long>(k));
-            EXPECT_FALSE(VerifierEtape(moins, liste)) << ou << "maillon " << m;
+            EXPECT_FALSE(VerifierEtape(plateau.Forme, moins, liste)) << ou << "maillon " << m;
         }
     }
 }
@@ -156,7 +156,7 @@ TEST(Certificats, DesChainesCourtesQuandIlEnExiste) {
             if (!etape.Chaine.empty()) {
                 ++hypotheses;
                 EXPECT_LE(etape.Chaine.size(), 8U) << etape.Proposition.Explication;
-                EXPECT_TRUE(solveur::VerifierEtape(etape, grille.Indices));
+                EXPECT_TRUE(solveur::VerifierEtape(grille.Document.Forme, etape, grille.Indices));
             }
         }
         EXPECT_GT(hypotheses, 0) << "graine " << graine;
@@ -292,7 +292,7 @@ TEST(Certificats, LeVerificateurSuitLaForceBrute) {
         etape.Proposition.Marque = Tirer(g, 4) == 0 ? (vraie == kOui ? kNon : kOui) : vraie;
         const bool attendu = ForceParForceBrute(etape, liste);
         tenues += attendu ? 1 : 0;
-        EXPECT_EQ(VerifierEtape(etape, liste), attendu) << "essai " << essai;
+        EXPECT_EQ(VerifierEtape(kFormeGrd, etape, liste), attendu) << "essai " << essai;
     }
     EXPECT_GT(tenues, 0);
     EXPECT_LT(tenues, 24);

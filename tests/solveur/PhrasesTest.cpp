@@ -177,7 +177,7 @@ TEST(Phrases, RegleEtHypothese) {
     TEtape fin = Etape(TGenreEtape::IndicePlateau, {}, kNon, {0}, {{CelluleDe(1, 1, 2, 2), kNon}});
     fin.Contradiction = true;
     h.Chaine = {b, fin};
-    EXPECT_TRUE(solveur::VerifierEtape(h, liste));
+    EXPECT_TRUE(solveur::VerifierEtape(kFormeGrd, h, liste));
     EXPECT_EQ(solveur::PhraseEtape(GrilleNommee(), h, liste),
               "Si Bruno allait avec Zèbre : par la règle B, Bruno n'irait pas avec Chat, ce qui "
               "contredit l'indice 1. Donc Bruno ne va pas avec Zèbre.");
@@ -191,7 +191,7 @@ TEST(Phrases, RegleEtHypothese) {
                         {{CelluleDe(1, 1, 2, 2), kNon}, {CelluleDe(1, 1, 2, 3), kNon}});
     fin2.Contradiction = true;
     h2.Chaine = {b, chien, fin2};
-    EXPECT_TRUE(solveur::VerifierEtape(h2, alternative));
+    EXPECT_TRUE(solveur::VerifierEtape(kFormeGrd, h2, alternative));
     EXPECT_EQ(
         solveur::PhraseEtape(GrilleNommee(), h2, alternative),
         "Si Bruno allait avec Zèbre : par la règle B, Bruno n'irait pas avec Chat et Bruno n'irait "
@@ -216,7 +216,7 @@ TEST(Phrases, HypotheseADeuxNiveauxEtElimination) {
     fin.Contradiction = true;
     TEtape h = Etape(TGenreEtape::Profonde, zebre, kNon, {0, 1, 2});
     h.Chaine = {dedans, Etape(TGenreEtape::IndicePlateau, bleu, kOui, {0}, {{vert, kNon}}), fin};
-    EXPECT_TRUE(solveur::VerifierEtape(h, liste));
+    EXPECT_TRUE(solveur::VerifierEtape(kFormeGrd, h, liste));
     const TDocGrille doc = GrilleNommee();
     EXPECT_EQ(solveur::PhraseEtape(doc, h, liste),
               "Si Bruno allait avec Zèbre : (si de plus Bruno allait avec Vert, l'indice 2 serait "
