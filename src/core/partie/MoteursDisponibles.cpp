@@ -27,8 +27,8 @@ bool MoteurDisponible(TMoteur moteur, TForme forme) {
     switch (moteur) {
         case TMoteur::Assistants:
         case TMoteur::Indices:
-            return true;
         case TMoteur::Solveur:
+            return true;
         case TMoteur::Generateur:
             return forme == kFormeGrd;
     }
