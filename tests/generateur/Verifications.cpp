@@ -167,7 +167,7 @@ void VerifierResolution(const TGrilleGeneree& grille, std::optional<int> force) 
         EXPECT_EQ(etape.Proposition.Marque,
                   solveur::MarqueDans(grille.Solution, etape.Proposition.Cellule))
             << "étape " << i + 1 << " : " << etape.Proposition.Explication;
-        EXPECT_TRUE(solveur::VerifierEtape(etape, grille.Indices))
+        EXPECT_TRUE(solveur::VerifierEtape(grille.Document.Forme, etape, grille.Indices))
             << "étape " << i + 1 << " : " << etape.Proposition.Explication;
     }
     const int obtenue = ForceDeNote(NoterEtapes(resolution.Etapes));

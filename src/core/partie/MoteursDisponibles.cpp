@@ -29,9 +29,8 @@ bool MoteurDisponible(TMoteur moteur, TForme forme) {
     switch (moteur) {
         case TMoteur::Assistants:
         case TMoteur::Indices:
-            return true;
         case TMoteur::Solveur:
-            return forme == kFormeGrd;
+            return true;
         case TMoteur::Generateur:
             return generateur::FormeGeneree(forme);
     }
