@@ -202,7 +202,8 @@ std::optional<TGrilleGeneree> Generer(const TTheme& theme, TForme forme, int for
     assert(ThemeOffre(theme, forme));
     const TDocGrille vierge = DocumentDuTheme(theme, forme, graine, force);
     const int ordonnee = OrdonneeDeForme(theme, forme);
-    // Every Force comes out of the draws often enough that the search ends.
+    // On 4 x 5 every Force comes out of the draws often enough that the
+    // search ends well before the bound; on the smallest shapes a few do not.
     std::optional<TPremierTirage<TGrilleGeneree>> premier = PremierTirageAnnulable<TGrilleGeneree>(
         [&](std::uint64_t j, const TInutile& inutile) {
             return Tirer(ordonnee, force, vierge, GraineDuTirage(graine, j), inutile);
