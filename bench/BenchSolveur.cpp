@@ -88,7 +88,8 @@ void BM_VerifierEtapes(benchmark::State& state, bool hypotheses) {
     }
     for (auto _ : state) {
         for (const solveur::TEtape& e : etapes) {
-            benchmark::DoNotOptimize(solveur::VerifierEtape(e, enigme.Indices));
+            benchmark::DoNotOptimize(
+                solveur::VerifierEtape(enigme.Plateau.Forme, e, enigme.Indices));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(etapes.size()));

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,10 @@
 #include "MoteursDisponibles.hpp"
 #include "Partie.hpp"
 #include "PartieGeneree.hpp"
-#include "Sablier.hpp"
 #include "Textes.hpp"
 #include "TransfertCartouche.hpp"
+#include "TravailSuivi.hpp"
+#include "generateur/FormesTheme.hpp"
 #include "generateur/Generateur.hpp"
 
 namespace amarovelis {
@@ -176,8 +179,7 @@ void TForm1::Nouvellegrillegeneree1Click() {
         if (!ProposerEnregistrement()) {
             return;
         }
-        // Only the shapes the generator makes are offered; with one alone,
-        // nothing is asked.
+        // Only the shapes the generator makes are offered.
         TForme forme = kFormeGrd;
         if (!dialogues_->ChoisirForme(forme, FormesGenerees())) {
             return;
@@ -186,14 +188,32 @@ void TForm1::Nouvellegrillegeneree1Click() {
         if (dialogues_->Executer(*FormGenerer) != QDialog::Accepted) {
             return;
         }
-        generateur::TGrilleGeneree grille;
-        {
-            // The hardest Forces take up to a second.
-            const TSablier sablier;
-            grille = generateur::Generer(FormGenerer->Theme(), FormGenerer->Force(),
-                                         FormGenerer->Graine().value());
+        const generateur::TTheme& theme = FormGenerer->Theme();
+        if (!generateur::ThemeOffre(theme, forme)) {
+            dialogues_->Erreur(QString::fromStdString("Le thème « " + std::string(theme.Titre) +
+                                                      " » donne les grilles " +
+                                                      generateur::FormesEnClair(theme) + "."));
+            return;
         }
-        // The generator makes the one shape it offers.
+        const int force = FormGenerer->Force();
+        const std::uint64_t graine = FormGenerer->Graine().value();
+        std::optional<generateur::TGrilleGeneree> generee;
+        generateur::TSuiviTirages suivi;
+        // Large grids and the hardest Forces take seconds: off the window's
+        // thread, with a way out that leaves the grid on display as it was.
+        const bool faite = ExecuterSuivi(
+            this, QStringLiteral("Génération de la grille…"),
+            [&] { generee = generateur::Generer(theme, forme, force, graine, &suivi); },
+            suivi.Annule,
+            [&suivi] { return QStringLiteral("Grilles essayées : %1").arg(suivi.Essais.load()); });
+        if (!faite) {
+            return;
+        }
+        if (!generee) {
+            dialogues_->Erreur(QString::fromStdString(generateur::MessageSansGrille(forme, force)));
+            return;
+        }
+        const generateur::TGrilleGeneree& grille = *generee;
         Q_ASSERT(grille.Document.Forme == forme);
         // As "&Nouveau": without a file name the grid on display stays.
         const QString chemin = dialogues_->ChoisirFichierAEnregistrer(

@@ -29,8 +29,8 @@ constexpr std::array<TSignature, 12> kSignatures = {{
     {"pdf", TAction::Pdf, 2, 2, "pdf [--solution] FICHIER SORTIE.pdf"},
     {"play", TAction::Play, 1, 2, "play [--rules ABC] FICHIER [SORTIE]"},
     {"generer", TAction::Generer, 0, 1,
-     "generer [--force N] [--theme NOM] [--graine S] [--remplacer] SORTIE.GRD | generer "
-     "--liste-themes"},
+     "generer [--forme RxE] [--force N] [--theme NOM] [--graine S] [--remplacer] SORTIE.GRD | "
+     "generer --liste-themes"},
     {"verifier", TAction::Verifier, 1, 1, "verifier FICHIER"},
     {"indice", TAction::Indice, 1, 1, "indice [--json] FICHIER"},
     {"resoudre", TAction::Resoudre, 1, 1, "resoudre [--json | --commentee] FICHIER"},
@@ -193,18 +193,21 @@ compris), reconnus à leur contenu, quel que soit leur nom.
       l'un après l'autre. Le carnet d'indices d'un .GRD est lu à côté de
       FICHIER et écrit à côté de la grille enregistrée ; celui d'un .grille
       est dans le fichier.
-  generer [--force N] [--theme NOM] [--graine S] [--remplacer] SORTIE.GRD
+  generer [--forme RxE] [--force N] [--theme NOM] [--graine S] [--remplacer] SORTIE.GRD
       Invente une grille : une seule solution, que le programme sait trouver
-      pas à pas, de force N (1 à 7 ; 4 par défaut), sur le thème NOM (choisi
-      par la graine s'il manque). Les indices sont écrits en phrases dans la
-      grille et dans son carnet SORTIE.GRD.indices ; si SORTIE finit par
-      .grille, la grille est écrite dans ce format, carnet compris. Une même
-      graine S (entier de 0 à 18446744073709551615 ; tirée au hasard de 1 à
-      999999 et affichée si elle manque) donne la même grille, octet pour
-      octet. Une grille ou un carnet déjà là n'est remplacé qu'avec
-      --remplacer ; rien n'est écrit sinon.
+      pas à pas, de R rubriques de E éléments (4x5 par défaut ; de 3x3 à 6x8
+      selon le thème), de force N (1 à 7 ; 4 par défaut), sur le thème NOM
+      (choisi par la graine s'il manque). Les indices sont écrits en phrases
+      dans la grille et dans son carnet SORTIE.GRD.indices ; si SORTIE finit
+      par .grille, la grille est écrite dans ce format, carnet compris (seul
+      format des grilles autres que 4x5). Une même graine S (entier de 0 à
+      18446744073709551615 ; tirée au hasard de 1 à 999999 et affichée si
+      elle manque) donne la même grille, octet pour octet. Une grille ou un
+      carnet déjà là n'est remplacé qu'avec --remplacer ; rien n'est écrit
+      sinon.
   generer --liste-themes
-      Les thèmes, un par ligne : son nom, puis ses quatre rubriques.
+      Les thèmes, un par ligne : son nom, ses quatre rubriques d'une grille
+      4x5, puis les autres et les formes qu'il donne.
   verifier FICHIER
       « Vérifier la grille » : le nombre de solutions que les indices cochés du
       carnet admettent (0, 1 ou leur nombre) sur la première ligne, puis le

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "Forme.hpp"
 #include "Marquage.hpp"
 
 namespace amarovelis::outil {
@@ -34,6 +35,8 @@ struct TOptionsGenerer {
     std::optional<int> Force;
     std::string Theme;
     std::optional<std::uint64_t> Graine;
+    // 4 x 5 unless given.
+    std::optional<TForme> Forme;
     bool ListeThemes = false;
     // An existing grid, or notebook, is replaced only when asked.
     bool Remplacer = false;

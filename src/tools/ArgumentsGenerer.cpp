@@ -1,10 +1,12 @@
 #include "ArgumentsGenerer.hpp"
 
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <system_error>
 
+#include "Forme.hpp"
 #include "generateur/Generateur.hpp"
 #include "generateur/Themes.hpp"
 
@@ -24,6 +26,20 @@ std::optional<T> Nombre(std::string_view texte) {
         return std::nullopt;
     }
     return valeur;
+}
+
+// "5x6": categories, then elements per category, within the shapes' bounds.
+std::optional<TForme> LireForme(std::string_view texte) {
+    const std::size_t x = texte.find_first_of("xX");
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto rubriques = Nombre<int>(texte.substr(0, x));
+    const auto elements = Nombre<int>(texte.substr(x + 1));
+    if (!rubriques || !elements) {
+        return std::nullopt;
+    }
+    return TForme::Creer(*rubriques, *elements);
 }
 
 std::string NomsThemes() {
@@ -52,7 +68,7 @@ std::optional<std::string> LireOptionGenerer(const std::vector<std::string>& arg
     if (const auto egal = argument.find('='); egal != std::string::npos) {
         nom = argument.substr(0, egal);
         valeur = argument.substr(egal + 1);
-    } else if (nom == "--force" || nom == "--theme" || nom == "--graine") {
+    } else if (nom == "--force" || nom == "--theme" || nom == "--graine" || nom == "--forme") {
         if (k + 1 >= arguments.size()) {
             return nom + " attend une valeur.";
         }
@@ -70,6 +86,13 @@ std::optional<std::string> LireOptionGenerer(const std::vector<std::string>& arg
                    ".";
         }
         options.Theme = valeur;
+    } else if (nom == "--forme") {
+        const auto forme = LireForme(valeur);
+        if (!forme) {
+            return "--forme « " + valeur +
+                   " » : une forme s'écrit RUBRIQUESxÉLÉMENTS, de 3x3 à 6x8 (4x5 par défaut).";
+        }
+        options.Forme = *forme;
     } else if (nom == "--graine") {
         const auto graine = Nombre<std::uint64_t>(valeur);
         if (!graine) {

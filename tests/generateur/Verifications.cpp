@@ -59,8 +59,8 @@ void VerifierPhrases(const TGrilleGeneree& grille) {
     for (std::size_t k = 0; k < grille.Indices.size(); ++k) {
         const std::string phrase = indices::Phrase(grille.Indices[k], doc);
         const std::set<TElementIndice> siens = ElementsDe(grille.Indices[k]);
-        for (int r = 1; r <= kNombreRubriques; ++r) {
-            for (int e = 1; e <= kNombreElements; ++e) {
+        for (int r = 1; r <= doc.NombreRubriques(); ++r) {
+            for (int e = 1; e <= doc.NombreElements(); ++e) {
                 const std::string nom = indices::NomElement(doc, {r, e});
                 EXPECT_EQ(NommeDans(phrase, nom), siens.count({r, e}) == 1)
                     << nom << " dans « " << phrase << " »";
@@ -153,9 +153,10 @@ void VerifierResolution(const TGrilleGeneree& grille, std::optional<int> force) 
     regles.DeduireOui = regles.BarrerLigneColonne = regles.ReporterNonZones = true;
     const solveur::TResolution resolution = solveur::Resoudre(plateau, grille.Indices, regles);
     ASSERT_EQ(resolution.Fin, solveur::TIssueEtape::Resolu) << resolution.Message;
-    for (int z = 1; z <= kNombreZones; ++z) {
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
+    const int n = plateau.NombreElements();
+    for (int z = 1; z <= plateau.NombreZones(); ++z) {
+        for (int l = 1; l <= n; ++l) {
+            for (int c = 1; c <= n; ++c) {
                 const TCellule cellule{z, l, c};
                 EXPECT_EQ(plateau.Case(cellule), solveur::MarqueDans(grille.Solution, cellule));
             }
@@ -167,7 +168,7 @@ void VerifierResolution(const TGrilleGeneree& grille, std::optional<int> force) 
         EXPECT_EQ(etape.Proposition.Marque,
                   solveur::MarqueDans(grille.Solution, etape.Proposition.Cellule))
             << "étape " << i + 1 << " : " << etape.Proposition.Explication;
-        EXPECT_TRUE(solveur::VerifierEtape(etape, grille.Indices))
+        EXPECT_TRUE(solveur::VerifierEtape(grille.Document.Forme, etape, grille.Indices))
             << "étape " << i + 1 << " : " << etape.Proposition.Explication;
     }
     const int obtenue = ForceDeNote(NoterEtapes(resolution.Etapes));

@@ -1,24 +1,30 @@
 // "Nouvelle grille générée..." and the grids of a first start, through the
 // main window.
+#include <QApplication>
 #include <QByteArray>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <QtTest>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +34,11 @@
 #include "EnregGrille.hpp"
 #include "Form1.hpp"
 #include "FormGenerer.hpp"
+#include "Forme.hpp"
 #include "GrillesDeDepart.hpp"
 #include "Partie.hpp"
 #include "TestsFenetre.hpp"
+#include "TravailSuivi.hpp"
 #include "generateur/Generateur.hpp"
 #include "generateur/Themes.hpp"
 
@@ -206,6 +214,74 @@ void TestGeneration::genererAnnule() {
     QCOMPARE(f.windowTitle(), legende);
     QCOMPARE(QDir(banc.dossier.path()).entryList({"*.GRD", "*.grd"}, QDir::Files),
              QStringList{"zoo.GRD"});
+}
+
+// The shape asked first: the grid is the core's for that shape, offered as
+// ".grille" only, and the window's grid once saved.
+void TestGeneration::genererSurUneAutreForme() {
+    TBanc banc;
+    TForm1& f = *banc.fenetre;
+    const TForme forme(3, 4);
+    const QString chemin = banc.Chemin(QStringLiteral("petite.grille"));
+    banc.dialogues->Formes = {forme};
+    banc.dialogues->ReponseDialogue = Choisir(2, 2, QStringLiteral("11"));
+    banc.dialogues->FichiersAEnregistrer = {chemin};
+    f.Nouvellegrillegeneree1Click();
+
+    QVERIFY(banc.dialogues->Erreurs.isEmpty());
+    QCOMPARE(banc.dialogues->GrdProposes, QList<bool>{false});
+    const std::optional<generateur::TGrilleGeneree> grille =
+        generateur::Generer(generateur::Themes()[2], forme, 2, 11);
+    QVERIFY(grille.has_value());
+    QVERIFY(f.Document().Forme == forme);
+    QCOMPARE(f.Document().Titre.str(), grille->Document.Titre.str());
+    QCOMPARE(f.Document().Enonce.str(), grille->Document.Enonce.str());
+    QCOMPARE(f.NomFichier(), chemin);
+    QCOMPARE(f.Partie().Carnet().Entrees().size(), grille->Indices.size());
+}
+
+// "Annuler" on the progress bar of a search that lasts: the bar shows only
+// after half a second, and the grid on display stays as it was, nothing
+// asked or written. No Force 7 comes on 3 x 3 grids: the search goes on
+// until cancelled.
+void TestGeneration::genererAnnuleEnCours() {
+    TBanc banc;
+    const QString zoo = banc.OuvrirZoo();
+    TForm1& f = *banc.fenetre;
+    f.PlacerCase({6, 5, 5}, kNon);
+    const TDocGrille avant = f.Document();
+    banc.dialogues->ReponsesConfirmation = {false};
+    banc.dialogues->Formes = {TForme(3, 3)};
+    banc.dialogues->ReponseDialogue = Choisir(0, 7, QStringLiteral("3"));
+    QElapsedTimer montre;
+    qint64 vueApres = -1;
+    QTimer guetteur;
+    guetteur.setInterval(20);
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+        for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+            auto* progression = qobject_cast<QProgressDialog*>(fenetre);
+            if (progression != nullptr && progression->isVisible() && vueApres < 0) {
+                vueApres = montre.elapsed();
+                for (QPushButton* bouton : progression->findChildren<QPushButton*>()) {
+                    if (bouton->text() == QStringLiteral("Annuler")) {
+                        bouton->click();
+                    }
+                }
+            }
+        }
+    });
+    montre.start();
+    guetteur.start();
+    f.Nouvellegrillegeneree1Click();
+    guetteur.stop();
+
+    QVERIFY(vueApres >= kDelaiProgressionMs);
+    QVERIFY2(banc.dialogues->Erreurs.isEmpty(), qPrintable(banc.dialogues->Erreurs.join('|')));
+    QVERIFY(banc.dialogues->DepartsEnregistrement.isEmpty());
+    QCOMPARE(f.NomFichier(), zoo);
+    QCOMPARE(f.Document().Titre.str(), avant.Titre.str());
+    QVERIFY(f.Document().Journal == avant.Journal);
+    QVERIFY(f.Document().Modifie);
 }
 
 // Once the window is shown on a data folder it has just made; never on a

@@ -87,6 +87,8 @@ class TestGeneration : public QObject {
     void genererEnregistreEtOuvre();
     void genererAnnule_data();
     void genererAnnule();
+    void genererSurUneAutreForme();
+    void genererAnnuleEnCours();
     void grillesDuPremierDemarrage();
 };
 

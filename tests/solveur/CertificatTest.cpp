@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "DocGrille.hpp"
@@ -17,6 +18,7 @@
 #include "generateur/Themes.hpp"
 #include "solveur/Etapes.hpp"
 #include "solveur/Hypothese.hpp"
+#include "solveur/Permis.hpp"
 #include "solveur/Resolution.hpp"
 #include "solveur/Solveur.hpp"
 #include "solveur/VerifierEtape.hpp"
@@ -44,13 +46,13 @@ void ExigerCertificat(const TEtape& etape, const std::vector<indices::TIndiceGri
     for (std::size_t k = 0; k < etape.Indices.size(); ++k) {
         TEtape moins = etape;
         moins.Indices.erase(moins.Indices.begin() + static_cast<long>(k));
-        EXPECT_FALSE(VerifierEtape(moins, liste))
+        EXPECT_FALSE(VerifierEtape(plateau.Forme, moins, liste))
             << ou << "sans un indice : " << etape.Proposition.Explication;
     }
     for (std::size_t k = 0; k < etape.Premisses.size(); ++k) {
         TEtape moins = etape;
         moins.Premisses.erase(moins.Premisses.begin() + static_cast<long>(k));
-        EXPECT_FALSE(VerifierEtape(moins, liste))
+        EXPECT_FALSE(VerifierEtape(plateau.Forme, moins, liste))
             << ou << "sans une prémisse : " << etape.Proposition.Explication;
     }
     // A link that cites one clue too few, or reads one mark less, fails too.
@@ -59,27 +61,31 @@ void ExigerCertificat(const TEtape& etape, const std::vector<indices::TIndiceGri
             TEtape moins = etape;
             auto& indices = moins.Chaine[m].Indices;
             indices.erase(indices.begin() + static_cast<long>(k));
-            EXPECT_FALSE(VerifierEtape(moins, liste)) << ou << "maillon " << m;
+            EXPECT_FALSE(VerifierEtape(plateau.Forme, moins, liste)) << ou << "maillon " << m;
         }
         for (std::size_t k = 0; k < etape.Chaine[m].Premisses.size(); ++k) {
             TEtape moins = etape;
             auto& premisses = moins.Chaine[m].Premisses;
             premisses.erase(premisses.begin() + static_cast<long>(k));
-            EXPECT_FALSE(VerifierEtape(moins, liste)) << ou << "maillon " << m;
+            EXPECT_FALSE(VerifierEtape(plateau.Forme, moins, liste)) << ou << "maillon " << m;
         }
     }
 }
 
-// Step after step from the blank board, each one checked, to the solution.
+// Step after step from the blank board, each one checked and holding in the
+// solution, to the solution.
 void ResoudreEnVerifiant(TDocGrille doc, const std::vector<indices::TIndiceGrille>& liste,
                          const TSolution& solution, const std::string& ou,
                          std::vector<int>& genres) {
-    for (int n = 0; n < 200; ++n) {
+    const int n = doc.NombreElements();
+    // Never more steps than cells.
+    const int plafond = doc.NombreZones() * n * n;
+    for (int k = 0; k <= plafond; ++k) {
         const solveur::TResultatEtape r = solveur::EtapeSuivante(doc, liste);
         if (r.Issue == TIssueEtape::Resolu) {
-            for (int z = 1; z <= kNombreZones; ++z) {
-                for (int l = 1; l <= kTailleZone; ++l) {
-                    for (int c = 1; c <= kTailleZone; ++c) {
+            for (int z = 1; z <= doc.NombreZones(); ++z) {
+                for (int l = 1; l <= n; ++l) {
+                    for (int c = 1; c <= n; ++c) {
                         ASSERT_EQ(doc.Case({z, l, c}), solveur::MarqueDans(solution, {z, l, c}))
                             << ou;
                     }
@@ -89,6 +95,9 @@ void ResoudreEnVerifiant(TDocGrille doc, const std::vector<indices::TIndiceGrill
         }
         ASSERT_EQ(r.Issue, TIssueEtape::Etape) << ou << r.Message;
         const TEtape& etape = *r.Etape;
+        ASSERT_EQ(etape.Proposition.Marque,
+                  solveur::MarqueDans(solution, etape.Proposition.Cellule))
+            << ou << etape.Proposition.Explication;
         ExigerCertificat(etape, liste, doc, ou);
         if (::testing::Test::HasFailure()) {
             return;
@@ -96,7 +105,7 @@ void ResoudreEnVerifiant(TDocGrille doc, const std::vector<indices::TIndiceGrill
         genres[static_cast<std::size_t>(etape.Genre)] += 1;
         essais::Poser(doc, etape.Proposition.Cellule, etape.Proposition.Marque);
     }
-    FAIL() << ou << "pas résolue en 200 étapes";
+    FAIL() << ou << "pas résolue en " << plafond << " étapes";
 }
 
 TEST(Certificats, ChaqueEtapeDeResoudreEstVerifieeEtMinimale) {
@@ -119,6 +128,90 @@ TEST(Certificats, ChaqueEtapeDeResoudreEstVerifieeEtMinimale) {
     for (const auto genre : {solveur::TGenreEtape::Regle, solveur::TGenreEtape::Indice,
                              solveur::TGenreEtape::IndicePlateau, solveur::TGenreEtape::DeuxIndices,
                              solveur::TGenreEtape::Hypothese}) {
+        EXPECT_GT(genres[static_cast<std::size_t>(genre)], 0) << solveur::NomGenre(genre);
+    }
+}
+
+std::string Nom(TForme forme) {
+    return std::to_string(forme.Rubriques()) + " x " + std::to_string(forme.Elements());
+}
+
+// Random true clues of every kind but "va avec", which leaves puzzles that
+// single clues mostly solve, until one solution is left; then cut to those
+// needed. Nothing when 200 clues leave more.
+std::vector<indices::TIndiceGrille> IndicesFaibles(std::mt19937_64& g, const TSolution& s) {
+    const TDocGrille vide = GrilleNommee(s.Forme);
+    std::vector<indices::TIndiceGrille> liste;
+    while (liste.size() < 200 && solveur::CompterSolutions(vide, liste, 2).Nombre != 1) {
+        const indices::TIndiceGrille indice = IndiceAleatoire(g, s);
+        const auto* v = std::get_if<indices::TIndiceVraiFaux>(&indice);
+        if (v == nullptr || v->Relation != TRelation::Vrai) {
+            liste.push_back(indice);
+        }
+    }
+    if (solveur::CompterSolutions(vide, liste, 2).Nombre != 1) {
+        return {};
+    }
+    return Reduire(liste, s.Forme);
+}
+
+// The hypothesis that refutes, on the blank board, the "N" between the first
+// element of category 1 and its partner in category 2: when the reasoning
+// reaches a contradiction, a checked and minimal step of the solution's mark.
+void RefuterEnVerifiant(const TDocGrille& vide, const std::vector<indices::TIndiceGrille>& liste,
+                        const TSolution& solution, const std::string& ou,
+                        std::vector<int>& genres) {
+    const TCellule cellule = solveur::CelluleDe(vide.Forme, 1, 1, 2, solution.Partenaire[2][1]);
+    const auto etape = solveur::Refuter(vide, vide.Cases, cellule, kNon, liste);
+    if (!etape) {
+        return;
+    }
+    EXPECT_EQ(etape->Proposition.Marque, kOui) << ou;
+    EXPECT_FALSE(etape->Chaine.empty()) << ou;
+    ExigerCertificat(*etape, liste, vide, ou);
+    genres[static_cast<std::size_t>(etape->Genre)] += 1;
+}
+
+// The same on other shapes, the steps and a hypothesis on the blank board.
+TEST(Certificats, SurLesAutresFormes) {
+    // A hypothesis on the blank board of a 5 x 6 grid follows most of the
+    // solving: its certificate alone takes seconds.
+    struct TCas {
+        TForme Forme;
+        std::uint64_t Premiere;
+        std::uint64_t Derniere;
+        bool Refuter;
+    };
+    const TCas cas[] = {{TForme(3, 3), 1, 20, true},
+                        {TForme(3, 4), 1, 20, true},
+                        {TForme(4, 4), 1, 60, true},
+                        {TForme(5, 6), 2, 3, false}};
+    std::vector<int> genres(9, 0);
+    for (const TCas& c : cas) {
+        int resolues = 0;
+        for (std::uint64_t graine = c.Premiere; graine <= c.Derniere; ++graine) {
+            std::mt19937_64 g(graine);
+            const TSolution s = SolutionAleatoire(g, c.Forme);
+            const auto liste = IndicesFaibles(g, s);
+            if (liste.empty()) {
+                continue;
+            }
+            const std::string ou = Nom(c.Forme) + ", graine " + std::to_string(graine) + " : ";
+            const TDocGrille vide = GrilleNommee(c.Forme);
+            if (c.Refuter) {
+                RefuterEnVerifiant(vide, liste, s, ou, genres);
+            }
+            ResoudreEnVerifiant(vide, liste, s, ou, genres);
+            if (HasFailure()) {
+                return;
+            }
+            ++resolues;
+        }
+        EXPECT_GT(resolues, 0) << Nom(c.Forme);
+    }
+    for (const auto genre : {solveur::TGenreEtape::Regle, solveur::TGenreEtape::Indice,
+                             solveur::TGenreEtape::IndicePlateau, solveur::TGenreEtape::Deduction,
+                             solveur::TGenreEtape::DeuxIndices, solveur::TGenreEtape::Hypothese}) {
         EXPECT_GT(genres[static_cast<std::size_t>(genre)], 0) << solveur::NomGenre(genre);
     }
 }
@@ -156,7 +249,7 @@ TEST(Certificats, DesChainesCourtesQuandIlEnExiste) {
             if (!etape.Chaine.empty()) {
                 ++hypotheses;
                 EXPECT_LE(etape.Chaine.size(), 8U) << etape.Proposition.Explication;
-                EXPECT_TRUE(solveur::VerifierEtape(etape, grille.Indices));
+                EXPECT_TRUE(solveur::VerifierEtape(grille.Document.Forme, etape, grille.Indices));
             }
         }
         EXPECT_GT(hypotheses, 0) << "graine " << graine;
@@ -292,7 +385,7 @@ TEST(Certificats, LeVerificateurSuitLaForceBrute) {
         etape.Proposition.Marque = Tirer(g, 4) == 0 ? (vraie == kOui ? kNon : kOui) : vraie;
         const bool attendu = ForceParForceBrute(etape, liste);
         tenues += attendu ? 1 : 0;
-        EXPECT_EQ(VerifierEtape(etape, liste), attendu) << "essai " << essai;
+        EXPECT_EQ(VerifierEtape(kFormeGrd, etape, liste), attendu) << "essai " << essai;
     }
     EXPECT_GT(tenues, 0);
     EXPECT_LT(tenues, 24);

@@ -12,25 +12,30 @@ namespace amarovelis::essais {
 using indices::TElementIndice;
 using indices::TIndiceGrille;
 
-TDocGrille GrilleNommee() {
+TDocGrille GrilleNommee(TForme forme) {
     TDocGrille doc;
+    doc.Forme = forme;
     doc.Titre = "Essai";
-    // Windows-1252, as the grid file stores names.
-    const std::array<std::string, 5> rubriques = {"", "Pr\xE9nom", "Animal", "Couleur", "\xC2ge>"};
-    const std::array<std::array<std::string, 6>, 5> elements = {{
-        {},
-        {"", "Bruno", "Chlo\xE9", "Denis", "Emma", "Fabien"},
-        {"",
-         "Z\xE8"
+    // Windows-1252, as the grid file stores names. The first k - 1 of the
+    // unordered categories, then the ages.
+    const std::array<std::string, 6> rubriques = {"Pr\xE9nom", "Animal", "Couleur",
+                                                  "Ville",     "Sport",  "\xC2ge>"};
+    const std::array<std::array<std::string, 8>, 6> elements = {{
+        {"Bruno", "Chlo\xE9", "Denis", "Emma", "Fabien", "Ga\xEBlle", "Hugo", "In\xE8s"},
+        {"Z\xE8"
          "bre",
-         "Chat", "Chien", "Lapin", "Poisson"},
-        {"", "Vert", "Rouge", "Bleu", "Jaune", "Blanc"},
-        {"", "7", "8", "9", "10", "11"},
+         "Chat", "Chien", "Lapin", "Poisson", "Tortue", "Cheval", "Hamster"},
+        {"Vert", "Rouge", "Bleu", "Jaune", "Blanc", "Noir", "Rose", "Gris"},
+        {"Lyon", "Nantes", "Lille", "Brest", "Nice", "Dijon", "Metz", "Caen"},
+        {"Judo", "Tennis", "Rugby", "Golf", "Escrime", "Voile", "Aviron", "Boxe"},
+        {"7", "8", "9", "10", "11", "12", "13", "14"},
     }};
-    for (int r = 1; r <= kNombreRubriques; ++r) {
-        doc.Rubrique(r) = rubriques[static_cast<std::size_t>(r)];
-        for (int e = 1; e <= kNombreElements; ++e) {
-            doc.Element(r, e) = elements[static_cast<std::size_t>(r)][static_cast<std::size_t>(e)];
+    const int k = forme.Rubriques();
+    for (int r = 1; r <= k; ++r) {
+        const std::size_t liste = static_cast<std::size_t>(r == k ? 6 : r) - 1;
+        doc.Rubrique(r) = rubriques[liste];
+        for (int e = 1; e <= forme.Elements(); ++e) {
+            doc.Element(r, e) = elements[liste][static_cast<std::size_t>(e) - 1];
         }
     }
     ReinitialiserMarques(doc);
@@ -89,14 +94,14 @@ TIndiceGrille Faux(int r1, int e1, int r2, int e2) {
 
 namespace {
 
-TElementIndice ElementAleatoire(std::mt19937_64& g) {
-    return {1 + Tirer(g, kNombreRubriques), 1 + Tirer(g, kNombreElements)};
+TElementIndice ElementAleatoire(std::mt19937_64& g, TForme forme) {
+    return {1 + Tirer(g, forme.Rubriques()), 1 + Tirer(g, forme.Elements())};
 }
 
-TElementIndice ElementHors(std::mt19937_64& g, int rubrique) {
-    TElementIndice x = ElementAleatoire(g);
+TElementIndice ElementHors(std::mt19937_64& g, TForme forme, int rubrique) {
+    TElementIndice x = ElementAleatoire(g, forme);
     while (x.Rubrique == rubrique) {
-        x = ElementAleatoire(g);
+        x = ElementAleatoire(g, forme);
     }
     return x;
 }
@@ -106,35 +111,40 @@ TDistance DistanceAleatoire(std::mt19937_64& g) {
     return d[static_cast<std::size_t>(Tirer(g, 3))];
 }
 
-TIndiceGrille Brouillon(std::mt19937_64& g) {
-    constexpr int kOrdonnee = 4;
+// The last category is the ordered one.
+TIndiceGrille Brouillon(std::mt19937_64& g, TForme forme) {
+    const int ordonnee = forme.Rubriques();
+    const int n = forme.Elements();
     switch (Tirer(g, 7)) {
         case 0:
         case 1: {
-            const TElementIndice x = ElementAleatoire(g);
+            const TElementIndice x = ElementAleatoire(g, forme);
             return indices::TIndiceVraiFaux{x, Tirer(g, 2) == 0 ? TRelation::Vrai : TRelation::Faux,
-                                            ElementHors(g, x.Rubrique)};
+                                            ElementHors(g, forme, x.Rubrique)};
         }
         case 2: {
-            const TElementIndice x = ElementHors(g, kOrdonnee);
+            const TElementIndice x = ElementHors(g, forme, ordonnee);
             return indices::TIndiceVraiFaux{
                 x, Tirer(g, 2) == 0 ? TRelation::PlusPetit : TRelation::PlusGrand,
-                El(kOrdonnee, 1 + Tirer(g, kNombreElements))};
+                El(ordonnee, 1 + Tirer(g, n))};
         }
         case 3:
-            return indices::TIndiceChrono{
-                kOrdonnee,           ElementAleatoire(g),  DistanceAleatoire(g),
-                ElementAleatoire(g), DistanceAleatoire(g), ElementAleatoire(g)};
+            return indices::TIndiceChrono{ordonnee,
+                                          ElementAleatoire(g, forme),
+                                          DistanceAleatoire(g),
+                                          ElementAleatoire(g, forme),
+                                          DistanceAleatoire(g),
+                                          ElementAleatoire(g, forme)};
         case 4:
         case 5:
-            return indices::TIndiceEcart{Tirer(g, 5), kOrdonnee, ElementAleatoire(g),
-                                         ElementAleatoire(g), Tirer(g, 2) == 0};
+            return indices::TIndiceEcart{Tirer(g, n), ordonnee, ElementAleatoire(g, forme),
+                                         ElementAleatoire(g, forme), Tirer(g, 2) == 0};
         default: {
-            const TElementIndice x = ElementAleatoire(g);
-            TElementIndice a = ElementHors(g, x.Rubrique);
-            TElementIndice b = ElementHors(g, x.Rubrique);
+            const TElementIndice x = ElementAleatoire(g, forme);
+            TElementIndice a = ElementHors(g, forme, x.Rubrique);
+            TElementIndice b = ElementHors(g, forme, x.Rubrique);
             while (b == a) {
-                b = ElementHors(g, x.Rubrique);
+                b = ElementHors(g, forme, x.Rubrique);
             }
             return indices::TIndiceOuBien{x, a, b};
         }
@@ -145,7 +155,7 @@ TIndiceGrille Brouillon(std::mt19937_64& g) {
 
 TIndiceGrille IndiceAleatoire(std::mt19937_64& g, const solveur::TSolution& s) {
     for (;;) {
-        TIndiceGrille indice = Brouillon(g);
+        TIndiceGrille indice = Brouillon(g, s.Forme);
         if (solveur::Satisfait(indice, s)) {
             return indice;
         }
@@ -154,7 +164,7 @@ TIndiceGrille IndiceAleatoire(std::mt19937_64& g, const solveur::TSolution& s) {
 
 std::vector<TIndiceGrille> IndicesJusquAUne(std::mt19937_64& g, const solveur::TSolution& s,
                                             int nombreMax) {
-    const TDocGrille vide = GrilleNommee();
+    const TDocGrille vide = GrilleNommee(s.Forme);
     std::vector<TIndiceGrille> liste;
     while (static_cast<int>(liste.size()) < nombreMax) {
         liste.push_back(IndiceAleatoire(g, s));
@@ -165,8 +175,8 @@ std::vector<TIndiceGrille> IndicesJusquAUne(std::mt19937_64& g, const solveur::T
     return liste;
 }
 
-std::vector<TIndiceGrille> Reduire(std::vector<TIndiceGrille> liste) {
-    const TDocGrille vide = GrilleNommee();
+std::vector<TIndiceGrille> Reduire(std::vector<TIndiceGrille> liste, TForme forme) {
+    const TDocGrille vide = GrilleNommee(forme);
     for (std::size_t k = liste.size(); k-- > 0;) {
         std::vector<TIndiceGrille> essai = liste;
         essai.erase(essai.begin() + static_cast<std::ptrdiff_t>(k));

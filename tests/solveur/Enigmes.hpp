@@ -14,8 +14,9 @@
 namespace amarovelis::essais {
 
 // Prénom (Bruno, Chloé, ...), Animal, Couleur and the ordered Âge (7 to 11):
-// blank cells, no move.
-TDocGrille GrilleNommee();
+// blank cells, no move. On another shape, the first k - 1 of Prénom, Animal,
+// Couleur, Ville and Sport, then Âge (from 7), n elements each.
+TDocGrille GrilleNommee(TForme forme = kFormeGrd);
 
 // An integer in 0..n-1 (the engine's own bits, never a library distribution).
 int Tirer(std::mt19937_64& g, int n);
@@ -24,7 +25,7 @@ solveur::TSolution SolutionAleatoire(std::mt19937_64& g, TForme forme = kFormeGr
 
 // A clue of a kind drawn among all five (true/false, smaller/greater,
 // chronology, gap with or without its direction, either-or) that holds in s.
-// Category 4 is the ordered one.
+// The last category is the ordered one; the clue's shape is the solution's.
 indices::TIndiceGrille IndiceAleatoire(std::mt19937_64& g, const solveur::TSolution& s);
 
 // Clues drawn until they leave one solution (or nombreMax are drawn).
@@ -33,7 +34,8 @@ std::vector<indices::TIndiceGrille> IndicesJusquAUne(std::mt19937_64& g,
 
 // Leaves out, from the last on, every clue that the others do without: the
 // clues still leave one solution, none of them superfluous.
-std::vector<indices::TIndiceGrille> Reduire(std::vector<indices::TIndiceGrille> liste);
+std::vector<indices::TIndiceGrille> Reduire(std::vector<indices::TIndiceGrille> liste,
+                                            TForme forme = kFormeGrd);
 
 // Writes the mark that s gives a cell, as a move without rules.
 void Poser(TDocGrille& doc, const TCellule& cellule, TMarque marque);

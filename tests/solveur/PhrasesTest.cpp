@@ -177,7 +177,7 @@ TEST(Phrases, RegleEtHypothese) {
     TEtape fin = Etape(TGenreEtape::IndicePlateau, {}, kNon, {0}, {{CelluleDe(1, 1, 2, 2), kNon}});
     fin.Contradiction = true;
     h.Chaine = {b, fin};
-    EXPECT_TRUE(solveur::VerifierEtape(h, liste));
+    EXPECT_TRUE(solveur::VerifierEtape(kFormeGrd, h, liste));
     EXPECT_EQ(solveur::PhraseEtape(GrilleNommee(), h, liste),
               "Si Bruno allait avec Zèbre : par la règle B, Bruno n'irait pas avec Chat, ce qui "
               "contredit l'indice 1. Donc Bruno ne va pas avec Zèbre.");
@@ -191,7 +191,7 @@ TEST(Phrases, RegleEtHypothese) {
                         {{CelluleDe(1, 1, 2, 2), kNon}, {CelluleDe(1, 1, 2, 3), kNon}});
     fin2.Contradiction = true;
     h2.Chaine = {b, chien, fin2};
-    EXPECT_TRUE(solveur::VerifierEtape(h2, alternative));
+    EXPECT_TRUE(solveur::VerifierEtape(kFormeGrd, h2, alternative));
     EXPECT_EQ(
         solveur::PhraseEtape(GrilleNommee(), h2, alternative),
         "Si Bruno allait avec Zèbre : par la règle B, Bruno n'irait pas avec Chat et Bruno n'irait "
@@ -216,7 +216,7 @@ TEST(Phrases, HypotheseADeuxNiveauxEtElimination) {
     fin.Contradiction = true;
     TEtape h = Etape(TGenreEtape::Profonde, zebre, kNon, {0, 1, 2});
     h.Chaine = {dedans, Etape(TGenreEtape::IndicePlateau, bleu, kOui, {0}, {{vert, kNon}}), fin};
-    EXPECT_TRUE(solveur::VerifierEtape(h, liste));
+    EXPECT_TRUE(solveur::VerifierEtape(kFormeGrd, h, liste));
     const TDocGrille doc = GrilleNommee();
     EXPECT_EQ(solveur::PhraseEtape(doc, h, liste),
               "Si Bruno allait avec Zèbre : (si de plus Bruno allait avec Vert, l'indice 2 serait "
@@ -236,6 +236,46 @@ TEST(Phrases, HypotheseADeuxNiveauxEtElimination) {
     for (const TCasPhrase& c : eliminations) {
         EXPECT_EQ(solveur::PhraseEtape(doc, c.Etape, c.Indices), c.Phrase) << c.Nom;
     }
+}
+
+// On a grid of 3 x 4 (Prénom, Animal, Âge from 7 to 10), the steps the
+// finder gives and a hypothesis between the two categories that are not the
+// first, whose zone is another than on 4 x 5: the grid's names, no zone.
+TEST(Phrases, SurUneGrilleDeTroisSurQuatre) {
+    const TForme forme(3, 4);
+    const auto cellule = [&](int A, int a, int B, int b) {
+        return solveur::CelluleDe(forme, A, a, B, b);
+    };
+    const TDocGrille vide = GrilleNommee(forme);
+    const std::vector<TIndiceGrille> plusJeune = {Plus(1, 1, 3, 2, TRelation::PlusPetit)};
+    const auto indice = solveur::EtapeSuivante(vide, plusJeune);
+    ASSERT_EQ(indice.Issue, solveur::TIssueEtape::Etape);
+    EXPECT_EQ(indice.Etape->Proposition.Explication,
+              "L'indice 1 : Bruno ne peut aller qu'avec 7, donc Bruno va avec 7.");
+
+    TDocGrille regle = vide;
+    for (int age = 1; age <= 3; ++age) {
+        Poser(regle, cellule(1, 1, 3, age), kNon);
+    }
+    const auto a = solveur::EtapeSuivante(regle, {});
+    ASSERT_EQ(a.Issue, solveur::TIssueEtape::Etape);
+    EXPECT_EQ(a.Etape->Proposition.Explication,
+              "Règle A : Bruno ne va avec aucun autre âge, donc Bruno va avec 10.");
+
+    // Supposing Zèbre aged 8, rule B takes 8 from Chat, which clue 1 gives it.
+    const std::vector<TIndiceGrille> liste = {Vrai(2, 2, 3, 2)};
+    TEtape h = Etape(TGenreEtape::Hypothese, cellule(2, 1, 3, 2), kNon, {0});
+    TEtape b =
+        Etape(TGenreEtape::Regle, cellule(2, 2, 3, 2), kNon, {}, {{cellule(2, 1, 3, 2), kOui}});
+    b.Regle = 'B';
+    TEtape fin = Etape(TGenreEtape::IndicePlateau, {}, kNon, {0}, {{cellule(2, 2, 3, 2), kNon}});
+    fin.Contradiction = true;
+    h.Chaine = {b, fin};
+    EXPECT_TRUE(solveur::VerifierEtape(forme, h, liste));
+    EXPECT_FALSE(solveur::VerifierEtape(kFormeGrd, h, liste));
+    EXPECT_EQ(solveur::PhraseEtape(vide, h, liste),
+              "Si 8 allait avec Zèbre : par la règle B, 8 n'irait pas avec Chat, ce qui contredit "
+              "l'indice 1. Donc 8 ne va pas avec Zèbre.");
 }
 
 }  // namespace

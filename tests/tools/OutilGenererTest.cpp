@@ -229,3 +229,40 @@ TEST(OutilGenerer, NomQuiNEstPasUnFichierRefuse) {
 }
 
 }  // namespace
+
+namespace {
+
+// --forme: a ".grille" of that shape, the same bytes for the same seed; a
+// ".GRD" refused before any draw, a shape out of bounds refused as usage.
+TEST(OutilGenerer, AutreForme) {
+    QTemporaryDir dossier;
+    const QStringList options = {QStringLiteral("--forme"),  QStringLiteral("3x4"),
+                                 QStringLiteral("--theme"),  QStringLiteral("concerts"),
+                                 QStringLiteral("--force"),  QStringLiteral("2"),
+                                 QStringLiteral("--graine"), QStringLiteral("9")};
+    const QString a = Generer(dossier, QStringLiteral("a.grille"), options);
+    const QString b = Generer(dossier, QStringLiteral("b.grille"), options);
+    EXPECT_EQ(LireOctets(a), LireOctets(b));
+    const QJsonObject json = JsonDe(a);
+    EXPECT_EQ(json[QStringLiteral("forme")].toArray(), (QJsonArray{3, 4}));
+    EXPECT_EQ(json[QStringLiteral("rubriques")].toArray().size(), 3);
+    EXPECT_TRUE(json[QStringLiteral("enonce")].toString().startsWith(QStringLiteral("Quatre ")))
+        << json[QStringLiteral("enonce")].toString().toStdString();
+
+    const TExecution grd =
+        Lancer({QStringLiteral("generer"), QStringLiteral("--forme"), QStringLiteral("5x6"),
+                dossier.filePath(QStringLiteral("c.GRD"))});
+    EXPECT_EQ(grd.Code, 1);
+    EXPECT_TRUE(grd.Erreur.contains("« .grille »")) << grd.Erreur.toStdString();
+    EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("c.GRD"))));
+
+    for (const QString& forme : {QStringLiteral("7x5"), QStringLiteral("4x2"), QStringLiteral("4"),
+                                 QStringLiteral("x5")}) {
+        const TExecution e = Lancer({QStringLiteral("generer"), QStringLiteral("--forme"), forme,
+                                     dossier.filePath(QStringLiteral("d.grille"))});
+        EXPECT_EQ(e.Code, 2) << forme.toStdString();
+        EXPECT_TRUE(e.Erreur.contains("de 3x3 à 6x8")) << e.Erreur.toStdString();
+    }
+}
+
+}  // namespace

@@ -13,7 +13,8 @@ using indices::TElementIndice;
 
 void Marquer(TDocGrille& doc, const TElementIndice& x, const TElementIndice& y, TMarque marque) {
     if (x.Rubrique != y.Rubrique) {
-        doc.Case(solveur::CelluleDe(x.Rubrique, x.Element, y.Rubrique, y.Element)) = marque;
+        doc.Case(solveur::CelluleDe(doc.Forme, x.Rubrique, x.Element, y.Rubrique, y.Element)) =
+            marque;
     }
 }
 
@@ -22,15 +23,16 @@ void Borner(TDocGrille& doc, const TElementIndice& x, int k, int bas, int haut) 
     if (x.Rubrique == k) {
         return;
     }
-    for (int v = 1; v <= kNombreElements; ++v) {
+    for (int v = 1; v <= doc.NombreElements(); ++v) {
         if (v < bas || v > haut) {
             Marquer(doc, x, {k, v}, kNon);
         }
     }
 }
 
+// A known distance exactly; an unknown one at least 1.
 int Pas(TDistance distance) {
-    return distance == TDistance::Deux ? 2 : 1;
+    return distance == TDistance::Inconnue ? 1 : ValeurDistance(distance);
 }
 
 void Appliquer(TDocGrille& doc, const indices::TIndiceVraiFaux& i) {
@@ -42,7 +44,7 @@ void Appliquer(TDocGrille& doc, const indices::TIndiceVraiFaux& i) {
             Borner(doc, i.Premier, i.Second.Rubrique, 1, i.Second.Element - 1);
             break;
         case TRelation::PlusGrand:
-            Borner(doc, i.Premier, i.Second.Rubrique, i.Second.Element + 1, kNombreElements);
+            Borner(doc, i.Premier, i.Second.Rubrique, i.Second.Element + 1, doc.NombreElements());
             break;
         case TRelation::Faux:
         case TRelation::Aucune:
@@ -52,11 +54,12 @@ void Appliquer(TDocGrille& doc, const indices::TIndiceVraiFaux& i) {
 }
 
 void Appliquer(TDocGrille& doc, const indices::TIndiceChrono& i) {
+    const int n = doc.NombreElements();
     const int moins = Pas(i.Moins);
     const int plus = Pas(i.Plus);
-    Borner(doc, i.P, i.Chrono, 1, kNombreElements - moins - plus);
-    Borner(doc, i.M, i.Chrono, 1 + moins, kNombreElements - plus);
-    Borner(doc, i.G, i.Chrono, 1 + moins + plus, kNombreElements);
+    Borner(doc, i.P, i.Chrono, 1, n - moins - plus);
+    Borner(doc, i.M, i.Chrono, 1 + moins, n - plus);
+    Borner(doc, i.G, i.Chrono, 1 + moins + plus, n);
     Marquer(doc, i.P, i.M, kNon);
     Marquer(doc, i.M, i.G, kNon);
     Marquer(doc, i.P, i.G, kNon);
@@ -66,14 +69,15 @@ void Appliquer(TDocGrille& doc, const indices::TIndiceEcart& i) {
     Marquer(doc, i.Un, i.Deux, kNon);
     if (i.SensConnu) {
         const int pas = std::max(i.Ecart, 1);
-        Borner(doc, i.Un, i.Chrono, 1, kNombreElements - pas);
-        Borner(doc, i.Deux, i.Chrono, 1 + pas, kNombreElements);
+        Borner(doc, i.Un, i.Chrono, 1, doc.NombreElements() - pas);
+        Borner(doc, i.Deux, i.Chrono, 1 + pas, doc.NombreElements());
         return;
     }
     // A rank with no rank at that gap on either side is out.
+    const int n = doc.NombreElements();
     for (const TElementIndice& x : {i.Un, i.Deux}) {
-        for (int v = 1; v <= kNombreElements; ++v) {
-            if (v - i.Ecart < 1 && v + i.Ecart > kNombreElements && x.Rubrique != i.Chrono) {
+        for (int v = 1; v <= n; ++v) {
+            if (v - i.Ecart < 1 && v + i.Ecart > n && x.Rubrique != i.Chrono) {
                 Marquer(doc, x, {i.Chrono, v}, kNon);
             }
         }
@@ -82,7 +86,7 @@ void Appliquer(TDocGrille& doc, const indices::TIndiceEcart& i) {
 
 void Appliquer(TDocGrille& doc, const indices::TIndiceOuBien& i) {
     if (i.A.Rubrique == i.B.Rubrique) {
-        for (int v = 1; v <= kNombreElements; ++v) {
+        for (int v = 1; v <= doc.NombreElements(); ++v) {
             if (v != i.A.Element && v != i.B.Element) {
                 Marquer(doc, i.X, {i.A.Rubrique, v}, kNon);
             }

@@ -5,8 +5,10 @@
 #include <optional>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "Cp1252.hpp"
+#include "generateur/FormesTheme.hpp"
 
 namespace amarovelis::generateur {
 
@@ -33,23 +35,30 @@ std::string TitreGenere(const TTheme& theme, std::uint64_t graine) {
     return std::string(theme.Titre) + " n° " + std::to_string(graine);
 }
 
-TDocGrille DocumentDuTheme(const TTheme& theme, std::uint64_t graine, int force) {
+TDocGrille DocumentDuTheme(const TTheme& theme, TForme forme, std::uint64_t graine, int force) {
     assert(force >= 1 && force <= 7);
     TDocGrille doc;
+    doc.Forme = forme;
     doc.Titre = Octets(TitreGenere(theme, graine));
-    doc.Enonce = Octets(theme.Enonce);
+    doc.Enonce = Octets(EnonceDeForme(theme, forme));
     doc.Force = std::string(1, static_cast<char>('0' + force));
-    for (int r = 1; r <= kNombreRubriques; ++r) {
-        const auto k = static_cast<std::size_t>(r - 1);
+    const std::vector<int> rubriques = RubriquesDeForme(theme, forme);
+    for (int r = 1; r <= forme.Rubriques(); ++r) {
+        const int t = rubriques[static_cast<std::size_t>(r - 1)];
+        const auto k = static_cast<std::size_t>(t - 1);
         doc.Rubrique(r) =
-            Octets(std::string(theme.Rubriques[k]) + (r == theme.Ordonnee ? " >" : ""));
-        for (int e = 1; e <= kNombreElements; ++e) {
+            Octets(std::string(theme.Rubriques[k]) + (t == theme.Ordonnee ? " >" : ""));
+        for (int e = 1; e <= forme.Elements(); ++e) {
             doc.Element(r, e) = Octets(theme.Elements[k][static_cast<std::size_t>(e - 1)]);
         }
     }
     ReinitialiserJournal(doc);
     ReinitialiserMarques(doc);
     return doc;
+}
+
+TDocGrille DocumentDuTheme(const TTheme& theme, std::uint64_t graine, int force) {
+    return DocumentDuTheme(theme, kFormeGrd, graine, force);
 }
 
 }  // namespace amarovelis::generateur

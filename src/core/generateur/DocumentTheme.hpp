@@ -21,7 +21,9 @@ std::uint64_t TirerGraine();
 // The theme's title followed by the seed, so that a puzzle can be found again.
 std::string TitreGenere(const TTheme& theme, std::uint64_t graine);
 
-// Force 1..7.
+// Force 1..7; a shape the theme gives (FormesTheme.hpp).
+TDocGrille DocumentDuTheme(const TTheme& theme, TForme forme, std::uint64_t graine, int force);
+// The same on a 4 x 5 grid.
 TDocGrille DocumentDuTheme(const TTheme& theme, std::uint64_t graine, int force);
 
 }  // namespace amarovelis::generateur

@@ -19,9 +19,10 @@ using solveur::TMoyen;
 using TIndices = std::vector<indices::TIndiceGrille>;
 
 bool Complet(const TDocGrille& doc) {
-    for (int z = 1; z <= kNombreZones; ++z) {
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int c = 1; c <= kTailleZone; ++c) {
+    const int n = doc.NombreElements();
+    for (int z = 1; z <= doc.NombreZones(); ++z) {
+        for (int l = 1; l <= n; ++l) {
+            for (int c = 1; c <= n; ++c) {
                 if (doc.Case({z, l, c}) == kBlanc) {
                     return false;
                 }

@@ -12,6 +12,7 @@
 #include "generateur/DocumentTheme.hpp"
 #include "generateur/Ensemble.hpp"
 #include "generateur/Estimation.hpp"
+#include "generateur/FormesTheme.hpp"
 #include "generateur/Hasard.hpp"
 #include "generateur/Memos.hpp"
 #include "generateur/Parallele.hpp"
@@ -96,19 +97,22 @@ TLecture Lire(const TDocGrille& vierge, const std::vector<indices::TIndiceGrille
 
 // One draw: a solution, clues until it is the only one, and a few minimal
 // sets of them, each graded; the first with the Force asked, if any.
-TTirage<TGrilleGeneree> Tirer(const TTheme& theme, int force, const TDocGrille& vierge,
+TTirage<TGrilleGeneree> Tirer(int ordonnee, int force, const TDocGrille& vierge,
                               std::uint64_t graine, const TInutile& inutile) {
     THasard hasard(graine);
     TTirage<TGrilleGeneree> tirage;
     TGrilleGeneree grille;
     grille.Document = vierge;
-    grille.Solution = TirerSolution(hasard);
+    grille.Solution = TirerSolution(hasard, vierge.Forme);
     std::vector<solveur::TSolution> temoins;
     // Each grading below starts from the bare board: a clue read there once
     // need not be searched again for the next subset.
     solveur::TPlacementsPartages partages;
     const std::vector<indices::TIndiceGrille> tous = AjouterJusquAUnique(
-        hasard, vierge, grille.Solution, theme.Ordonnee, PoidsDeForce(force), &temoins);
+        hasard, vierge, grille.Solution, ordonnee, PoidsDeForce(force), &temoins, inutile);
+    if (inutile()) {
+        return tirage;
+    }
     // A minimal set has fewer clues than the whole draw, so it is never
     // easier: a draw that single clues cannot solve has no Force 1 or 2 in
     // it, one that they cannot solve read alone no Force 1, and one that
@@ -125,7 +129,10 @@ TTirage<TGrilleGeneree> Tirer(const TTheme& theme, int force, const TDocGrille& 
     for (int k = 0; k < kMinimauxParTirage && !inutile(); ++k) {
         ++tirage.Essais;
         grille.Indices = tous;
-        RendreMinimal(hasard, vierge, grille.Indices, temoins);
+        RendreMinimal(hasard, vierge, grille.Indices, temoins, inutile);
+        if (inutile()) {
+            break;
+        }
         const TLecture lecture = Lire(vierge, grille.Indices, force, bloque, partages);
         // A draw whose first minimal set is too easy seldom has a harder
         // one: the next draw is a better bet.
@@ -189,16 +196,35 @@ bool EcrireMemos(TDocGrille& doc, const std::vector<indices::TIndiceGrille>& ind
     return true;
 }
 
-TGrilleGeneree Generer(const TTheme& theme, int force, std::uint64_t graine) {
+std::optional<TGrilleGeneree> Generer(const TTheme& theme, TForme forme, int force,
+                                      std::uint64_t graine, TSuiviTirages* suivi) {
     assert(force >= kForceMinimum && force <= kForceMaximum);
-    const TDocGrille vierge = DocumentDuTheme(theme, graine, force);
-    // Every Force comes out of the draws often enough that the search ends.
-    TPremierTirage<TGrilleGeneree> premier =
-        PremierTirage<TGrilleGeneree>([&](std::uint64_t j, const TInutile& inutile) {
-            return Tirer(theme, force, vierge, GraineDuTirage(graine, j), inutile);
-        });
-    premier.Resultat.Essais = premier.Essais;
-    return std::move(premier.Resultat);
+    assert(ThemeOffre(theme, forme));
+    const TDocGrille vierge = DocumentDuTheme(theme, forme, graine, force);
+    const int ordonnee = OrdonneeDeForme(theme, forme);
+    // On 4 x 5 every Force comes out of the draws often enough that the
+    // search ends well before the bound; on the smallest shapes a few do not.
+    std::optional<TPremierTirage<TGrilleGeneree>> premier = PremierTirageAnnulable<TGrilleGeneree>(
+        [&](std::uint64_t j, const TInutile& inutile) {
+            return Tirer(ordonnee, force, vierge, GraineDuTirage(graine, j), inutile);
+        },
+        0, suivi, kTiragesMaximum);
+    if (!premier) {
+        return std::nullopt;
+    }
+    premier->Resultat.Essais = premier->Essais;
+    return std::move(premier->Resultat);
+}
+
+TGrilleGeneree Generer(const TTheme& theme, int force, std::uint64_t graine) {
+    return std::move(Generer(theme, kFormeGrd, force, graine).value());
+}
+
+std::string MessageSansGrille(TForme forme, int force) {
+    return "Aucune grille de force " + std::to_string(force) + " n'est venue en " +
+           std::to_string(kTiragesMaximum) + " tirages sur " + std::to_string(forme.Rubriques()) +
+           " rubriques de " + std::to_string(forme.Elements()) +
+           " éléments ; une force plus basse ou une grille plus grande en donnera une.";
 }
 
 }  // namespace amarovelis::generateur

@@ -11,10 +11,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "DocGrille.hpp"
 #include "generateur/Note.hpp"
+#include "generateur/Parallele.hpp"
 #include "generateur/Themes.hpp"
 #include "generateur/Tirage.hpp"
 #include "indices/Indice.hpp"
@@ -37,8 +40,23 @@ struct TGrilleGeneree {
     int Essais = 0;
 };
 
-// force within kForceMinimum..kForceMaximum.
+// Draws tried before giving up: on the smallest shapes a few Forces are rare
+// or out of reach (six pairs of clues, a long hypothesis need room), and the
+// search must end. A 4 x 5 puzzle of any Force comes within a few hundred.
+constexpr std::uint64_t kTiragesMaximum = 20'000;
+
+// force within kForceMinimum..kForceMaximum; a shape the theme gives
+// (FormesTheme.hpp). Nothing when none of the first kTiragesMaximum draws has
+// that Force, or once suivi->Annule is set: the draws then stop where they
+// stand. suivi->Essais counts the puzzles drawn so far, for a progress bar.
+std::optional<TGrilleGeneree> Generer(const TTheme& theme, TForme forme, int force,
+                                      std::uint64_t graine, TSuiviTirages* suivi = nullptr);
+// The same on a 4 x 5 grid, where every Force comes.
 TGrilleGeneree Generer(const TTheme& theme, int force, std::uint64_t graine);
+
+// Why no grid came, in French, when Generer gave nothing without being
+// cancelled.
+std::string MessageSansGrille(TForme forme, int force);
 
 // How often each kind of clue is drawn for a Force.
 TPoidsGenres PoidsDeForce(int force);

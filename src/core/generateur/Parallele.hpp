@@ -51,12 +51,24 @@ unsigned FilsParDefaut();
 // kept, and it may stop where it stands.
 using TInutile = std::function<bool()>;
 
+// What another thread sees of a search under way, and how it stops it.
+struct TSuiviTirages {
+    // Set by the caller: the draws stop where they stand, and no result is
+    // given.
+    std::atomic<bool> Annule{false};
+    // Puzzles drawn and graded so far, every draw counted as it ends.
+    std::atomic<int> Essais{0};
+};
+
 // Calls tirer(0), tirer(1)... on fils threads (0: as many as the machine has
 // cores, up to a few) until a draw gives a result; every draw before it is
-// made too. tirer is called from several threads at once.
+// made too. tirer is called from several threads at once. Nothing when suivi
+// says the search is cancelled before a result is known, or when none of the
+// first tirages draws gives one: the same for a seed on every machine.
 template <typename T>
-TPremierTirage<T> PremierTirage(
-    const std::function<TTirage<T>(std::uint64_t, const TInutile&)>& tirer, unsigned fils = 0) {
+std::optional<TPremierTirage<T>> PremierTirageAnnulable(
+    const std::function<TTirage<T>(std::uint64_t, const TInutile&)>& tirer, unsigned fils,
+    TSuiviTirages* suivi, std::uint64_t tirages = std::numeric_limits<std::uint64_t>::max()) {
     std::atomic<std::uint64_t> prochain{0};
     std::mutex verrou;
     // Under the lock: the smallest winning draw so far, its result, and
@@ -66,9 +78,16 @@ TPremierTirage<T> PremierTirage(
     std::map<std::uint64_t, int> essais;
     // The winner so far, for draws to read without the lock.
     std::atomic<std::uint64_t> premierGagnant{std::numeric_limits<std::uint64_t>::max()};
+    const auto annule = [suivi] { return suivi != nullptr && suivi->Annule.load(); };
     const auto travailler = [&] {
         for (;;) {
+            if (annule()) {
+                return;
+            }
             const std::uint64_t j = prochain.fetch_add(1);
+            if (j >= tirages) {
+                return;
+            }
             {
                 const std::lock_guard<std::mutex> garde(verrou);
                 // Draws are handed out in order: all those before a winner
@@ -77,8 +96,11 @@ TPremierTirage<T> PremierTirage(
                     return;
                 }
             }
-            TTirage<T> tirage =
-                tirer(j, [&premierGagnant, j] { return premierGagnant.load() < j; });
+            TTirage<T> tirage = tirer(
+                j, [&premierGagnant, &annule, j] { return premierGagnant.load() < j || annule(); });
+            if (suivi != nullptr) {
+                suivi->Essais.fetch_add(tirage.Essais);
+            }
             const std::lock_guard<std::mutex> garde(verrou);
             essais[j] = tirage.Essais;
             if (tirage.Resultat && (!gagnant || j < *gagnant)) {
@@ -97,6 +119,11 @@ TPremierTirage<T> PremierTirage(
         }
         travailler();
     }
+    // Once cancelled, a draw before the winner may have stopped short: the
+    // result would not be the one the seed gives.
+    if (annule() || !resultat) {
+        return std::nullopt;
+    }
     TPremierTirage<T> premier{std::move(*resultat), 0};
     for (const auto& [j, n] : essais) {
         if (j <= *gagnant) {
@@ -104,6 +131,13 @@ TPremierTirage<T> PremierTirage(
         }
     }
     return premier;
+}
+
+// The same, never cancelled.
+template <typename T>
+TPremierTirage<T> PremierTirage(
+    const std::function<TTirage<T>(std::uint64_t, const TInutile&)>& tirer, unsigned fils = 0) {
+    return std::move(*PremierTirageAnnulable<T>(tirer, fils, nullptr));
 }
 
 }  // namespace amarovelis::generateur

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Chronologie.hpp"
 #include "DocGrille.hpp"
 
 namespace amarovelis::generateur {
@@ -27,25 +28,36 @@ int Rang(const TSolution& solution, int ligne, int ordonnee) {
     return ElementDeLigne(solution, ligne, ordonnee).Element;
 }
 
-int TirerRubrique(THasard& hasard) {
-    return hasard.Entre(1, kNombreRubriques);
+int TirerRubrique(THasard& hasard, const TSolution& solution) {
+    return hasard.Entre(1, solution.Forme.Rubriques());
 }
 
 // A category other than sauf.
-int TirerRubriqueSauf(THasard& hasard, int sauf) {
-    const int r = hasard.Entre(1, kNombreRubriques - 1);
+int TirerRubriqueSauf(THasard& hasard, const TSolution& solution, int sauf) {
+    const int r = hasard.Entre(1, solution.Forme.Rubriques() - 1);
     return r >= sauf ? r + 1 : r;
 }
 
-int TirerLigneSauf(THasard& hasard, int sauf) {
-    const int l = hasard.Entre(1, 4);
+int TirerLigne(THasard& hasard, const TSolution& solution) {
+    return hasard.Entre(1, solution.Forme.Elements());
+}
+
+int TirerLigneSauf(THasard& hasard, const TSolution& solution, int sauf) {
+    const int l = hasard.Entre(1, solution.Forme.Elements() - 1);
     return l >= sauf ? l + 1 : l;
+}
+
+// 1, 2… n.
+std::vector<int> Lignes(int n) {
+    std::vector<int> lignes(static_cast<std::size_t>(n));
+    std::iota(lignes.begin(), lignes.end(), 1);
+    return lignes;
 }
 
 // Rows drawn without repetition, sorted by their rank in the ordered category.
 std::vector<int> LignesParRang(THasard& hasard, const TSolution& solution, int ordonnee,
                                std::size_t nombre) {
-    std::vector<int> lignes = {1, 2, 3, 4, 5};
+    std::vector<int> lignes = Lignes(solution.Forme.Elements());
     hasard.Melanger(lignes);
     lignes.resize(nombre);
     std::sort(lignes.begin(), lignes.end(), [&](int a, int b) {
@@ -54,27 +66,30 @@ std::vector<int> LignesParRang(THasard& hasard, const TSolution& solution, int o
     return lignes;
 }
 
-TDistance DistanceDonnee(THasard& hasard, int distance) {
-    if (distance > 2 || hasard.Chance(1, 2)) {
+// A distance is said only up to the largest the chronology dialog offers on
+// the shape, and then one time in two.
+TDistance DistanceDonnee(THasard& hasard, const TSolution& solution, int distance) {
+    if (distance > DistanceMax(solution.Forme) || hasard.Chance(1, 2)) {
         return TDistance::Inconnue;
     }
-    return distance == 1 ? TDistance::Un : TDistance::Deux;
+    return DistanceDe(distance);
 }
 
 indices::TIndiceGrille TirerVraiFaux(THasard& hasard, const TSolution& solution, bool vrai) {
-    const int ligne = hasard.Entre(1, 5);
-    const int premier = TirerRubrique(hasard);
-    const int second = TirerRubriqueSauf(hasard, premier);
-    const int autre = vrai ? ligne : TirerLigneSauf(hasard, ligne);
+    const int ligne = TirerLigne(hasard, solution);
+    const int premier = TirerRubrique(hasard, solution);
+    const int second = TirerRubriqueSauf(hasard, solution, premier);
+    const int autre = vrai ? ligne : TirerLigneSauf(hasard, solution, ligne);
     return indices::TIndiceVraiFaux{ElementDeLigne(solution, ligne, premier),
                                     vrai ? TRelation::Vrai : TRelation::Faux,
                                     ElementDeLigne(solution, autre, second)};
 }
 
 indices::TIndiceGrille TirerComparaison(THasard& hasard, const TSolution& solution, int ordonnee) {
-    const int ligne = hasard.Entre(1, 5);
-    const int autre = TirerLigneSauf(hasard, ligne);
-    const TElementIndice x = ElementDeLigne(solution, ligne, TirerRubriqueSauf(hasard, ordonnee));
+    const int ligne = TirerLigne(hasard, solution);
+    const int autre = TirerLigneSauf(hasard, solution, ligne);
+    const TElementIndice x =
+        ElementDeLigne(solution, ligne, TirerRubriqueSauf(hasard, solution, ordonnee));
     const TElementIndice y = ElementDeLigne(solution, autre, ordonnee);
     const bool plusPetit = Rang(solution, ligne, ordonnee) < y.Element;
     return indices::TIndiceVraiFaux{x, plusPetit ? TRelation::PlusPetit : TRelation::PlusGrand, y};
@@ -84,13 +99,13 @@ indices::TIndiceGrille TirerChrono(THasard& hasard, const TSolution& solution, i
     const std::vector<int> l = LignesParRang(hasard, solution, ordonnee, 3);
     indices::TIndiceChrono chrono;
     chrono.Chrono = ordonnee;
-    chrono.P = ElementDeLigne(solution, l[0], TirerRubriqueSauf(hasard, ordonnee));
-    chrono.M = ElementDeLigne(solution, l[1], TirerRubriqueSauf(hasard, ordonnee));
-    chrono.G = ElementDeLigne(solution, l[2], TirerRubriqueSauf(hasard, ordonnee));
-    chrono.Moins =
-        DistanceDonnee(hasard, Rang(solution, l[1], ordonnee) - Rang(solution, l[0], ordonnee));
-    chrono.Plus =
-        DistanceDonnee(hasard, Rang(solution, l[2], ordonnee) - Rang(solution, l[1], ordonnee));
+    chrono.P = ElementDeLigne(solution, l[0], TirerRubriqueSauf(hasard, solution, ordonnee));
+    chrono.M = ElementDeLigne(solution, l[1], TirerRubriqueSauf(hasard, solution, ordonnee));
+    chrono.G = ElementDeLigne(solution, l[2], TirerRubriqueSauf(hasard, solution, ordonnee));
+    chrono.Moins = DistanceDonnee(hasard, solution,
+                                  Rang(solution, l[1], ordonnee) - Rang(solution, l[0], ordonnee));
+    chrono.Plus = DistanceDonnee(hasard, solution,
+                                 Rang(solution, l[2], ordonnee) - Rang(solution, l[1], ordonnee));
     return chrono;
 }
 
@@ -114,23 +129,23 @@ indices::TIndiceGrille TirerEcart(THasard& hasard, const TSolution& solution, in
             }
             break;
     }
-    ecart.Un = ElementDeLigne(solution, l[0], TirerRubriqueSauf(hasard, ordonnee));
-    ecart.Deux = ElementDeLigne(solution, l[1], TirerRubriqueSauf(hasard, ordonnee));
+    ecart.Un = ElementDeLigne(solution, l[0], TirerRubriqueSauf(hasard, solution, ordonnee));
+    ecart.Deux = ElementDeLigne(solution, l[1], TirerRubriqueSauf(hasard, solution, ordonnee));
     return ecart;
 }
 
 // A is X's partner, B an element that is not; which one is named first is
 // drawn too.
 indices::TIndiceGrille TirerOuBien(THasard& hasard, const TSolution& solution) {
-    const int ligne = hasard.Entre(1, 5);
-    const int rx = TirerRubrique(hasard);
+    const int ligne = TirerLigne(hasard, solution);
+    const int rx = TirerRubrique(hasard, solution);
     indices::TIndiceOuBien ouBien;
     ouBien.X = ElementDeLigne(solution, ligne, rx);
-    ouBien.A = ElementDeLigne(solution, ligne, TirerRubriqueSauf(hasard, rx));
+    ouBien.A = ElementDeLigne(solution, ligne, TirerRubriqueSauf(hasard, solution, rx));
     // One draw a statement: the order in which a call's arguments are
     // evaluated is left to the compiler.
-    const int autre = TirerLigneSauf(hasard, ligne);
-    ouBien.B = ElementDeLigne(solution, autre, TirerRubriqueSauf(hasard, rx));
+    const int autre = TirerLigneSauf(hasard, solution, ligne);
+    ouBien.B = ElementDeLigne(solution, autre, TirerRubriqueSauf(hasard, solution, rx));
     if (hasard.Chance(1, 2)) {
         std::swap(ouBien.A, ouBien.B);
     }
@@ -139,14 +154,16 @@ indices::TIndiceGrille TirerOuBien(THasard& hasard, const TSolution& solution) {
 
 }  // namespace
 
-TSolution TirerSolution(THasard& hasard) {
+TSolution TirerSolution(THasard& hasard, TForme forme) {
     TSolution solution;
-    for (std::size_t r = 1; r <= kNombreRubriques; ++r) {
-        std::vector<int> elements = {1, 2, 3, 4, 5};
+    solution.Forme = forme;
+    const auto n = static_cast<std::size_t>(forme.Elements());
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(forme.Rubriques()); ++r) {
+        std::vector<int> elements = Lignes(forme.Elements());
         if (r > 1) {
             hasard.Melanger(elements);
         }
-        for (std::size_t e = 1; e <= 5; ++e) {
+        for (std::size_t e = 1; e <= n; ++e) {
             solution.Partenaire[r][e] = elements[e - 1];
         }
     }

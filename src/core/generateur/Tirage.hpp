@@ -23,14 +23,14 @@ constexpr int kGenresTirage = 6;
 // How often each kind is drawn, relative to the others.
 using TPoidsGenres = std::array<int, kGenresTirage>;
 
-// Three random permutations of five: category 1 element e goes with element
-// Partenaire[r][e] of category r.
-solveur::TSolution TirerSolution(THasard& hasard);
+// A random permutation of the shape's elements for each category but the
+// first: category 1 element e goes with element Partenaire[r][e] of category r.
+solveur::TSolution TirerSolution(THasard& hasard, TForme forme = kFormeGrd);
 
 TGenreTirage TirerGenre(THasard& hasard, const TPoidsGenres& poids);
 
-// A clue of that kind that holds in the solution; ordonnee is the ordered
-// category (1..4). Order clues never name the ordered category's own elements:
+// A clue of that kind that holds in the solution, on its shape; ordonnee is
+// the ordered category (1..k). Order clues never name the ordered category's own elements:
 // « Léa vient avant 8 ans » reads badly and says no more than a true/false.
 indices::TIndiceGrille TirerIndice(THasard& hasard, const solveur::TSolution& solution,
                                    int ordonnee, TGenreTirage genre);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "Cp1252.hpp"
@@ -17,30 +18,24 @@ std::string NomRubrique(const TDocGrille& doc, int rubrique) {
     return Cp1252VersUtf8(Rogner(doc.Rubrique(rubrique).str()));
 }
 
-std::string_view Places(int ecart) {
-    switch (ecart) {
-        case 1:
-            return "une place";
-        case 2:
-            return "deux places";
-        case 3:
-            return "trois places";
-        default:
-            return "quatre places";
-    }
+// "une place", "deux places"… up to the largest gap of the largest shape.
+std::string Places(int ecart) {
+    static constexpr std::string_view kNombres[] = {"une",  "deux", "trois", "quatre",
+                                                    "cinq", "six",  "sept"};
+    constexpr int kPlus = static_cast<int>(std::size(kNombres));
+    const int k = std::clamp(ecart, 1, kPlus);
+    return std::string(kNombres[k - 1]) + (k == 1 ? " place" : " places");
 }
 
 // "avant", "juste avant", "deux places avant".
 std::string Avant(TDistance distance) {
-    switch (distance) {
-        case TDistance::Un:
-            return "juste avant";
-        case TDistance::Deux:
-            return "deux places avant";
-        case TDistance::Inconnue:
-            break;
+    if (distance == TDistance::Inconnue) {
+        return "avant";
     }
-    return "avant";
+    if (distance == TDistance::Un) {
+        return "juste avant";
+    }
+    return Places(ValeurDistance(distance)) + " avant";
 }
 
 std::string Dire(const TIndiceVraiFaux& i, const TDocGrille& doc) {
@@ -67,14 +62,13 @@ std::string Dire(const TIndiceEcart& i, const TDocGrille& doc) {
     const std::string un = NomElement(doc, i.Un);
     const std::string deux = NomElement(doc, i.Deux);
     if (i.SensConnu) {
-        return debut + un + " vient " + (i.Ecart == 0 ? "" : std::string(Places(i.Ecart)) + " ") +
-               "avant " + deux + ".";
+        return debut + un + " vient " + (i.Ecart == 0 ? "" : Places(i.Ecart) + " ") + "avant " +
+               deux + ".";
     }
     if (i.Ecart == 0) {
         return debut + un + " et " + deux + " sont à des places différentes.";
     }
-    return debut + un + " et " + deux + " sont à " + std::string(Places(i.Ecart)) +
-           " l'un de l'autre.";
+    return debut + un + " et " + deux + " sont à " + Places(i.Ecart) + " l'un de l'autre.";
 }
 
 std::string Dire(const TIndiceOuBien& i, const TDocGrille& doc) {

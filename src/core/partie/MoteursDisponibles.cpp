@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "generateur/FormesTheme.hpp"
+
 namespace amarovelis {
 
 namespace {
@@ -27,10 +29,10 @@ bool MoteurDisponible(TMoteur moteur, TForme forme) {
     switch (moteur) {
         case TMoteur::Assistants:
         case TMoteur::Indices:
-            return true;
         case TMoteur::Solveur:
+            return true;
         case TMoteur::Generateur:
-            return forme == kFormeGrd;
+            return generateur::FormeGeneree(forme);
     }
     return false;
 }
@@ -38,6 +40,10 @@ bool MoteurDisponible(TMoteur moteur, TForme forme) {
 std::optional<std::string> MoteurIndisponible(TMoteur moteur, TForme forme) {
     if (MoteurDisponible(moteur, forme)) {
         return std::nullopt;
+    }
+    if (moteur == TMoteur::Generateur) {
+        return "Aucun thème ne donne de grille de " + std::to_string(forme.Rubriques()) +
+               " rubriques de " + std::to_string(forme.Elements()) + " éléments.";
     }
     return std::string(SujetMoteur(moteur)) + " que sur les grilles de " +
            std::to_string(kFormeGrd.Rubriques()) + " rubriques de " +

@@ -6,6 +6,7 @@
 
 #include "Zones.hpp"
 #include "solveur/Evaluation.hpp"
+#include "solveur/Permis.hpp"
 #include "solveur/VerifierEtape.hpp"
 
 namespace amarovelis::solveur {
@@ -16,22 +17,23 @@ unsigned Bit(int k) {
     return 1U << static_cast<unsigned>(k);
 }
 
-unsigned RubriquesCase(const TCellule& c) {
-    const TRubriquesZone& z = ZonesRubriques[static_cast<std::size_t>(c.Zone)];
-    return Bit(z.Ligne) | Bit(z.Colonne);
+unsigned RubriquesCase(TForme forme, const TCellule& c) {
+    const TPaire p = PaireDe(forme, c);
+    return Bit(p.A) | Bit(p.B);
 }
 
 // The marks of the zones whose two categories are among those given (every
 // mark for ~0U).
-std::vector<TPremisse> MarquesEntre(const TMarques& m, unsigned rubriques) {
+std::vector<TPremisse> MarquesEntre(TForme forme, const TMarques& m, unsigned rubriques) {
     std::vector<TPremisse> liste;
-    for (int z = 1; z <= kNombreZones; ++z) {
+    const int n = forme.Elements();
+    for (int z = 1; z <= NombreZones(forme); ++z) {
         const TCellule coin{z, 1, 1};
-        if ((RubriquesCase(coin) & ~rubriques) != 0) {
+        if ((RubriquesCase(forme, coin) & ~rubriques) != 0) {
             continue;
         }
-        for (int l = 1; l <= kTailleZone; ++l) {
-            for (int k = 1; k <= kTailleZone; ++k) {
+        for (int l = 1; l <= n; ++l) {
+            for (int k = 1; k <= n; ++k) {
                 const TMarque marque = Lire(m, {z, l, k});
                 if (marque == kOui || marque == kNon) {
                     liste.push_back({{z, l, k}, marque});
@@ -47,7 +49,7 @@ std::vector<TPremisse> MarquesEntre(const TMarques& m, unsigned rubriques) {
 // blocks of one is irreducible. Most of a step's candidate premises go, so
 // this checks far fewer sets than leaving them out one at a time.
 template <typename T>
-void Retrancher(TEtape& etape, std::vector<T> TEtape::*membre,
+void Retrancher(TForme forme, TEtape& etape, std::vector<T> TEtape::*membre,
                 const std::vector<indices::TIndiceGrille>& liste) {
     const auto sans = [&](std::size_t debut, std::size_t n) {
         TEtape essai = etape;
@@ -59,7 +61,7 @@ void Retrancher(TEtape& etape, std::vector<T> TEtape::*membre,
         for (std::size_t k = 0; k < (etape.*membre).size();) {
             const std::size_t n = std::min(taille, (etape.*membre).size() - k);
             TEtape essai = sans(k, n);
-            if (VerifierMaillon(essai, liste)) {
+            if (VerifierMaillon(forme, essai, liste)) {
                 etape = std::move(essai);
             } else {
                 k += n;
@@ -100,7 +102,7 @@ void Ordonner(std::vector<TPremisse>& premisses, const std::vector<TCellule>& ti
                      [&](const TPremisse& a, const TPremisse& b) { return rang(a) > rang(b); });
 }
 
-std::optional<TEtape> Etablir(const TMarques& marques, TEtape etape,
+std::optional<TEtape> Etablir(TForme forme, const TMarques& marques, TEtape etape,
                               const std::vector<TCellule>& nommees, unsigned rubriques,
                               const std::vector<indices::TIndiceGrille>& liste,
                               const std::vector<TCellule>& tirees) {
@@ -116,16 +118,17 @@ std::optional<TEtape> Etablir(const TMarques& marques, TEtape etape,
         if ((m == kOui || m == kNon) &&
             std::find(lues.begin(), lues.end(), TPremisse{c, m}) == lues.end()) {
             lues.push_back({c, m});
-            rubriques |= RubriquesCase(c);
+            rubriques |= RubriquesCase(forme, c);
         }
     }
     // What the reasoning names first, then the marks it may have read.
-    for (const auto& essai : {lues, MarquesEntre(marques, rubriques), MarquesEntre(marques, ~0U)}) {
+    for (const auto& essai :
+         {lues, MarquesEntre(forme, marques, rubriques), MarquesEntre(forme, marques, ~0U)}) {
         etape.Premisses = essai;
-        if (VerifierMaillon(etape, liste)) {
+        if (VerifierMaillon(forme, etape, liste)) {
             Ordonner(etape.Premisses, tirees);
-            Retrancher(etape, &TEtape::Indices, liste);
-            Retrancher(etape, &TEtape::Premisses, liste);
+            Retrancher(forme, etape, &TEtape::Indices, liste);
+            Retrancher(forme, etape, &TEtape::Premisses, liste);
             Classer(etape);
             for (const TPremisse& p : etape.Premisses) {
                 etape.Proposition.Premisses.push_back(p.Cellule);
@@ -138,7 +141,8 @@ std::optional<TEtape> Etablir(const TMarques& marques, TEtape etape,
 
 }  // namespace
 
-std::optional<TEtape> Certifier(const TMarques& marques, const TConclusion& conclusion,
+std::optional<TEtape> Certifier(TForme forme, const TMarques& marques,
+                                const TConclusion& conclusion,
                                 const std::vector<indices::TIndiceGrille>& liste,
                                 bool contradiction, const std::vector<TCellule>& tirees) {
     TEtape etape;
@@ -149,11 +153,11 @@ std::optional<TEtape> Certifier(const TMarques& marques, const TConclusion& conc
     etape.Proposition.Explication = conclusion.Explication;
     etape.Indices = conclusion.Indices;
     etape.Contradiction = contradiction;
-    return Etablir(marques, std::move(etape), conclusion.Premisses,
-                   contradiction ? 0U : RubriquesCase(conclusion.Cellule), liste, tirees);
+    return Etablir(forme, marques, std::move(etape), conclusion.Premisses,
+                   contradiction ? 0U : RubriquesCase(forme, conclusion.Cellule), liste, tirees);
 }
 
-std::optional<TEtape> CertifierContradiction(const TMarques& marques,
+std::optional<TEtape> CertifierContradiction(TForme forme, const TMarques& marques,
                                              const TContradiction& contradiction,
                                              const std::vector<indices::TIndiceGrille>& liste,
                                              const std::vector<TCellule>& tirees) {
@@ -163,7 +167,7 @@ std::optional<TEtape> CertifierContradiction(const TMarques& marques,
     etape.Proposition.Explication = contradiction.Texte;
     etape.Indices = contradiction.Indices;
     etape.Contradiction = true;
-    return Etablir(marques, std::move(etape), contradiction.Premisses, 0U, liste, tirees);
+    return Etablir(forme, marques, std::move(etape), contradiction.Premisses, 0U, liste, tirees);
 }
 
 }  // namespace amarovelis::solveur

@@ -24,14 +24,16 @@ namespace amarovelis::solveur {
 // tirees, for a link of a chain, lists the cells the chain drew before it, in
 // order: a premise among the later of them is left out first, so that the
 // link reads the board and the early links rather than the late ones, and
-// the chain that the links read stays short.
-std::optional<TEtape> Certifier(const TMarques& marques, const TConclusion& conclusion,
+// the chain that the links read stays short. The marks are those of a grid
+// of that shape.
+std::optional<TEtape> Certifier(TForme forme, const TMarques& marques,
+                                const TConclusion& conclusion,
                                 const std::vector<indices::TIndiceGrille>& liste,
                                 bool contradiction = false,
                                 const std::vector<TCellule>& tirees = {});
 
 // A contradiction found by the reasoning, as a certificate.
-std::optional<TEtape> CertifierContradiction(const TMarques& marques,
+std::optional<TEtape> CertifierContradiction(TForme forme, const TMarques& marques,
                                              const TContradiction& contradiction,
                                              const std::vector<indices::TIndiceGrille>& liste,
                                              const std::vector<TCellule>& tirees = {});

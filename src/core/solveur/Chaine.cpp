@@ -140,10 +140,10 @@ std::optional<TEtape> Chainer(const TDocGrille& noms, const TMarques& marques,
     }
     auto etape = Assembler(
         marques, cellule, supposee, p, std::move(derniers), genre, plafond, [&](std::size_t k) {
-            return Certifier(p.Avant[k], p.Chaine[k], liste, false,
+            return Certifier(noms.Forme, p.Avant[k], p.Chaine[k], liste, false,
                              {tirees.begin(), tirees.begin() + static_cast<long>(k)});
         });
-    if (!etape || !VerifierEtape(*etape, liste)) {
+    if (!etape || !VerifierEtape(noms.Forme, *etape, liste)) {
         return std::nullopt;
     }
     etape->Proposition.Explication = PhraseHypothese(noms, *etape) + ".";

@@ -133,7 +133,7 @@ class TChercheur {
             etape.Indices = c.Indices;
             return etape;
         }
-        auto etape = Certifier(marques, c, liste_);
+        auto etape = Certifier(plateau_.Forme, marques, c, liste_);
         if (etape) {
             etape->Niveau = niveau;
             etape->Proposition.Explication = PhraseEtape(plateau_, *etape, liste_);

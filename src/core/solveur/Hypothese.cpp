@@ -214,7 +214,7 @@ std::optional<TEtape> Prouver(const TDocGrille& noms, const TMarques& marques,
     for (const TConclusion& c : p.Chaine) {
         tirees.push_back(c.Cellule);
     }
-    auto fin = CertifierContradiction(p.Marques, *p.Contradiction, liste, tirees);
+    auto fin = CertifierContradiction(noms.Forme, p.Marques, *p.Contradiction, liste, tirees);
     if (!fin) {
         return std::nullopt;
     }

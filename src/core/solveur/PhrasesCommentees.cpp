@@ -73,10 +73,11 @@ struct TGroupe {
     std::vector<TCote> Autres;
 };
 
-std::vector<TGroupe> Grouper(const std::vector<const TEtape*>& etapes, bool pivotLigne) {
+std::vector<TGroupe> Grouper(TForme forme, const std::vector<const TEtape*>& etapes,
+                             bool pivotLigne) {
     std::vector<TGroupe> groupes;
     for (const TEtape* e : etapes) {
-        const TPaire p = PaireDe(e->Proposition.Cellule);
+        const TPaire p = PaireDe(forme, e->Proposition.Cellule);
         const TCote ligne{p.A, p.a};
         const TCote colonne{p.B, p.b};
         const TCote pivot = pivotLigne ? ligne : colonne;
@@ -148,8 +149,8 @@ std::string ClauseObjet(const TDocGrille& doc, const TGroupe& g, const TVerbe& v
 // One clause per element shared, on whichever side shares the most.
 std::vector<std::string> Clauses(const TDocGrille& doc, const std::vector<const TEtape*>& etapes,
                                  const TVerbe& verbe) {
-    const std::vector<TGroupe> parLigne = Grouper(etapes, true);
-    const std::vector<TGroupe> parColonne = Grouper(etapes, false);
+    const std::vector<TGroupe> parLigne = Grouper(doc.Forme, etapes, true);
+    const std::vector<TGroupe> parColonne = Grouper(doc.Forme, etapes, false);
     const bool colonne = parColonne.size() < parLigne.size();
     std::vector<std::string> clauses;
     for (const TGroupe& g : colonne ? parColonne : parLigne) {
@@ -228,7 +229,7 @@ std::string Contredit(const TEtape& m) {
 }  // namespace
 
 std::string ParagrapheHypothese(const TDocGrille& doc, const TEtape& etape) {
-    const TPaire p = PaireDe(etape.Proposition.Cellule);
+    const TPaire p = PaireDe(doc.Forme, etape.Proposition.Cellule);
     const std::string a = NomElement(doc, p.A, p.a);
     const std::string b = NomElement(doc, p.B, p.b);
     // The step concludes the other mark than the one supposed.

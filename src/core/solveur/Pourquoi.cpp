@@ -25,25 +25,27 @@ unsigned Bit(int k) {
 }
 
 // Vals[e]: the elements of Q that element e of P takes in some placement.
-using TValeurs = std::array<unsigned, kNombreElements + 1>;
+using TValeurs = std::array<unsigned, kElementsStockes + 1>;
 
 // The placements give the rows of the elements the clues name; the
 // premises' own marks narrow the others too. Without placements (none, or
 // they do not read both categories), the marks alone.
-TValeurs Valeurs(const TModele* m, const TMarques& marques, int P, int Q) {
+TValeurs Valeurs(TForme forme, const TModele* m, const TMarques& marques, int P, int Q) {
     if (m != nullptr && (!m->Lue(P) || !m->Lue(Q))) {
         m = nullptr;
     }
+    const int n = forme.Elements();
     TValeurs vals{};
-    for (int e = 1; e <= kNombreElements; ++e) {
-        for (int v = 1; v <= kNombreElements; ++v) {
+    for (int e = 1; e <= n; ++e) {
+        for (int v = 1; v <= n; ++v) {
             const bool exclu = m != nullptr && (P < Q ? (m->Exclus(P, Q) & BitPaire(e, v)) != 0
                                                       : (m->Exclus(Q, P) & BitPaire(v, e)) != 0);
-            const TCellule c = CelluleDe(P, e, Q, v);
+            const TCellule c = CelluleDe(forme, P, e, Q, v);
             bool ailleurs = false;
-            for (int k = 1; k <= kNombreElements; ++k) {
-                ailleurs = ailleurs || (k != v && Lire(marques, CelluleDe(P, e, Q, k)) == kOui) ||
-                           (k != e && Lire(marques, CelluleDe(P, k, Q, v)) == kOui);
+            for (int k = 1; k <= n; ++k) {
+                ailleurs = ailleurs ||
+                           (k != v && Lire(marques, CelluleDe(forme, P, e, Q, k)) == kOui) ||
+                           (k != e && Lire(marques, CelluleDe(forme, P, k, Q, v)) == kOui);
             }
             vals[static_cast<std::size_t>(e)] |=
                 exclu || ailleurs || Lire(marques, c) == kNon ? 0U : Bit(v);
@@ -53,9 +55,9 @@ TValeurs Valeurs(const TModele* m, const TMarques& marques, int P, int Q) {
     // element left one value takes it from the others.
     for (bool change = true; change;) {
         change = false;
-        for (int e = 1; e <= kNombreElements; ++e) {
+        for (int e = 1; e <= n; ++e) {
             const unsigned seule = vals[static_cast<std::size_t>(e)];
-            for (int f = 1; std::popcount(seule) == 1 && f <= kNombreElements; ++f) {
+            for (int f = 1; std::popcount(seule) == 1 && f <= n; ++f) {
                 unsigned& autre = vals[static_cast<std::size_t>(f)];
                 if (f != e && (autre & seule) != 0) {
                     autre &= ~seule;
@@ -63,10 +65,10 @@ TValeurs Valeurs(const TModele* m, const TMarques& marques, int P, int Q) {
                 }
             }
         }
-        for (int v = 1; v <= kNombreElements; ++v) {
+        for (int v = 1; v <= n; ++v) {
             int qui = 0;
             int combien = 0;
-            for (int e = 1; e <= kNombreElements; ++e) {
+            for (int e = 1; e <= n; ++e) {
                 if ((vals[static_cast<std::size_t>(e)] & Bit(v)) != 0) {
                     qui = e;
                     ++combien;
@@ -83,7 +85,7 @@ TValeurs Valeurs(const TModele* m, const TMarques& marques, int P, int Q) {
 
 std::vector<std::string> Noms(const TDocGrille& doc, int r, unsigned ensemble) {
     std::vector<std::string> noms;
-    for (int e = 1; e <= kNombreElements; ++e) {
+    for (int e = 1; e <= doc.NombreElements(); ++e) {
         if ((ensemble & Bit(e)) != 0) {
             noms.push_back(NomElement(doc, r, e));
         }
@@ -103,14 +105,15 @@ std::string Ou(const std::vector<std::string>& noms) {
 // are as many as they are and take y: then x cannot have y.
 std::optional<std::string> Hall(const TDocGrille& doc, const TValeurs& vals, int P, int x, int Q,
                                 int y) {
+    const int n = doc.NombreElements();
     std::optional<unsigned> meilleur;
-    // Sets of elements 1..5 as bits 1..5: the even numbers below bit 6.
-    for (unsigned ens = 2; ens < Bit(kNombreElements + 1); ens += 2) {
+    // Sets of elements 1..n as bits 1..n: the even numbers below bit n + 1.
+    for (unsigned ens = 2; ens < Bit(n + 1); ens += 2) {
         if ((ens & Bit(x)) != 0) {
             continue;
         }
         unsigned reunion = 0;
-        for (int e = 1; e <= kNombreElements; ++e) {
+        for (int e = 1; e <= n; ++e) {
             reunion |= (ens & Bit(e)) != 0 ? vals[static_cast<std::size_t>(e)] : 0U;
         }
         if ((reunion & Bit(y)) != 0 && std::popcount(reunion) == std::popcount(ens) &&
@@ -122,7 +125,7 @@ std::optional<std::string> Hall(const TDocGrille& doc, const TValeurs& vals, int
         return std::nullopt;
     }
     unsigned reunion = 0;
-    for (int e = 1; e <= kNombreElements; ++e) {
+    for (int e = 1; e <= n; ++e) {
         reunion |= (*meilleur & Bit(e)) != 0 ? vals[static_cast<std::size_t>(e)] : 0U;
     }
     const auto qui = Noms(doc, P, *meilleur);
@@ -138,14 +141,14 @@ std::optional<std::string> Hall(const TDocGrille& doc, const TValeurs& vals, int
 // Bleu ne va avec Tigre ».
 std::optional<std::string> Tiers(const TDocGrille& doc, const TModele* m, const TMarques& marques,
                                  int P, int x, int Q, int y) {
-    for (int M = 1; M <= kNombreRubriques; ++M) {
+    for (int M = 1; M <= doc.NombreRubriques(); ++M) {
         if (M == P || M == Q) {
             continue;
         }
-        const unsigned permis = Valeurs(m, marques, P, M)[static_cast<std::size_t>(x)];
-        const TValeurs versQ = Valeurs(m, marques, M, Q);
+        const unsigned permis = Valeurs(doc.Forme, m, marques, P, M)[static_cast<std::size_t>(x)];
+        const TValeurs versQ = Valeurs(doc.Forme, m, marques, M, Q);
         bool exclus = permis != 0;
-        for (int k = 1; k <= kNombreElements; ++k) {
+        for (int k = 1; k <= doc.NombreElements(); ++k) {
             exclus = exclus &&
                      ((permis & Bit(k)) == 0 || (versQ[static_cast<std::size_t>(k)] & Bit(y)) == 0);
         }
@@ -173,12 +176,12 @@ std::optional<std::string> Tiers(const TDocGrille& doc, const TModele* m, const 
 std::optional<std::string> Disjoints(const TDocGrille& doc, const TModele* m,
                                      const TMarques& marques, int P, int x, int Q, int y) {
     std::optional<std::string> court;
-    for (int M = 1; M <= kNombreRubriques; ++M) {
+    for (int M = 1; M <= doc.NombreRubriques(); ++M) {
         if (M == P || M == Q) {
             continue;
         }
-        const unsigned dex = Valeurs(m, marques, P, M)[static_cast<std::size_t>(x)];
-        const unsigned dey = Valeurs(m, marques, Q, M)[static_cast<std::size_t>(y)];
+        const unsigned dex = Valeurs(doc.Forme, m, marques, P, M)[static_cast<std::size_t>(x)];
+        const unsigned dey = Valeurs(doc.Forme, m, marques, Q, M)[static_cast<std::size_t>(y)];
         if (dex == 0 || dey == 0 || (dex & dey) != 0) {
             continue;
         }
@@ -243,8 +246,8 @@ std::optional<std::string> PourquoiOuBien(const TDocGrille& doc, const TEtape& e
         return std::nullopt;
     }
     for (const auto& [meme, autre] : {std::pair{o->A, o->B}, std::pair{o->B, o->A}}) {
-        const TPremisse tenue{CelluleDe(autre.Rubrique, autre.Element, z.Rubrique, z.Element),
-                              kNon};
+        const TPremisse tenue{
+            CelluleDe(doc.Forme, autre.Rubrique, autre.Element, z.Rubrique, z.Element), kNon};
         if (z.Rubrique == meme.Rubrique && !(z == meme) &&
             std::find(etape.Premisses.begin(), etape.Premisses.end(), tenue) !=
                 etape.Premisses.end()) {
@@ -294,7 +297,7 @@ std::optional<std::string> PourquoiEcartes(const TDocGrille& doc, const TEtape& 
 // placement at all, or no possibility on the board's marks. « Victor avec
 // Conte ne laisserait aucune place à Panda et Noir ».
 std::string AucunePlace(const TDocGrille& doc, const TEtape& etape, const TModele* modele) {
-    const TPaire c = PaireDe(etape.Proposition.Cellule);
+    const TPaire c = PaireDe(doc.Forme, etape.Proposition.Cellule);
     std::string texte = NomElement(doc, c.A, c.a) +
                         (etape.Proposition.Marque == kOui ? " sans " : " avec ") +
                         NomElement(doc, c.B, c.b) + " ne laisserait aucune ";
@@ -316,7 +319,7 @@ std::string AucunePlace(const TDocGrille& doc, const TEtape& etape, const TModel
 
 std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
                      const std::vector<indices::TIndiceGrille>& liste) {
-    const TPaire c = PaireDe(etape.Proposition.Cellule);
+    const TPaire c = PaireDe(doc.Forme, etape.Proposition.Cellule);
     if (!etape.Chaine.empty() || DitLEtape(etape, liste, c)) {
         return "";
     }
@@ -361,7 +364,7 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
     if (etape.Proposition.Marque == kOui) {
         const bool premier = nomme(c.A, c.a) || !nomme(c.B, c.b);
         for (const auto& [P, x, Q, y] : premier ? sens : std::array{sens[1], sens[0]}) {
-            if (Valeurs(modele, marques, P, Q)[static_cast<std::size_t>(x)] == Bit(y)) {
+            if (Valeurs(doc.Forme, modele, marques, P, Q)[static_cast<std::size_t>(x)] == Bit(y)) {
                 return NomElement(doc, P, x) + " ne peut aller qu'avec " + NomElement(doc, Q, y);
             }
         }
@@ -369,7 +372,8 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
     }
     // The concluded element named by the clues: the values it can still take.
     for (const auto& [P, x, Q, y] : sens) {
-        const unsigned reste = Valeurs(modele, marques, P, Q)[static_cast<std::size_t>(x)];
+        const unsigned reste =
+            Valeurs(doc.Forme, modele, marques, P, Q)[static_cast<std::size_t>(x)];
         if (nomme(P, x) && reste != 0 && (reste & Bit(y)) == 0 && std::popcount(reste) <= 3) {
             return NomElement(doc, P, x) + " va avec " + Ou(Noms(doc, Q, reste));
         }
@@ -378,7 +382,7 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
     // third category that keeps them apart.
     std::optional<std::string> court;
     for (const auto& [P, x, Q, y] : sens) {
-        for (auto h : {Hall(doc, Valeurs(modele, marques, P, Q), P, x, Q, y),
+        for (auto h : {Hall(doc, Valeurs(doc.Forme, modele, marques, P, Q), P, x, Q, y),
                        Tiers(doc, modele, marques, P, x, Q, y),
                        Disjoints(doc, modele, marques, P, x, Q, y)}) {
             if (h && (!court || h->size() < court->size())) {
@@ -391,7 +395,8 @@ std::string Pourquoi(const TDocGrille& doc, const TEtape& etape,
     }
     // Else the values left to either element, when they are few.
     for (const auto& [P, x, Q, y] : sens) {
-        const unsigned reste = Valeurs(modele, marques, P, Q)[static_cast<std::size_t>(x)];
+        const unsigned reste =
+            Valeurs(doc.Forme, modele, marques, P, Q)[static_cast<std::size_t>(x)];
         if (reste != 0 && (reste & Bit(y)) == 0 && std::popcount(reste) <= 4) {
             std::string texte = NomElement(doc, P, x) + " va avec " + Ou(Noms(doc, Q, reste));
             if (!court || texte.size() < court->size()) {

@@ -20,9 +20,6 @@ namespace {
 
 using indices::TElementIndice;
 
-constexpr int kR = kNombreRubriques;
-constexpr int kE = kNombreElements;
-
 std::size_t I(int k) {
     return static_cast<std::size_t>(k);
 }
@@ -31,19 +28,18 @@ unsigned Bit(int k) {
     return 1U << static_cast<unsigned>(k);
 }
 
-bool CelluleSure(const TCellule& c) {
-    return c.Zone >= 1 && c.Zone <= kNombreZones && c.Ligne >= 1 && c.Ligne <= kTailleZone &&
-           c.Colonne >= 1 && c.Colonne <= kTailleZone;
-}
+// Per row of the reference category, the elements a category may still take.
+using TChoix = std::array<unsigned, kElementsStockes + 1>;
 
-// The two elements a cell pairs.
-std::array<TElementIndice, 2> ElementsCase(const TCellule& c) {
-    const TRubriquesZone& z = ZonesRubriques[I(c.Zone)];
+// The two elements a cell pairs, read from the zones of the shape.
+std::array<TElementIndice, 2> ElementsCase(TForme forme, const TCellule& c) {
+    const TRubriquesZone z = RubriquesZone(forme, c.Zone);
     return {TElementIndice{z.Ligne, c.Ligne}, TElementIndice{z.Colonne, c.Colonne}};
 }
 
-bool ElementSur(const TElementIndice& x) {
-    return x.Rubrique >= 1 && x.Rubrique <= kR && x.Element >= 1 && x.Element <= kE;
+bool ElementSur(TForme forme, const TElementIndice& x) {
+    return x.Rubrique >= 1 && x.Rubrique <= forme.Rubriques() && x.Element >= 1 &&
+           x.Element <= forme.Elements();
 }
 
 // Two elements that must go together, or must not.
@@ -63,18 +59,18 @@ int Pas(TDistance d) {
     return ValeurDistance(d);
 }
 
-// The categories a clue reads (bits 1..4), 0 when an element is out of range.
-unsigned Rubriques(const indices::TIndiceGrille& indice) {
-    const auto de = [](std::initializer_list<TElementIndice> xs, int ordonnee) {
+// The categories a clue reads (bits 1..k), 0 when an element is out of range.
+unsigned Rubriques(TForme forme, const indices::TIndiceGrille& indice) {
+    const auto de = [forme](std::initializer_list<TElementIndice> xs, int ordonnee) {
         unsigned r = 0;
         for (const TElementIndice& x : xs) {
-            if (!ElementSur(x)) {
+            if (!ElementSur(forme, x)) {
                 return 0U;
             }
             r |= Bit(x.Rubrique);
         }
         if (ordonnee != 0) {
-            if (ordonnee < 1 || ordonnee > kR) {
+            if (ordonnee < 1 || ordonnee > forme.Rubriques()) {
                 return 0U;
             }
             r |= Bit(ordonnee);
@@ -103,10 +99,10 @@ unsigned Rubriques(const indices::TIndiceGrille& indice) {
 // goes with element r of the reference category, inv_[c][v] the way back.
 class TRecherche {
   public:
-    TRecherche(const std::vector<const indices::TIndiceGrille*>& indices,
+    TRecherche(TForme forme, const std::vector<const indices::TIndiceGrille*>& indices,
                const std::vector<TLien>& liens)
-        : indices_(indices), liens_(liens) {
-        std::array<int, kR + 1> poids{};
+        : indices_(indices), liens_(liens), k_(forme.Rubriques()), e_(forme.Elements()) {
+        std::array<int, kRubriquesStockees + 1> poids{};
         unsigned lues = 0;
         for (const TLien& l : liens_) {
             lues |= Bit(l.X.Rubrique) | Bit(l.Y.Rubrique);
@@ -114,14 +110,14 @@ class TRecherche {
             poids[I(l.Y.Rubrique)] += 2;
         }
         for (const auto* indice : indices_) {
-            const unsigned r = Rubriques(*indice);
+            const unsigned r = Rubriques(forme, *indice);
             lues |= r;
-            for (int k = 1; k <= kR; ++k) {
+            for (int k = 1; k <= k_; ++k) {
                 poids[I(k)] += (r & Bit(k)) != 0 ? 1 : 0;
             }
         }
         // The most read categories first: their choices are narrowed soonest.
-        for (int k = 1; k <= kR; ++k) {
+        for (int k = 1; k <= k_; ++k) {
             if ((lues & Bit(k)) != 0) {
                 ordre_[I(n_++)] = k;
             }
@@ -129,8 +125,8 @@ class TRecherche {
         std::stable_sort(ordre_.begin(), ordre_.begin() + n_,
                          [&](int a, int b) { return poids[I(a)] > poids[I(b)]; });
         for (std::size_t i = 0; i < indices_.size(); ++i) {
-            const unsigned r = Rubriques(*indices_[i]);
-            for (int k = 1; k <= kR; ++k) {
+            const unsigned r = Rubriques(forme, *indices_[i]);
+            for (int k = 1; k <= k_; ++k) {
                 if ((r & Bit(k)) != 0) {
                     lecteurs_[I(k)].push_back(i);
                 }
@@ -143,7 +139,7 @@ class TRecherche {
             return true;
         }
         const int ref = ordre_[0];
-        for (int e = 1; e <= kE; ++e) {
+        for (int e = 1; e <= e_; ++e) {
             part_[I(ref)][I(e)] = e;
             inv_[I(ref)][I(e)] = e;
         }
@@ -166,8 +162,8 @@ class TRecherche {
             return true;
         }
         const int c = ordre_[I(i)];
-        std::array<unsigned, kE + 1> permis{};
-        permis.fill(0b111110U);
+        TChoix permis{};
+        permis.fill((Bit(e_ + 1) - 1U) & ~1U);
         for (const TLien& l : liens_) {
             TElementIndice ici = l.X;
             TElementIndice la = l.Y;
@@ -178,7 +174,7 @@ class TRecherche {
                 continue;
             }
             const int r = inv_[I(la.Rubrique)][I(la.Element)];
-            for (int s = 1; s <= kE; ++s) {
+            for (int s = 1; s <= e_; ++s) {
                 if (s == r) {
                     permis[I(s)] &= l.Ensemble ? Bit(ici.Element) : ~Bit(ici.Element);
                 } else if (l.Ensemble) {
@@ -198,12 +194,12 @@ class TRecherche {
         return false;
     }
 
-    bool Element(int i, int c, int r, unsigned pris, const std::array<unsigned, kE + 1>& permis) {
-        if (r > kE) {
+    bool Element(int i, int c, int r, unsigned pris, const TChoix& permis) {
+        if (r > e_) {
             return Categorie(i + 1);
         }
         const unsigned choix = permis[I(r)] & ~pris;
-        for (int v = 1; v <= kE; ++v) {
+        for (int v = 1; v <= e_; ++v) {
             if ((choix & Bit(v)) == 0) {
                 continue;
             }
@@ -230,16 +226,16 @@ class TRecherche {
 
     // The rows after r can still each take a value of their own: every one
     // has a choice left, and together they have as many as there are rows.
-    static bool Restants(int r, unsigned pris, const std::array<unsigned, kE + 1>& permis) {
+    bool Restants(int r, unsigned pris, const TChoix& permis) const {
         unsigned ensemble = 0;
-        for (int s = r + 1; s <= kE; ++s) {
+        for (int s = r + 1; s <= e_; ++s) {
             const unsigned choix = permis[I(s)] & ~pris;
             if (choix == 0) {
                 return false;
             }
             ensemble |= choix;
         }
-        return std::popcount(ensemble) >= kE - r;
+        return std::popcount(ensemble) >= e_ - r;
     }
 
     // The element of category k that goes with x, 0 while not placed.
@@ -340,55 +336,58 @@ class TRecherche {
 
     const std::vector<const indices::TIndiceGrille*>& indices_;
     const std::vector<TLien>& liens_;
-    std::array<int, kR> ordre_{};
+    int k_;
+    int e_;
+    std::array<int, kRubriquesStockees> ordre_{};
     int n_ = 0;
-    std::array<std::vector<std::size_t>, kR + 1> lecteurs_;
-    std::array<std::array<int, kE + 1>, kR + 1> part_{};
-    std::array<std::array<int, kE + 1>, kR + 1> inv_{};
+    std::array<std::vector<std::size_t>, kRubriquesStockees + 1> lecteurs_;
+    std::array<std::array<int, kElementsStockes + 1>, kRubriquesStockees + 1> part_{};
+    std::array<std::array<int, kElementsStockes + 1>, kRubriquesStockees + 1> inv_{};
 };
 
 bool MarqueSure(TMarque m) {
     return m == kOui || m == kNon;
 }
 
-TLien LienDe(const TCellule& c, bool ensemble) {
-    const auto x = ElementsCase(c);
+TLien LienDe(TForme forme, const TCellule& c, bool ensemble) {
+    const auto x = ElementsCase(forme, c);
     return {x[0], x[1], ensemble};
 }
 
 // A step without a chain: its premises and clues leave no solution that
 // marks its cell the other way (a contradiction: none at all).
-bool Simple(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste) {
+bool Simple(TForme forme, const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste) {
     std::vector<TLien> liens;
     for (const TPremisse& p : etape.Premisses) {
-        if (!CelluleSure(p.Cellule) || !MarqueSure(p.Marque)) {
+        if (!CelluleValide(forme, p.Cellule) || !MarqueSure(p.Marque)) {
             return false;
         }
-        liens.push_back(LienDe(p.Cellule, p.Marque == kOui));
+        liens.push_back(LienDe(forme, p.Cellule, p.Marque == kOui));
     }
     if (!etape.Contradiction) {
-        liens.push_back(LienDe(etape.Proposition.Cellule, etape.Proposition.Marque != kOui));
+        liens.push_back(LienDe(forme, etape.Proposition.Cellule, etape.Proposition.Marque != kOui));
     }
     std::vector<const indices::TIndiceGrille*> cites;
     for (const int k : etape.Indices) {
-        if (Rubriques(liste[I(k)]) == 0) {
+        if (Rubriques(forme, liste[I(k)]) == 0) {
             return false;
         }
         cites.push_back(&liste[I(k)]);
     }
-    return !TRecherche(cites, liens).Existe();
+    return !TRecherche(forme, cites, liens).Existe();
 }
 
 bool Parmi(const std::vector<TPremisse>& liste, const TPremisse& p) {
     return std::find(liste.begin(), liste.end(), p) != liste.end();
 }
 
-bool Verifier(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste);
+bool Verifier(TForme forme, const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste);
 
 // Each link reads only what the hypothesis, earlier links and the step's own
 // premises give, cites only the step's clues, and holds; the last one alone
 // is a contradiction, and each clue the step cites is used by a link.
-bool Hypothese(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste) {
+bool Hypothese(TForme forme, const TEtape& etape,
+               const std::vector<indices::TIndiceGrille>& liste) {
     if (etape.Chaine.empty() || !etape.Chaine.back().Contradiction || etape.Regle != 0) {
         return false;
     }
@@ -412,7 +411,7 @@ bool Hypothese(const TEtape& etape, const std::vector<indices::TIndiceGrille>& l
             }
             servi[I(static_cast<int>(it - etape.Indices.begin()))] = true;
         }
-        if (!Verifier(maillon, liste)) {
+        if (!Verifier(forme, maillon, liste)) {
             return false;
         }
         if (!maillon.Contradiction) {
@@ -422,9 +421,9 @@ bool Hypothese(const TEtape& etape, const std::vector<indices::TIndiceGrille>& l
     return std::all_of(servi.begin(), servi.end(), [](bool b) { return b; });
 }
 
-bool Verifier(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste) {
-    if (!etape.Contradiction &&
-        (!CelluleSure(etape.Proposition.Cellule) || !MarqueSure(etape.Proposition.Marque))) {
+bool Verifier(TForme forme, const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste) {
+    if (!etape.Contradiction && (!CelluleValide(forme, etape.Proposition.Cellule) ||
+                                 !MarqueSure(etape.Proposition.Marque))) {
         return false;
     }
     if (etape.Regle != 0 && !etape.Indices.empty()) {
@@ -439,29 +438,31 @@ bool Verifier(const TEtape& etape, const std::vector<indices::TIndiceGrille>& li
         }
     }
     if (etape.Chaine.empty()) {
-        return Simple(etape, liste);
+        return Simple(forme, etape, liste);
     }
-    return !etape.Contradiction && Hypothese(etape, liste);
+    return !etape.Contradiction && Hypothese(forme, etape, liste);
 }
 
 }  // namespace
 
-bool VerifierEtape(const TEtape& etape, const std::vector<indices::TIndiceGrille>& indices) {
-    return !etape.Contradiction && Verifier(etape, indices);
+bool VerifierEtape(TForme forme, const TEtape& etape,
+                   const std::vector<indices::TIndiceGrille>& indices) {
+    return !etape.Contradiction && Verifier(forme, etape, indices);
 }
 
-bool VerifierMaillon(const TEtape& maillon, const std::vector<indices::TIndiceGrille>& indices) {
-    return Verifier(maillon, indices);
+bool VerifierMaillon(TForme forme, const TEtape& maillon,
+                     const std::vector<indices::TIndiceGrille>& indices) {
+    return Verifier(forme, maillon, indices);
 }
 
 bool VerifierEtape(const TEtape& etape, const std::vector<indices::TIndiceGrille>& indices,
                    const TDocGrille& plateau) {
     for (const TPremisse& p : etape.Premisses) {
-        if (!CelluleSure(p.Cellule) || plateau.Case(p.Cellule) != p.Marque) {
+        if (!plateau.CelluleValide(p.Cellule) || plateau.Case(p.Cellule) != p.Marque) {
             return false;
         }
     }
-    return VerifierEtape(etape, indices);
+    return VerifierEtape(plateau.Forme, etape, indices);
 }
 
 }  // namespace amarovelis::solveur

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DocGrille.hpp"
+#include "Forme.hpp"
 #include "indices/Indice.hpp"
 #include "solveur/Etapes.hpp"
 
@@ -20,11 +21,14 @@ namespace amarovelis::solveur {
 //   the step's own premises, citing only the step's clues, and the last link
 //   is a contradiction.
 // Rules and deductions cite no clue: the matching alone forces them.
-bool VerifierEtape(const TEtape& etape, const std::vector<indices::TIndiceGrille>& indices);
+// The cells and elements are those of a grid of that shape.
+bool VerifierEtape(TForme forme, const TEtape& etape,
+                   const std::vector<indices::TIndiceGrille>& indices);
 
 // One link of a chain on its own, a contradiction link included (it holds
 // when its premises and clues or rule admit no solution).
-bool VerifierMaillon(const TEtape& maillon, const std::vector<indices::TIndiceGrille>& indices);
+bool VerifierMaillon(TForme forme, const TEtape& maillon,
+                     const std::vector<indices::TIndiceGrille>& indices);
 
 // The same, and every premise holds that mark on the board.
 bool VerifierEtape(const TEtape& etape, const std::vector<indices::TIndiceGrille>& indices,
