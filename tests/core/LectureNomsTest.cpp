@@ -123,6 +123,23 @@ TEST(LectureNoms, UnNomChiffreSeTrouveEnLettres) {
                          });
 }
 
+TEST(LectureNoms, UnNomEnLettresSeTrouveEnChiffres) {
+    const TRepertoireNoms repertoire({
+        {1, 1, "premier"},
+        {1, 2, "deuxième"},
+        {1, 3, "troisième"},
+        {2, 1, "vingt-cinq ans"},
+        {3, 1, "Neuf"},
+    });
+    Verifier(repertoire, {
+                             {"le 1er, la 2e et le 3ème", "1.1:1er 1.2:2e 1.3:3ème"},
+                             {"la première et la seconde", "1.1:première 1.2:seconde"},
+                             {"25 ans, vingt-cinq ans", "2.1:25 ans 2.1:vingt-cinq ans"},
+                             {"neuves et 9", "3.1:neuves 3.1:9"},
+                             {"dix-neuf", ""},
+                         });
+}
+
 TEST(LectureNoms, UnNomDeDeuxRubriquesDonneLesDeux) {
     const TRepertoireNoms repertoire({
         {1, 1, "Rose"},

@@ -39,6 +39,7 @@ TEST(LectureNormalisation, DecoupeEnMots) {
         {"qu\u2019il n\u2019aime pas", "que|il|ne|aime|pas"},
         {"C'est Jusqu'à l'été", "ce|est|jusque|a|le|ete"},
         {"aujourd'hui", "aujourd'hui"},
+        {"S'il s'appelle, s'ils", "si|il|se|appelle|,|si|ils"},
         {"7h30", "7|h|30"},
         {"10€ et 25 000 $", "10|€|et|25|000|$"},
         {"vingt-cinq ans", "vingt|cinq|ans"},

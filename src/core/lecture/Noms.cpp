@@ -27,7 +27,7 @@ void Ajouter(std::vector<std::string>& formes, std::string forme) {
 // The masculine forms a singular word may come from.
 void AjouterMasculins(std::vector<std::string>& formes, const std::string& mot) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kFeminins = {{
-        {"ive", "if"},
+        {"ve", "f"},  // "sportive", "neuve"
         {"euse", "eux"},
         {"euse", "eur"},
         {"rice", "eur"},
@@ -106,12 +106,13 @@ TRepertoireNoms::TRepertoireNoms(const std::vector<TNomGrille>& noms) {
         const std::vector<TMot> mots = Decouper(nom.Nom);
         TNomDecoupe decoupe{nom.Rubrique, nom.Element, {}};
         for (std::size_t i = 0; i < mots.size();) {
-            if (mots[i].Genre == TGenreMot::Chiffres) {
-                if (const auto nombre = LireNombre(mots, i)) {
-                    decoupe.Pieces.push_back(TPiece{{}, nombre});
-                    i = nombre->Fin;
-                    continue;
-                }
+            if (const auto nombre = LireNombre(mots, i)) {
+                // A number of one word stays that word too: "Neuf" may be new.
+                const bool unMot = mots[i].Genre == TGenreMot::Mot && nombre->Fin == i + 1;
+                decoupe.Pieces.push_back(TPiece{
+                    unMot ? FormesDeBase(mots[i].Texte) : std::vector<std::string>{}, nombre});
+                i = nombre->Fin;
+                continue;
             }
             decoupe.Pieces.push_back(TPiece{FormesDeBase(mots[i].Texte), std::nullopt});
             ++i;
@@ -159,16 +160,15 @@ std::vector<TNomTrouve> TRepertoireNoms::Trouver(const std::vector<TMot>& mots) 
             for (const TPiece& piece : nom.Pieces) {
                 if (k >= mots.size()) {
                     trouve = false;
-                } else if (piece.Nombre) {
-                    const std::optional<TNombre>& lu = nombreEn[k];
-                    trouve = lu && lu->Centiemes == piece.Nombre->Centiemes &&
-                             lu->Ordinal == piece.Nombre->Ordinal;
-                    if (trouve) {
-                        k = lu->Fin;
-                    }
+                    break;
+                }
+                const std::optional<TNombre>& lu = nombreEn[k];
+                if (piece.Nombre && lu && lu->Centiemes == piece.Nombre->Centiemes &&
+                    lu->Ordinal == piece.Nombre->Ordinal) {
+                    k = lu->Fin;
                 } else {
-                    trouve =
-                        mots[k].Genre != TGenreMot::Chiffres && accord(piece.Formes, formes[k]);
+                    trouve = !piece.Formes.empty() && mots[k].Genre != TGenreMot::Chiffres &&
+                             accord(piece.Formes, formes[k]);
                     ++k;
                 }
                 if (!trouve) {

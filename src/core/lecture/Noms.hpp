@@ -48,10 +48,11 @@ class TRepertoireNoms {
     std::vector<TNomTrouve> Trouver(const std::vector<TMot>& mots) const;
 
   private:
-    // One word of a name, or one number: a name's digits match the same
-    // number in words ("7 ans" is found in "sept ans").
+    // One word of a name, or one number: a name's number matches the same
+    // number written either way ("7 ans" is found in "sept ans", "deuxième"
+    // in "2e").
     struct TPiece {
-        std::vector<std::string> Formes;  // the word's possible base forms
+        std::vector<std::string> Formes;  // the word's possible base forms; none for digits
         std::optional<TNombre> Nombre;
     };
     struct TNomDecoupe {

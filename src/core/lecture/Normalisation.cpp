@@ -191,6 +191,19 @@ std::string_view FormePleine(std::string_view elide) {
     return {};
 }
 
+// "s'il" is "si il", where every other "s'" is "se".
+bool AvantIl(std::string_view texte, std::size_t i) {
+    std::string mot;
+    while (i < texte.size() && mot.size() <= 3) {
+        const char32_t c = LireCaractere(texte, i);
+        if (!EstLettre(c)) {
+            break;
+        }
+        AjouterPlie(mot, c);
+    }
+    return mot == "il" || mot == "ils";
+}
+
 }  // namespace
 
 std::string Replier(std::string_view utf8) {
@@ -243,7 +256,7 @@ std::vector<TMot> Decouper(std::string_view utf8) {
                 }
                 if (const std::string_view plein = FormePleine(lettres); !plein.empty()) {
                     // The apostrophe belongs to the elided word's span.
-                    lettres = plein;
+                    lettres = lettres == "s" && AvantIl(utf8, j) ? "si" : plein;
                     i = j;
                     break;
                 }
