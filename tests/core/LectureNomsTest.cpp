@@ -96,6 +96,29 @@ TEST(LectureNoms, LeNomLePlusLongPasseDAbord) {
                          });
 }
 
+TEST(LectureNoms, LesHeuresCommeOnLesDit) {
+    const TRepertoireNoms repertoire({
+        {1, 1, "7 h"},
+        {1, 2, "7 h 15"},
+        {1, 3, "7 h 30"},
+        {1, 4, "7 h 45"},
+        {1, 5, "12 h"},
+        {1, 6, "12 h 30"},
+        {1, 7, "0 h"},
+        {1, 8, "8 h 20"},
+    });
+    Verifier(repertoire, {
+                             {"sept heures et quart", "1.2:sept heures et quart"},
+                             {"sept heures et demie", "1.3:sept heures et demie"},
+                             {"huit heures moins le quart", "1.4:huit heures moins le quart"},
+                             {"7h45", "1.4:7h45"},
+                             {"à midi, à midi et demi", "1.5:midi 1.6:midi et demi"},
+                             {"à minuit", "1.7:minuit"},
+                             {"huit heures vingt", "1.8:huit heures vingt"},
+                             {"sept heures et des poussières", "1.1:sept heures"},
+                         });
+}
+
 TEST(LectureNoms, UnNomChiffreSeTrouveEnLettres) {
     const TRepertoireNoms repertoire({
         {1, 1, "7 ans"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -118,9 +119,75 @@ TRepertoireNoms::TRepertoireNoms(const std::vector<TNomGrille>& noms) {
             ++i;
         }
         if (!decoupe.Pieces.empty()) {
+            for (std::vector<TPiece>& dite : HeuresDites(decoupe.Pieces)) {
+                noms_.push_back(TNomDecoupe{nom.Rubrique, nom.Element, std::move(dite)});
+            }
             noms_.push_back(std::move(decoupe));
         }
     }
+}
+
+// "7 h 15" and "7 h 45" are a quarter past and to, "12 h" is "midi", "0 h"
+// and "24 h" are "minuit"; the name as written is not repeated here.
+std::vector<std::vector<TRepertoireNoms::TPiece>> TRepertoireNoms::HeuresDites(
+    const std::vector<TPiece>& pieces) {
+    const auto mot = [](const std::string& texte) { return TPiece{FormesDeBase(texte), {}}; };
+    const auto entier = [](const TPiece& piece) -> std::optional<std::int64_t> {
+        if (!piece.Nombre || piece.Nombre->Ordinal || piece.Nombre->Centiemes % 100 != 0) {
+            return std::nullopt;
+        }
+        return piece.Nombre->Centiemes / 100;
+    };
+    if (pieces.size() < 2 || pieces.size() > 3 || pieces[1].Nombre ||
+        std::find(pieces[1].Formes.begin(), pieces[1].Formes.end(), "heure") ==
+            pieces[1].Formes.end()) {
+        return {};
+    }
+    const std::optional<std::int64_t> heure = entier(pieces[0]);
+    const std::optional<std::int64_t> minutes =
+        pieces.size() == 3 ? entier(pieces[2]) : std::optional<std::int64_t>(0);
+    if (!heure || !minutes || *heure > 24) {
+        return {};
+    }
+    // The ways of saying an hour, with "heure(s)" after a number.
+    const auto heureDite = [&](std::int64_t h) {
+        std::vector<std::vector<TPiece>> formes = {
+            {TPiece{{}, TNombre{h * 100, 0, 0, false}}, pieces[1]}};
+        if (h == 12) {
+            formes.push_back({mot("midi")});
+        }
+        if (h == 0 || h == 24) {
+            formes.push_back({mot("minuit")});
+        }
+        return formes;
+    };
+    std::vector<std::vector<TPiece>> dites;
+    const auto suivre = [&](std::int64_t h, const std::vector<std::string>& fin) {
+        for (std::vector<TPiece> forme : heureDite(h)) {
+            for (const std::string& texte : fin) {
+                forme.push_back(mot(texte));
+            }
+            dites.push_back(std::move(forme));
+        }
+    };
+    switch (*minutes) {
+        case 0:
+            suivre(*heure, {});
+            dites.erase(dites.begin());  // the name itself
+            break;
+        case 15:
+            suivre(*heure, {"et", "quart"});
+            break;
+        case 30:
+            suivre(*heure, {"et", "demi"});
+            break;
+        case 45:
+            suivre(*heure + 1, {"moins", "le", "quart"});
+            break;
+        default:
+            break;
+    }
+    return dites;
 }
 
 std::vector<TNomTrouve> TRepertoireNoms::Trouver(const std::vector<TMot>& mots) const {
@@ -175,8 +242,11 @@ std::vector<TNomTrouve> TRepertoireNoms::Trouver(const std::vector<TMot>& mots) 
                     break;
                 }
             }
-            if (trouve && !dansNombre[k]) {
-                candidats.push_back(TNomTrouve{debut, k, nom.Rubrique, nom.Element});
+            const TNomTrouve candidat{debut, k, nom.Rubrique, nom.Element};
+            // Two ways of saying one name may cover the same words.
+            if (trouve && !dansNombre[k] &&
+                std::find(candidats.begin(), candidats.end(), candidat) == candidats.end()) {
+                candidats.push_back(candidat);
             }
         }
     }

@@ -60,6 +60,10 @@ class TRepertoireNoms {
         int Element = 0;
         std::vector<TPiece> Pieces;
     };
+    // Hours as they are said: "7 h 30" is also "sept heures et demie".
+    static std::vector<std::vector<TPiece>> HeuresDites(const std::vector<TPiece>& pieces);
+
+    // One entry per way of saying a name: an element may have several.
     std::vector<TNomDecoupe> noms_;
 };
 
