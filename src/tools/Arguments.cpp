@@ -167,8 +167,9 @@ compris), reconnus à leur contenu, quel que soit leur nom.
   create ENTREE.json SORTIE
       Écrit le fichier de grille que « &Nouveau » suivi des coups du journal
       enregistrerait : un fichier .grille si SORTIE finit par .grille, sinon
-      un .GRD. "forme" ([rubriques, éléments], [4, 5] si elle manque) n'admet
-      que [4, 5] pour l'instant.
+      un .GRD. "forme" ([rubriques, éléments], [4, 5] si elle manque) donne
+      la taille des rubriques, des éléments et des zones du journal ; un .GRD
+      ne tient que [4, 5].
   convertir FICHIER SORTIE
       Réécrit la grille dans le format que dit le suffixe de SORTIE (.grille,
       sinon .GRD), avec son journal, son carnet d'indices, les raisons de ses
