@@ -11,11 +11,12 @@
 #include "Chronologie.hpp"
 #include "Deductions.hpp"
 #include "Ecarts.hpp"
+#include "Homonymes.hpp"
 #include "Partie.hpp"
+#include "Texte.hpp"
 #include "Trouvaille.hpp"
 #include "indices/LigneJeu.hpp"
 #include "indices/Propositions.hpp"
-#include "indices/Saisies.hpp"
 
 namespace amarovelis {
 namespace {
@@ -25,21 +26,47 @@ using essais::NouvelleGrille;
 using indices::TElementIndice;
 using indices::TIndiceGrille;
 
-// The pairs each dialog hands to the "Non" and "Oui" commands today.
+// Two elements by their names, trimmed, as the dialogs hand them to the
+// "Oui" and "Non" commands by names.
+TPaireMarquee ParNoms(const TDocGrille& doc, const TElementIndice& a, const TElementIndice& b,
+                      TMarque marque) {
+    return {std::string(Rogner(doc.Element(a.Rubrique, a.Element).str())),
+            std::string(Rogner(doc.Element(b.Rubrique, b.Element).str())), marque};
+}
+
+template <typename TItem>
+std::vector<TPaireMarquee> ParNoms(const TDocGrille& doc, const std::vector<TItem>& liste) {
+    std::vector<TPaireMarquee> paires;
+    for (const TItem& item : liste) {
+        paires.push_back(ParNoms(doc, item.Premier, item.Second, kNon));
+    }
+    return paires;
+}
+
+// The pairs each dialog hands to the "Non" and "Oui" commands: the items its
+// list shows, or the marks its sentence states, by name.
 std::vector<TPaireMarquee> PairesDuDialogue(const TIndiceGrille& indice, const TDocGrille& doc) {
     if (const auto* i = std::get_if<indices::TIndiceVraiFaux>(&indice)) {
-        return PairesOuiNon(indices::SaisieVraiFaux(doc, *i));
+        if (!ConstruirePhrase(doc, *i)) {
+            return {};
+        }
+        indices::TIndiceVraiFaux vu = *i;
+        vu.Second.Rubrique = RubriqueNommee(doc, doc.Rubrique(i->Second.Rubrique).str());
+        std::vector<TPaireMarquee> paires;
+        for (const TPaireTypee& p : PairesOuiNon(doc, vu)) {
+            paires.push_back(ParNoms(doc, p.Premier, p.Second, p.Marque));
+        }
+        return paires;
     }
     if (const auto* i = std::get_if<indices::TIndiceChrono>(&indice)) {
-        const TRechercheChrono recherche = RechercherIndices(doc, indices::SaisieChrono(doc, *i));
-        return recherche.Issue == TIssueChrono::Trouve ? PairesChrono(recherche.Non)
+        const TRechercheChrono recherche = RechercherIndicesMontres(doc, *i);
+        return recherche.Issue == TIssueChrono::Trouve ? ParNoms(doc, recherche.Non)
                                                        : std::vector<TPaireMarquee>{};
     }
     TEtatEcart etat;
     std::vector<TTrouvaille> liste;
-    ChercherEcart(doc, indices::QuestionEcart(std::get<indices::TIndiceEcart>(indice)), etat,
-                  liste);
-    return PairesDe(liste);
+    ChercherEcart(doc, std::get<indices::TIndiceEcart>(indice), etat, liste);
+    return ParNoms(doc, ItemsMontres(doc, liste));
 }
 
 TElementIndice ElementAuHasard(std::mt19937& alea) {
@@ -119,7 +146,7 @@ TEST(PropositionsIndice, DeductionsPlacentCeQuePlaceLeDialogue) {
         const TDocGrille doc = GrilleAuHasard(alea);
         TPartie parNoms(doc, "a.GRD");
         TPartie parPropositions(doc, "b.GRD");
-        parNoms.PlacerPaires(PairesDe(ChercherDeductions(doc)), regles);
+        parNoms.PlacerPaires(ParNoms(doc, ChercherDeductions(doc)), regles);
         parPropositions.PlacerPropositions(indices::PropositionsDeductions(doc), regles);
         ASSERT_EQ(essais::CoupsDepuis(parNoms.Document(), 1),
                   essais::CoupsDepuis(parPropositions.Document(), 1))
