@@ -170,6 +170,61 @@ TEST(PropositionsIndice, ChronoExpliqueEtDoubleLesNomsEnDouble) {
     EXPECT_GT(propositions.size(), seul);
 }
 
+// Names that hold the dagger "‡" are found whole: every proposal is the cell
+// of its item's two elements, as on a grid of plain names. (Items used to be
+// split again at their first dagger, which lost these cells.)
+TEST(PropositionsIndice, NomsAvecLaDoubleCroixDonnentLeursCases) {
+    TDocGrille doc = NouvelleGrille();
+    doc.Element(1, 2) = "Bru \x87 no";
+    doc.Element(1, 3) = "\x87";
+    doc.Element(2, 3) = "Z\x87 bre";
+    doc.Element(4, 1) = "6 \x87 ans";
+    const auto cellules = [](const auto& liste) {
+        std::vector<TCellule> c;
+        for (const auto& item : liste) {
+            c.push_back(item.Cellule);
+        }
+        return c;
+    };
+    // Chronology: Bruno before Zèbre before Vert, in the ages.
+    const indices::TIndiceChrono chrono{4,      {1, 2},          TDistance::Inconnue,
+                                        {2, 3}, TDistance::Deux, {3, 2}};
+    const auto nonChrono = RechercherIndices(doc, chrono).Non;
+    ASSERT_EQ(nonChrono.size(), 12U);
+    EXPECT_EQ(cellules(indices::Propositions(chrono, doc)), cellules(nonChrono));
+    // Gap: Bruno one year younger than Vert.
+    const indices::TIndiceEcart ecart{1, 4, {1, 2}, {3, 2}, true};
+    TEtatEcart etat;
+    std::vector<TTrouvaille> trouvees;
+    ChercherEcart(doc, ecart, etat, trouvees);
+    ASSERT_EQ(trouvees.size(), 2U);
+    EXPECT_EQ(cellules(indices::Propositions(ecart, doc)), cellules(trouvees));
+    // Deductions: Alice and Bruno share Lion and Girafe, so the others go
+    // with neither.
+    for (int colonne = 3; colonne <= 5; ++colonne) {
+        doc.Case({1, 1, colonne}) = kNon;
+        doc.Case({1, 2, colonne}) = kNon;
+    }
+    const auto deductions = ChercherDeductions(doc);
+    ASSERT_EQ(deductions.size(), 6U);
+    EXPECT_EQ(cellules(indices::PropositionsDeductions(doc)), cellules(deductions));
+    // True or false: "‡" is one of the names, not the separator.
+    const indices::TIndiceVraiFaux vrai{{1, 3}, TRelation::Vrai, {2, 3}};
+    EXPECT_EQ(cellules(indices::Propositions(vrai, doc)), (std::vector<TCellule>{{1, 3, 3}}));
+}
+
+// Two elements that share a name are one to the dialogs: their proposals
+// mark every cell of the name, as placing by names does.
+TEST(PropositionsIndice, NomPartageMarqueChaqueCaseDuNom) {
+    TDocGrille doc = NouvelleGrille();
+    doc.Element(3, 1) = "Lion";  // colour 1 bears animal 1's name
+    const indices::TIndiceVraiFaux faux{{1, 1}, TRelation::Faux, {2, 1}};
+    const auto propositions = indices::Propositions(faux, doc);
+    ASSERT_EQ(propositions.size(), 2U);
+    EXPECT_EQ(propositions[0].Cellule, (TCellule{1, 1, 1}));
+    EXPECT_EQ(propositions[1].Cellule, (TCellule{2, 1, 1}));
+}
+
 struct TCasOuBien {
     const char* nom;
     const char* marques;  // cells then marks, as PoserMarques reads them
