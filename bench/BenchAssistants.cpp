@@ -16,10 +16,13 @@
 #include "DocGrille.hpp"
 #include "EnregGrille.hpp"
 #include "GrillesBench.hpp"
+#include "Homonymes.hpp"
 #include "Journal.hpp"
 #include "Marquage.hpp"
 #include "Paires.hpp"
 #include "Partie.hpp"
+#include "indices/Indice.hpp"
+#include "indices/Propositions.hpp"
 
 namespace amarovelis::bench {
 namespace {
@@ -39,14 +42,16 @@ TDocGrille Plateau(std::int64_t choix) {
 
 const TRegles kToutesLesRegles{true, true, true};
 
-// What the main window's placement does: the session places every pair
-// through "Oui" or "Non" with the rules, then the board is drawn once.
-int PlacerEtDessiner(const TDocGrille& depart, const std::vector<TPaireMarquee>& paires,
-                     QImage& image, benchmark::State& etat) {
+// What the main window's placement does: the session places the clue's
+// proposals through "Oui" or "Non" with the rules, then the board is drawn once.
+int PlacerEtDessiner(const TDocGrille& depart, const indices::TIndiceGrille& indice, QImage& image,
+                     benchmark::State& etat) {
     etat.PauseTiming();
     TPartie partie(depart, {});
     etat.ResumeTiming();
-    const int coups = partie.PlacerPaires(paires, kToutesLesRegles).CoupsEcrits;
+    const int coups =
+        partie.PlacerPropositions(indices::Propositions(indice, depart), kToutesLesRegles)
+            .Commande.CoupsEcrits;
     DessinerPlateau(image, partie.Document());
     return coups;
 }
@@ -54,17 +59,11 @@ int PlacerEtDessiner(const TDocGrille& depart, const std::vector<TPaireMarquee>&
 // "Plus petit (<)" than the first age: N on all five ages of Bruno.
 void BM_PlacerVraiFaux(benchmark::State& etat) {
     const TDocGrille depart = Plateau(etat.range(0));
-    TSaisieOuiNon saisie;
-    saisie.RubriquePetit = depart.Rubrique(1).str();
-    saisie.ElementPetit = depart.Element(1, 2).str();
-    saisie.Relation = TRelation::PlusPetit;
-    saisie.RubriqueMoyen = depart.Rubrique(4).str();
-    saisie.ElementsMoyen = ElementsRubrique(depart, 4);
-    saisie.ChoixMoyen = 0;
+    const indices::TIndiceVraiFaux indice{{1, 2}, TRelation::PlusPetit, {4, 1}};
     QImage image = NouvelleImagePlateau();
     int coups = 0;
     for (auto _ : etat) {
-        coups = PlacerEtDessiner(depart, PairesOuiNon(saisie), image, etat);
+        coups = PlacerEtDessiner(depart, indice, image, etat);
         benchmark::DoNotOptimize(image.constBits());
     }
     etat.counters["coups"] = coups;
@@ -81,24 +80,19 @@ BENCHMARK(BM_PlacerVraiFaux)
 // outlined, placed and drawn.
 void BM_PlacerChrono(benchmark::State& etat) {
     const TDocGrille depart = Plateau(etat.range(0));
-    TSaisieChrono saisie;
-    saisie.Chrono = depart.Rubrique(4).str();
-    saisie.RubriqueP = depart.Rubrique(1).str();
-    saisie.ElementP = depart.Element(1, 2).str();
-    saisie.RubriqueM = depart.Rubrique(2).str();
-    saisie.ElementM = depart.Element(2, 3).str();
-    saisie.RubriqueG = depart.Rubrique(3).str();
-    saisie.ElementG = depart.Element(3, 2).str();
-    saisie.Moins = TDistance::Deux;
-    saisie.Plus = TDistance::Deux;
+    const indices::TIndiceChrono indice{4,      {1, 2},          TDistance::Deux,
+                                        {2, 3}, TDistance::Deux, {3, 2}};
     QImage image = NouvelleImagePlateau();
     int coups = 0;
     std::size_t items = 0;
     for (auto _ : etat) {
-        const TRechercheChrono recherche = RechercherIndices(depart, saisie);
-        const std::vector<TPaireMarquee> paires = PairesChrono(recherche.Non);
+        const TRechercheChrono recherche = RechercherIndicesMontres(depart, indice);
+        std::vector<TPaireTypee> paires;
+        for (const TNonChrono& non : recherche.Non) {
+            paires.push_back({non.Premier, non.Second, kNon, non.Cellule});
+        }
         benchmark::DoNotOptimize(ApercuPaires(depart, paires).Cibles.data());
-        coups = PlacerEtDessiner(depart, paires, image, etat);
+        coups = PlacerEtDessiner(depart, indice, image, etat);
         benchmark::DoNotOptimize(image.constBits());
         items = paires.size();
     }

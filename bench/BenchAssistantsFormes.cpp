@@ -19,7 +19,6 @@
 #include "Partie.hpp"
 #include "indices/Placement.hpp"
 #include "indices/Propositions.hpp"
-#include "indices/Saisies.hpp"
 
 namespace amarovelis::bench {
 namespace {
@@ -92,7 +91,7 @@ void BM_PlacementAssistant(benchmark::State& etat) {
         if (genre == kDeductions) {
             suite = indices::SuiteDeductions();
         } else if (const auto* ecart = std::get_if<indices::TIndiceEcart>(&*pire.Indice)) {
-            suite = indices::SuiteEcart(indices::QuestionEcart(*ecart), etatEcart);
+            suite = indices::SuiteEcart(*ecart, etatEcart);
         }
         const indices::TResultatPlacement resultat =
             partie.PlacerPropositions(propositions, kToutesRegles, pire.Indice, suite);

@@ -19,6 +19,8 @@
 #include "Partie.hpp"
 #include "Trouvaille.hpp"
 #include "Zones.hpp"
+#include "indices/Indice.hpp"
+#include "indices/Propositions.hpp"
 
 namespace amarovelis::bench {
 namespace {
@@ -74,7 +76,7 @@ void MesurerPlacement(benchmark::State& etat, const TDocGrille& avant, TChercher
         TPartie partie(avant, {});
         etat.ResumeTiming();
         const std::vector<TTrouvaille> liste = chercher(partie.Document());
-        partie.PlacerPaires(PairesDe(liste), kToutesRegles);
+        partie.PlacerPropositions(indices::PropositionsDe(partie.Document(), liste), kToutesRegles);
         DessinerPlateau(image, partie.Document());
         benchmark::DoNotOptimize(chercher(partie.Document()).size());
         longueur = liste.size();
@@ -108,13 +110,15 @@ void BM_PlacerEcart(benchmark::State& etat) {
     std::uniform_int_distribution<int> rubrique(1, 3);
     std::uniform_int_distribution<int> ecart(0, 4);
     TDocGrille pire;
-    TQuestionEcart pireQuestion;
+    indices::TIndiceEcart pireQuestion;
     std::size_t plusLongue = 0;
     for (int essai = 0; essai < 20000; ++essai) {
         const TDocGrille doc = PlateauAuHasard(hasard, 0.1 + 0.6 * (essai % 7) / 6.0);
-        const TQuestionEcart q{
-            ecart(hasard), 4, rubrique(hasard), element(hasard), rubrique(hasard), element(hasard),
-            essai % 2 == 0};
+        const indices::TIndiceEcart q{ecart(hasard),
+                                      4,
+                                      {rubrique(hasard), element(hasard)},
+                                      {rubrique(hasard), element(hasard)},
+                                      essai % 2 == 0};
         TEtatEcart etatEcart;
         std::vector<TTrouvaille> liste;
         ChercherEcart(doc, q, etatEcart, liste);

@@ -18,6 +18,7 @@
 #include "ContexteAssistant.hpp"
 #include "DocGrille.hpp"
 #include "EtiquettesAuTexte.hpp"
+#include "Homonymes.hpp"
 #include "ListeTrouvailles.hpp"
 #include "Textes.hpp"
 #include "Trouvaille.hpp"
@@ -203,15 +204,13 @@ bool TFormAssistEcart::EcranComplet() {
            CbEcart->currentIndex() >= 0 && CbRapport->currentIndex() >= 0;
 }
 
-TQuestionEcart TFormAssistEcart::Question() const {
-    TQuestionEcart q;
+indices::TIndiceEcart TFormAssistEcart::Question() const {
+    indices::TIndiceEcart q;
     // "?" comes last, after the gaps 1 to n - 1.
     q.Ecart = CbEcart->currentIndex() == CbEcart->count() - 1 ? 0 : CbEcart->currentIndex() + 1;
     q.Chrono = rubriquesChrono_.at(static_cast<std::size_t>(CBChrono->currentIndex()));
-    q.Rubrique1 = CBPetit->currentIndex() + 1;
-    q.Element1 = CBlistePetit->currentIndex() + 1;
-    q.Rubrique2 = CbMoyen->currentIndex() + 1;
-    q.Element2 = CbListeMoyen->currentIndex() + 1;
+    q.Un = {CBPetit->currentIndex() + 1, CBlistePetit->currentIndex() + 1};
+    q.Deux = {CbMoyen->currentIndex() + 1, CbListeMoyen->currentIndex() + 1};
     q.SensConnu = CbRapport->currentIndex() == 0;
     return q;
 }
@@ -220,9 +219,7 @@ std::optional<indices::TIndiceGrille> TFormAssistEcart::Indice() const {
     if (!BtRecherche->isEnabled()) {
         return std::nullopt;
     }
-    const TQuestionEcart q = Question();
-    return indices::TIndiceEcart{
-        q.Ecart, q.Chrono, {q.Rubrique1, q.Element1}, {q.Rubrique2, q.Element2}, q.SensConnu};
+    return Question();
 }
 
 void TFormAssistEcart::BtRechercheClick() {
@@ -232,14 +229,14 @@ void TFormAssistEcart::BtRechercheClick() {
     // Not emptied first: items already listed are never added twice.
     std::vector<TTrouvaille> liste = trouvailles_->Trouvailles();
     ChercherEcart(contexte_.Document(), Question(), etat_, liste);
-    trouvailles_->Remplacer(std::move(liste));
+    trouvailles_->Remplacer(ItemsMontres(contexte_.Document(), liste));
     BtPlacer->setEnabled(!trouvailles_->Trouvailles().empty());
 }
 
 void TFormAssistEcart::BtPlacerClick() {
     // The follow-up search starts from an empty list, with the working fields
     // of the searches before, as "Rechercher les Indices" would.
-    const TQuestionEcart question = Question();
+    const indices::TIndiceEcart question = Question();
     indices::TResultatPlacement resultat =
         Placer(indices::PropositionsDe(contexte_.Document(), trouvailles_->Trouvailles()), Indice(),
                indices::SuiteEcart(question, etat_));

@@ -65,7 +65,7 @@ class TFormAssistEcart : public TDialogueAssistant {
     void RemplirElements(QComboBox* rubriques, QComboBox* elements);
     // Search and "Retenir" follow a sentence complete.
     void ActiverSaisie(bool complete);
-    TQuestionEcart Question() const;
+    indices::TIndiceEcart Question() const;
 
     TListeTrouvailles* trouvailles_ = nullptr;
     // The category index of each item of CBChrono.

@@ -190,7 +190,11 @@ void TFormAssistOuiNon::ConstruirePhrase() {
     BtPlacer->setEnabled(phrase.has_value());
     BtRetenir->setEnabled(phrase.has_value());
     LbResult->setText(phrase ? VersQString(*phrase) : QString());
-    contexte_.MontrerApercu(ApercuPaires(contexte_.Document(), PairesOuiNon(saisie)));
+    std::vector<TPaireTypee> paires;
+    if (const auto indice = Indice()) {
+        paires = PairesOuiNon(contexte_.Document(), std::get<indices::TIndiceVraiFaux>(*indice));
+    }
+    contexte_.MontrerApercu(ApercuPaires(contexte_.Document(), paires));
 }
 
 std::optional<indices::TIndiceGrille> TFormAssistOuiNon::Indice() const {

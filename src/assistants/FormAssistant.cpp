@@ -27,6 +27,7 @@
 #include "ContexteAssistant.hpp"
 #include "Dialogues.hpp"
 #include "DocGrille.hpp"
+#include "Homonymes.hpp"
 #include "ListesAssistant.hpp"
 #include "Textes.hpp"
 #include "indices/Indice.hpp"
@@ -260,8 +261,9 @@ void TFormAssistant::BtRechercheClick() {
         contexte_.Dialogues().Avertir(QStringLiteral("l'écran n'est saisi entierement"));
         return;
     }
-    const TSaisieChrono saisie = Saisie();
-    TRechercheChrono recherche = RechercherIndices(contexte_.Document(), saisie);
+    const TDocGrille& doc = contexte_.Document();
+    const indices::TIndiceChrono indice = IndiceSaisi();
+    TRechercheChrono recherche = RechercherIndicesMontres(doc, indice);
     if (recherche.Issue != TIssueChrono::Trouve) {
         contexte_.Dialogues().Avertir(QStringLiteral("Erreur 2 fois le même élément saisi"));
         return;
@@ -269,8 +271,9 @@ void TFormAssistant::BtRechercheClick() {
     BtPlacer->setEnabled(true);
     resultat_ = std::move(recherche.Non);
     for (const TNonChrono& non : resultat_) {
-        auto* item = new QListWidgetItem(VersQString(non.Item), LBdesNON);
-        item->setToolTip(VersQString(ExpliquerNon(saisie, non.Rangee)));
+        auto* item =
+            new QListWidgetItem(VersQString(ItemPaire(doc, non.Premier, non.Second)), LBdesNON);
+        item->setToolTip(VersQString(ExpliquerNon(doc, indice, non.Rangee)));
     }
     NbNon = static_cast<int>(resultat_.size());
     LbNbNon->setText(QString::number(NbNon));
@@ -282,20 +285,26 @@ void TFormAssistant::ActiverSaisie(bool complete) {
     BtRetenir->setEnabled(complete);
 }
 
-std::optional<indices::TIndiceGrille> TFormAssistant::Indice() const {
-    const TSaisieChrono saisie = Saisie();
-    if (!amarovelis::SaisieComplete(saisie) ||
-        RechercherIndices(contexte_.Document(), saisie).Issue != TIssueChrono::Trouve) {
-        return std::nullopt;
-    }
+indices::TIndiceChrono TFormAssistant::IndiceSaisi() const {
     const TDocGrille& doc = contexte_.Document();
     indices::TIndiceChrono indice;
-    indice.Chrono = RubriqueNommee(doc, saisie.Chrono);
+    indice.Chrono = RubriqueNommee(doc, TexteChoisi(*CBChrono));
     indice.P = {CBPetit->currentIndex() + 1, CBlistePetit->currentIndex() + 1};
-    indice.Moins = saisie.Moins;
+    indice.Moins = Moins();
     indice.M = {CbMoyen->currentIndex() + 1, CbListeMoyen->currentIndex() + 1};
-    indice.Plus = saisie.Plus;
+    indice.Plus = Plus();
     indice.G = {CbGrand->currentIndex() + 1, CbListeGrand->currentIndex() + 1};
+    return indice;
+}
+
+std::optional<indices::TIndiceGrille> TFormAssistant::Indice() const {
+    if (!amarovelis::SaisieComplete(Saisie())) {
+        return std::nullopt;
+    }
+    const indices::TIndiceChrono indice = IndiceSaisi();
+    if (RechercherIndicesMontres(contexte_.Document(), indice).Issue != TIssueChrono::Trouve) {
+        return std::nullopt;
+    }
     return indice;
 }
 
@@ -308,8 +317,12 @@ void TFormAssistant::BtPlacerClick() {
 
 void TFormAssistant::MontrerApercu() {
     const int ligne = LBdesNON->currentRow();
+    std::vector<TPaireTypee> paires;
+    for (const TNonChrono& non : resultat_) {
+        paires.push_back({non.Premier, non.Second, kNon, non.Cellule});
+    }
     contexte_.MontrerApercu(ApercuPaires(
-        contexte_.Document(), PairesChrono(resultat_),
+        contexte_.Document(), paires,
         ligne < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(ligne))));
 }
 

@@ -48,6 +48,8 @@ class TFormAssistant : public TDialogueAssistant {
     void DefinirDistances(TDistance moins, TDistance plus);
     // The choices as the lists and radio groups show them.
     TSaisieChrono Saisie() const;
+    // The clue the lists show, whether or not it is complete.
+    indices::TIndiceChrono IndiceSaisi() const;
 
     void FormShow() override;
     void CBChronoChange();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ContexteAssistant.hpp"
+#include "Homonymes.hpp"
 #include "Textes.hpp"
 
 namespace amarovelis {
@@ -26,7 +27,7 @@ void TListeTrouvailles::Remplacer(std::vector<TTrouvaille> trouvailles) {
     const QSignalBlocker bloqueur(liste_);
     liste_->clear();
     for (const TTrouvaille& t : trouvailles_) {
-        liste_->addItem(VersQString(t.Item));
+        liste_->addItem(VersQString(ItemPaire(contexte_.Document(), t.Premier, t.Second)));
     }
     liste_->setCurrentRow(-1);
     compteur_->setText(QString::number(trouvailles_.size()));

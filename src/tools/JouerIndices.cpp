@@ -8,13 +8,13 @@
 #include "Cp1252.hpp"
 #include "DocGrille.hpp"
 #include "Ecarts.hpp"
+#include "Homonymes.hpp"
 #include "Partie.hpp"
 #include "Trouvaille.hpp"
 #include "indices/Carnet.hpp"
 #include "indices/LigneJeu.hpp"
 #include "indices/Placement.hpp"
 #include "indices/Propositions.hpp"
-#include "indices/Saisies.hpp"
 
 namespace amarovelis::outil {
 
@@ -27,15 +27,14 @@ std::string Ligne(const TInstruction& instruction) {
 TResultatCommande JouerChrono(TPartie& partie, const TRegles& regles,
                               const TInstruction& instruction, const indices::TIndiceChrono& i,
                               std::ostream& sortie, std::ostream& erreurs) {
-    const TRechercheChrono recherche =
-        RechercherIndices(partie.Document(), indices::SaisieChrono(partie.Document(), i));
+    const TRechercheChrono recherche = RechercherIndicesMontres(partie.Document(), i);
     if (recherche.Issue != TIssueChrono::Trouve) {
         erreurs << "amarovelis-grd : avertissement : " << Ligne(instruction)
                 << "Erreur 2 fois le même élément saisi\n";
     }
     sortie << Ligne(instruction) << "Nombre de NON découvert : " << recherche.Non.size() << '\n';
     for (const TNonChrono& non : recherche.Non) {
-        sortie << Cp1252VersUtf8(non.Item) << '\n';
+        sortie << Cp1252VersUtf8(ItemPaire(partie.Document(), non.Premier, non.Second)) << '\n';
     }
     sortie.flush();
     if (recherche.Issue != TIssueChrono::Trouve) {
@@ -50,12 +49,12 @@ TResultatCommande JouerEcart(TPartie& partie, const TRegles& regles,
     // One working state for the line: the search after placing reads what
     // the first one left, as the dialog's does.
     TEtatEcart etat;
-    const TQuestionEcart question = indices::QuestionEcart(i);
-    std::vector<TTrouvaille> liste;
-    ChercherEcart(partie.Document(), question, etat, liste);
+    std::vector<TTrouvaille> trouvees;
+    ChercherEcart(partie.Document(), i, etat, trouvees);
+    const std::vector<TTrouvaille> liste = ItemsMontres(partie.Document(), trouvees);
     sortie << Ligne(instruction) << liste.size() << '\n';
-    for (const TTrouvaille& t : liste) {
-        sortie << Cp1252VersUtf8(t.Item) << '\n';
+    for (const std::string& item : ItemsDe(partie.Document(), liste)) {
+        sortie << Cp1252VersUtf8(item) << '\n';
     }
     if (liste.empty()) {
         partie.RetenirIndice(instruction.Indice);
@@ -63,7 +62,7 @@ TResultatCommande JouerEcart(TPartie& partie, const TRegles& regles,
     }
     const indices::TResultatPlacement placement =
         partie.PlacerPropositions(indices::PropositionsDe(partie.Document(), liste), regles,
-                                  instruction.Indice, indices::SuiteEcart(question, etat));
+                                  instruction.Indice, indices::SuiteEcart(i, etat));
     if (placement.Attention) {
         sortie << *placement.Attention << '\n';
     }

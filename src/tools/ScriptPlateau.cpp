@@ -18,8 +18,8 @@ TResultatCommande JouerDeductions(TPartie& partie, const TRegles& regles,
                                   const TInstruction& instruction, std::ostream& sortie) {
     const std::vector<TTrouvaille> liste = ChercherDeductions(partie.Document());
     sortie << "ligne " << instruction.NumeroLigne << " : " << liste.size() << '\n';
-    for (const TTrouvaille& t : liste) {
-        sortie << Cp1252VersUtf8(t.Item) << '\n';
+    for (const std::string& item : ItemsDe(partie.Document(), liste)) {
+        sortie << Cp1252VersUtf8(item) << '\n';
     }
     if (liste.empty()) {
         return {};

@@ -14,11 +14,14 @@
 #include "Marquage.hpp"
 #include "Paires.hpp"
 #include "Zones.hpp"
+#include "indices/Indice.hpp"
+#include "indices/Propositions.hpp"
 
 namespace amarovelis {
 namespace {
 
 using essais::NouvelleGrille;
+using indices::TIndiceVraiFaux;
 
 // "Âge >" is the one ordered category of the test grid.
 const std::string kAge = "\xC2ge >";
@@ -92,9 +95,18 @@ TEST(AssistantOuiNon, PhraseDeLIndice) {
     };
     for (const TCas& c : cas) {
         EXPECT_EQ(ConstruirePhrase(c.saisie), c.phrase);
-        if (!c.phrase) {
-            EXPECT_TRUE(PairesOuiNon(c.saisie).empty());
-        }
+    }
+    // A clue reads as its dialog would show it; what the dialog cannot state
+    // marks nothing.
+    EXPECT_EQ(ConstruirePhrase(doc, TIndiceVraiFaux{{4, 1}, TRelation::Faux, {2, 4}}),
+              "Animal de \"6\" n'est pas \" Ours  \".");
+    EXPECT_EQ(ConstruirePhrase(doc, TIndiceVraiFaux{{1, 2}, TRelation::PlusGrand, {4, 3}}),
+              "\xC2ge de \"Bruno\" est plus grand que \"8\".");
+    for (const TIndiceVraiFaux& muet : {TIndiceVraiFaux{{1, 2}, TRelation::Aucune, {2, 1}},
+                                        TIndiceVraiFaux{{1, 2}, TRelation::Faux, {1, 1}}}) {
+        EXPECT_FALSE(ConstruirePhrase(doc, muet).has_value());
+        EXPECT_TRUE(PairesOuiNon(doc, muet).empty());
+        EXPECT_TRUE(indices::Propositions(muet, doc).empty());
     }
 }
 
@@ -122,14 +134,11 @@ TEST(AssistantOuiNon, MarquesPlaceesDansLOrdre) {
         SCOPED_TRACE(c.nom);
         TDocGrille doc = NouvelleGrille();
         doc.Element(2, 4) = " Ours  ";
-        const TSaisieOuiNon saisie = Saisie(doc, 1, 2, c.relation, c.rubrique2, c.element2);
-        const std::vector<TPaireMarquee> paires = PairesOuiNon(saisie);
+        const TIndiceVraiFaux indice{{1, 2}, c.relation, {c.rubrique2, c.element2}};
+        const auto propositions = indices::Propositions(indice, doc);
         TMarqueur marqueur(doc, essais::Regles(c.regles));
-        for (const TPaireMarquee& paire : paires) {
-            PlacerParNoms(doc, paire.Premier, paire.Second, paire.Marque,
-                          [&](const TCellule& cellule, TMarque marque) {
-                              marque == kOui ? marqueur.Oui(cellule) : marqueur.Non(cellule);
-                          });
+        for (const indices::TProposition& p : propositions) {
+            p.Marque == kOui ? marqueur.Oui(p.Cellule) : marqueur.Non(p.Cellule);
         }
         EXPECT_EQ(essais::CoupsDepuis(doc, 1), c.coups);
     }
@@ -137,7 +146,9 @@ TEST(AssistantOuiNon, MarquesPlaceesDansLOrdre) {
 
 TEST(AssistantOuiNon, ApercuDesCasesAMarquer) {
     const TDocGrille doc = NouvelleGrille();
-    const auto paires = PairesOuiNon(Saisie(doc, 1, 2, TRelation::PlusGrand, 4, 2));
+    const auto paires = PairesOuiNon(doc, TIndiceVraiFaux{{1, 2}, TRelation::PlusGrand, {4, 2}});
+    ASSERT_EQ(paires.size(), 2U);
+    EXPECT_EQ(paires[1], (TPaireTypee{{1, 2}, {4, 2}, kNon, {3, 2, 2}}));
     const TApercu apercu = ApercuPaires(doc, paires, 1);
     EXPECT_EQ(apercu.Cibles, (std::vector<TCellule>{{3, 2, 1}, {3, 2, 2}}));
     EXPECT_EQ(apercu.Selection, (TCellule{3, 2, 2}));

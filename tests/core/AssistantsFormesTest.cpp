@@ -22,6 +22,7 @@
 #include "Paires.hpp"
 #include "Trouvaille.hpp"
 #include "Zones.hpp"
+#include "indices/Indice.hpp"
 #include "indices/LigneJeu.hpp"
 
 namespace amarovelis {
@@ -63,31 +64,24 @@ TEST(AssistantsFormes, ListesDuVraiFaux) {
         EXPECT_EQ(ElementsRubrique(doc, k).back(), Nom(doc, k, n));
 
         // Less than the second element: N from it to the last, in order.
-        TSaisieOuiNon s;
-        s.RubriquePetit = doc.Rubrique(1).str();
-        s.ElementPetit = Nom(doc, 1, 1);
-        s.Relation = TRelation::PlusPetit;
-        s.RubriqueMoyen = doc.Rubrique(k).str();
-        s.ElementsMoyen = ElementsRubrique(doc, k);
-        s.ChoixMoyen = 1;
-        std::vector<TPaireMarquee> attendues;
+        const indices::TIndiceVraiFaux s{{1, 1}, TRelation::PlusPetit, {k, 2}};
+        std::vector<TPaireTypee> attendues;
         for (int e = 2; e <= n; ++e) {
-            attendues.push_back({Nom(doc, 1, 1), Nom(doc, k, e), kNon});
+            attendues.push_back({{1, 1}, {k, e}, kNon, Case(doc, 1, 1, k, e)});
         }
-        EXPECT_EQ(PairesOuiNon(s), attendues) << NomForme(forme);
+        EXPECT_EQ(PairesOuiNon(doc, s), attendues) << NomForme(forme);
     }
 }
 
 // The places of the ordered category that the list rules out for each element.
-std::map<std::string, std::set<int>> RangsExclus(const TDocGrille& doc, int chrono,
-                                                 const std::vector<TNonChrono>& liste) {
-    std::map<std::string, std::set<int>> exclus;
+// Each item's cell pairs its two elements.
+std::map<TElementIndice, std::set<int>> RangsExclus(const TDocGrille& doc, int chrono,
+                                                    const std::vector<TNonChrono>& liste) {
+    std::map<TElementIndice, std::set<int>> exclus;
     for (const TNonChrono& non : liste) {
-        const auto noms = DecouperPaire(non.Item);
-        for (int j = 1; noms && j <= doc.NombreElements(); ++j) {
-            if (noms->Second == Nom(doc, chrono, j)) {
-                exclus[noms->Premier].insert(j);
-            }
+        EXPECT_EQ(non.Cellule, CelluleDePaire(doc.Forme, non.Premier, non.Second));
+        if (non.Second.Rubrique == chrono) {
+            exclus[non.Premier].insert(non.Second.Element);
         }
     }
     return exclus;
@@ -109,23 +103,19 @@ TEST(AssistantsFormes, ChronologieSurChaqueForme) {
         const int k = forme.Rubriques();
         const int n = forme.Elements();
         // P and M in category 1, G in category 2, the chronology the last one.
-        TSaisieChrono s;
-        s.Chrono = doc.Rubrique(k).str();
-        s.RubriqueP = s.RubriqueM = doc.Rubrique(1).str();
-        s.ElementP = Nom(doc, 1, 1);
-        s.ElementM = Nom(doc, 1, 2);
-        s.RubriqueG = doc.Rubrique(2).str();
-        s.ElementG = Nom(doc, 2, 1);
+        indices::TIndiceChrono s{k,     {1, 1}, TDistance::Inconnue, {1, 2}, TDistance::Inconnue,
+                                 {2, 1}};
 
         // The order alone: two places follow P, one precedes and one follows
         // M, two precede G; P and M share a category and need no N.
         std::vector<TNonChrono> liste = RechercherIndices(doc, s).Non;
         ASSERT_EQ(liste.size(), 8U) << NomForme(forme);
-        EXPECT_EQ(liste[0].Item, FormerPaire(s.ElementP, s.ElementG));
-        std::map<std::string, std::set<int>> exclus = RangsExclus(doc, k, liste);
-        EXPECT_EQ(exclus[s.ElementP], (std::set<int>{n - 1, n})) << NomForme(forme);
-        EXPECT_EQ(exclus[s.ElementM], (std::set<int>{1, n})) << NomForme(forme);
-        EXPECT_EQ(exclus[s.ElementG], (std::set<int>{1, 2})) << NomForme(forme);
+        EXPECT_EQ(liste[0].Premier, s.P);
+        EXPECT_EQ(liste[0].Second, s.G);
+        std::map<TElementIndice, std::set<int>> exclus = RangsExclus(doc, k, liste);
+        EXPECT_EQ(exclus[s.P], (std::set<int>{n - 1, n})) << NomForme(forme);
+        EXPECT_EQ(exclus[s.M], (std::set<int>{1, n})) << NomForme(forme);
+        EXPECT_EQ(exclus[s.G], (std::set<int>{1, 2})) << NomForme(forme);
 
         // The largest distance offered from M to G and what is left from P to
         // M place P first and G last: every other place of each is ruled out.
@@ -135,12 +125,12 @@ TEST(AssistantsFormes, ChronologieSurChaqueForme) {
         s.Plus = DistanceDe(plus);
         liste = RechercherIndices(doc, s).Non;
         exclus = RangsExclus(doc, k, liste);
-        EXPECT_EQ(exclus[s.ElementP], SaufRangs(n, {1})) << NomForme(forme);
-        EXPECT_EQ(exclus[s.ElementM], SaufRangs(n, {1 + moins})) << NomForme(forme);
-        EXPECT_EQ(exclus[s.ElementG], SaufRangs(n, {n})) << NomForme(forme);
+        EXPECT_EQ(exclus[s.P], SaufRangs(n, {1})) << NomForme(forme);
+        EXPECT_EQ(exclus[s.M], SaufRangs(n, {1 + moins})) << NomForme(forme);
+        EXPECT_EQ(exclus[s.G], SaufRangs(n, {n})) << NomForme(forme);
         EXPECT_EQ(liste.size(), 2 + 3 * static_cast<std::size_t>(n - 1)) << NomForme(forme);
         for (const TNonChrono& non : liste) {
-            EXPECT_FALSE(ExpliquerNon(s, non.Rangee).empty());
+            EXPECT_FALSE(ExpliquerNon(doc, s, non.Rangee).empty());
         }
     }
 }
@@ -179,18 +169,16 @@ std::vector<std::string> Ecart(TForme forme, int ecart, bool sensConnu, const st
         doc.Case(Case(doc, 1, 1, k, j)) = ligne1[static_cast<std::size_t>(j - 1)];
         doc.Case(Case(doc, 2, 1, k, j)) = ligne2[static_cast<std::size_t>(j - 1)];
     }
-    const TQuestionEcart q{ecart, k, 1, 1, 2, 1, sensConnu};
+    const indices::TIndiceEcart q{ecart, k, {1, 1}, {2, 1}, sensConnu};
     TEtatEcart etat;
     std::vector<TTrouvaille> liste;
     ChercherEcart(doc, q, etat, liste);
     std::vector<std::string> items;
     for (const TTrouvaille& t : liste) {
-        const auto noms = DecouperPaire(t.Item);
         // "1:5" for element (1) and the fifth ordered element.
-        items.push_back((noms->Premier == Nom(doc, 1, 1) ? "1:" : "2:") +
-                        noms->Second.substr(noms->Second.find('E') + 1));
-        EXPECT_EQ(t.Cellule, Case(doc, noms->Premier == Nom(doc, 1, 1) ? 1 : 2, 1, k,
-                                  std::stoi(items.back().substr(2))));
+        EXPECT_EQ(t.Second.Rubrique, k);
+        items.push_back((t.Premier == q.Un ? "1:" : "2:") + std::to_string(t.Second.Element));
+        EXPECT_EQ(t.Cellule, Case(doc, t.Premier == q.Un ? 1 : 2, 1, k, t.Second.Element));
     }
     return items;
 }
@@ -281,8 +269,8 @@ TEST(AssistantsFormes, ChaqueRouteConclutSurSaZone) {
             for (std::size_t k = 1; k < liste.size(); ++k) {
                 EXPECT_EQ(liste[k].Cellule.Zone, r.ZoneB) << route;
             }
-            EXPECT_EQ(liste[0].Item,
-                      FormerPaire(Nom(doc, r.RubriqueP, 1), Nom(doc, r.RubriqueQ, 2)));
+            EXPECT_EQ(liste[0].Premier, (TElementIndice{r.RubriqueP, 1})) << route;
+            EXPECT_EQ(liste[0].Second, (TElementIndice{r.RubriqueQ, 2})) << route;
             EXPECT_EQ(liste[0].Cellule, Case(doc, r.RubriqueP, 1, r.RubriqueQ, 2));
         }
     }

@@ -1,5 +1,6 @@
 // The chronological assistant: what a clue "P before M before G" rules out,
-// row by row of its table, and the letter-case-blind presence test.
+// row by row of its table, and the list as the dialog shows it, where names
+// that read alike, letter case aside, are one item.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,38 +12,30 @@
 #include "Casse.hpp"
 #include "Chronologie.hpp"
 #include "DocGrille.hpp"
+#include "Homonymes.hpp"
 #include "Paires.hpp"
+#include "indices/Indice.hpp"
 
 namespace amarovelis {
 namespace {
 
 using essais::NouvelleGrille;
 
-// Elements written as category and element numbers, "1.1" for Alice.
-TSaisieChrono Saisie(const TDocGrille& doc, const char* p, const char* m, const char* g,
-                     TDistance moins = TDistance::Inconnue, TDistance plus = TDistance::Inconnue) {
-    const auto rubrique = [&](const char* ce) { return doc.Rubrique(ce[0] - '0').str(); };
-    const auto element = [&](const char* ce) {
-        return doc.Element(ce[0] - '0', ce[2] - '0').str();
-    };
-    TSaisieChrono s;
-    s.Chrono = doc.Rubrique(4).str();
-    s.RubriqueP = rubrique(p);
-    s.ElementP = element(p);
-    s.RubriqueM = rubrique(m);
-    s.ElementM = element(m);
-    s.RubriqueG = rubrique(g);
-    s.ElementG = element(g);
-    s.Moins = moins;
-    s.Plus = plus;
-    return s;
+// Elements written as category and element numbers, "1.1" for Alice; the
+// chronology is category 4.
+indices::TIndiceChrono Indice(const char* p, const char* m, const char* g,
+                              TDistance moins = TDistance::Inconnue,
+                              TDistance plus = TDistance::Inconnue) {
+    const auto element = [](const char* ce) { return TElementIndice{ce[0] - '0', ce[2] - '0'}; };
+    return {4, element(p), moins, element(m), plus, element(g)};
 }
 
-// The list as "item/row" texts, "‡" written "+", for readable failures.
-std::vector<std::string> Liste(const TRechercheChrono& r) {
+// The list as the dialog shows it, "item/row" texts with "‡" written "+",
+// for readable failures.
+std::vector<std::string> Liste(const TDocGrille& doc, const TRechercheChrono& r) {
     std::vector<std::string> textes;
     for (const TNonChrono& non : r.Non) {
-        std::string item = non.Item;
+        std::string item = ItemPaire(doc, non.Premier, non.Second);
         std::ranges::replace(item, kDoubleCroix, '+');
         textes.push_back(item + "/" + std::to_string(non.Rangee));
     }
@@ -84,9 +77,12 @@ TEST(Chronologie, RangeesSelonLesDistances) {
     };
     for (const TCas& c : cas) {
         const TRechercheChrono r =
-            RechercherIndices(doc, Saisie(doc, "1.1", "2.1", "3.1", c.moins, c.plus));
+            RechercherIndices(doc, Indice("1.1", "2.1", "3.1", c.moins, c.plus));
         EXPECT_EQ(r.Issue, TIssueChrono::Trouve);
-        EXPECT_EQ(Liste(r), c.liste) << c.nom;
+        EXPECT_EQ(Liste(doc, r), c.liste) << c.nom;
+        for (const TNonChrono& non : r.Non) {
+            EXPECT_EQ(non.Cellule, CelluleDePaire(doc.Forme, non.Premier, non.Second)) << c.nom;
+        }
     }
 }
 
@@ -113,36 +109,51 @@ TEST(Chronologie, ElementsDUneMemeRubrique) {
           "Bruno + 10/7", "Rouge + 6/8", "Rouge + 7/9"}},
     };
     for (const TCas& c : cas) {
-        const TSaisieChrono s = Saisie(doc, c.pmg[0], c.pmg[1], c.pmg[2]);
-        EXPECT_EQ(Liste(RechercherIndices(doc, s)), c.liste) << c.nom;
+        const auto indice = Indice(c.pmg[0], c.pmg[1], c.pmg[2]);
+        EXPECT_EQ(Liste(doc, RechercherIndices(doc, indice)), c.liste) << c.nom;
     }
 }
 
+// The dialog's checks: an element or the chronology without a name is not
+// chosen; two of the three with one name are one element to it.
 TEST(Chronologie, SaisieIncompleteOuMemeElement) {
     TDocGrille doc = NouvelleGrille();
     doc.Element(2, 1) = "Alice";  // the name of element 1.1 in another category
+    TDocGrille sansChrono = doc;
+    sansChrono.Rubrique(4) = "";
+    TDocGrille sansG = doc;
+    sansG.Element(3, 1) = "";
     struct TCas {
         const char* nom;
-        TSaisieChrono saisie;
+        const TDocGrille& doc;
+        indices::TIndiceChrono indice;
         TIssueChrono issue;
     };
-    TSaisieChrono sansChrono = Saisie(doc, "1.2", "2.2", "3.1");
-    sansChrono.Chrono.clear();
-    TSaisieChrono sansG = Saisie(doc, "1.2", "2.2", "3.1");
-    sansG.ElementG.clear();
     const TCas cas[] = {
-        {"même élément", Saisie(doc, "1.2", "2.2", "1.2"), TIssueChrono::MemeElement},
-        {"même nom, deux rubriques", Saisie(doc, "1.1", "3.1", "2.1"), TIssueChrono::MemeElement},
-        {"sans chronologie", sansChrono, TIssueChrono::Incomplet},
-        {"sans G", sansG, TIssueChrono::Incomplet},
+        {"même élément", doc, Indice("1.2", "2.2", "1.2"), TIssueChrono::MemeElement},
+        {"même nom, deux rubriques", doc, Indice("1.1", "3.1", "2.1"), TIssueChrono::MemeElement},
+        {"sans chronologie", sansChrono, Indice("1.2", "2.2", "3.1"), TIssueChrono::Incomplet},
+        {"sans G", sansG, Indice("1.2", "2.2", "3.1"), TIssueChrono::Incomplet},
     };
     for (const TCas& c : cas) {
-        const TRechercheChrono r = RechercherIndices(doc, c.saisie);
+        const TRechercheChrono r = RechercherIndicesMontres(c.doc, c.indice);
         EXPECT_EQ(r.Issue, c.issue) << c.nom;
         EXPECT_TRUE(r.Non.empty()) << c.nom;
     }
+    // The engine itself knows elements, not names.
+    EXPECT_EQ(RechercherIndices(doc, Indice("1.2", "2.2", "1.2")).Issue, TIssueChrono::MemeElement);
+    EXPECT_EQ(RechercherIndices(doc, Indice("1.1", "3.1", "2.1")).Issue, TIssueChrono::Trouve);
+    TSaisieChrono saisie{"Age >", "Personne", "Bruno", "Animal", "Lion", "Couleur", "Vert"};
+    EXPECT_TRUE(SaisieComplete(saisie));
+    for (std::string TSaisieChrono::*texte : {&TSaisieChrono::ElementG, &TSaisieChrono::Chrono}) {
+        TSaisieChrono incomplete = saisie;
+        incomplete.*texte = "";
+        EXPECT_FALSE(SaisieComplete(incomplete));
+    }
 }
 
+// Two elements named alike but for letter case are one item to the dialog:
+// the engine lists both, the dialog shows the first.
 TEST(Chronologie, ItemPresentAvecUneAutreCasse) {
     TDocGrille doc = NouvelleGrille();
     doc.Element(2, 1) =
@@ -151,28 +162,45 @@ TEST(Chronologie, ItemPresentAvecUneAutreCasse) {
     doc.Element(4, 4) =
         "\xE9"
         "cole";
-    const TRechercheChrono r = RechercherIndices(doc, Saisie(doc, "1.1", "2.1", "3.1"));
-    EXPECT_EQ(Liste(r), (std::vector<std::string>{"Alice + \xC9"
-                                                  "COLE/1",
-                                                  "Alice + Rouge/2",
-                                                  "\xC9"
-                                                  "COLE + Rouge/3",
-                                                  "Alice + 10/5",
-                                                  "\xC9"
-                                                  "COLE + 6/6",
-                                                  "\xC9"
-                                                  "COLE + 10/7",
-                                                  "Rouge + 6/8", "Rouge + 7/9"}));
+    const auto indice = Indice("1.1", "2.1", "3.1");
+    EXPECT_EQ(Liste(doc, RechercherIndicesMontres(doc, indice)),
+              (std::vector<std::string>{"Alice + \xC9"
+                                        "COLE/1",
+                                        "Alice + Rouge/2",
+                                        "\xC9"
+                                        "COLE + Rouge/3",
+                                        "Alice + 10/5",
+                                        "\xC9"
+                                        "COLE + 6/6",
+                                        "\xC9"
+                                        "COLE + 10/7",
+                                        "Rouge + 6/8", "Rouge + 7/9"}));
+    EXPECT_EQ(RechercherIndices(doc, indice).Non.size(), 9U);
 }
 
 TEST(Chronologie, AjouterNonDansLesDeuxSens) {
+    const TDocGrille doc = NouvelleGrille();
+    const TElementIndice x{1, 1};
+    const TElementIndice y{2, 1};
+    const TElementIndice z{2, 3};
     std::vector<TNonChrono> liste;
-    EXPECT_TRUE(AjouterNon(liste, "A", "B", "x", "y", 1));
-    EXPECT_FALSE(AjouterNon(liste, "A", "B", "X", "Y", 2));  // same item, other case
-    EXPECT_FALSE(AjouterNon(liste, "B", "A", "Y", "x", 3));  // the other way round
-    EXPECT_FALSE(AjouterNon(liste, "A", "A", "x", "z", 4));  // one category
-    EXPECT_TRUE(AjouterNon(liste, "A", "B", "x", "z", 5));
-    EXPECT_EQ(liste.size(), 2U);
+    EXPECT_TRUE(AjouterNon(liste, doc.Forme, x, y, 1));
+    EXPECT_FALSE(AjouterNon(liste, doc.Forme, x, y, 2));  // same item
+    EXPECT_FALSE(AjouterNon(liste, doc.Forme, y, x, 3));  // the other way round
+    EXPECT_FALSE(AjouterNon(liste, doc.Forme, y, z, 4));  // one category
+    EXPECT_TRUE(AjouterNon(liste, doc.Forme, x, z, 5));
+    ASSERT_EQ(liste.size(), 2U);
+    EXPECT_EQ(liste[1].Cellule, (TCellule{1, 1, 3}));
+    // Names that read alike, letter case aside, either way round, are one
+    // item to the dialog; so are two categories of one name.
+    TDocGrille homonymes = NouvelleGrille();
+    homonymes.Element(3, 1) = "lion";
+    homonymes.Rubrique(3) = homonymes.Rubrique(2).str();
+    const std::vector<std::string> montres = {ItemPaire(homonymes, {1, 1}, {2, 1})};
+    EXPECT_FALSE(ItemMontre(homonymes, montres, {2, 1}, {1, 1}));
+    EXPECT_FALSE(ItemMontre(homonymes, montres, {1, 1}, {3, 1}));
+    EXPECT_FALSE(ItemMontre(homonymes, {}, {2, 1}, {3, 2}));
+    EXPECT_TRUE(ItemMontre(homonymes, montres, {1, 1}, {2, 2}));
 }
 
 TEST(Chronologie, CasseDesLettresWindows1252) {
@@ -197,21 +225,22 @@ TEST(Chronologie, CasseDesLettresWindows1252) {
 
 TEST(Chronologie, ExplicationEtPaires) {
     const TDocGrille doc = NouvelleGrille();
-    const TSaisieChrono s = Saisie(doc, "1.1", "2.1", "3.1", TDistance::Deux, TDistance::Deux);
-    EXPECT_EQ(ExpliquerNon(s, 1), "Alice vient avant Lion");
-    EXPECT_EQ(ExpliquerNon(s, 4), "deux \xE9l\xE9ments suivent Alice");
-    EXPECT_EQ(ExpliquerNon(s, 12),
+    const auto s = Indice("1.1", "2.1", "3.1", TDistance::Deux, TDistance::Deux);
+    EXPECT_EQ(ExpliquerNon(doc, s, 1), "Alice vient avant Lion");
+    EXPECT_EQ(ExpliquerNon(doc, s, 4), "deux \xE9l\xE9ments suivent Alice");
+    EXPECT_EQ(ExpliquerNon(doc, s, 12),
               "\xE9"
               "cart de 2 entre Lion et Rouge");
-    EXPECT_EQ(ExpliquerNon(s, 17),
+    EXPECT_EQ(ExpliquerNon(doc, s, 17),
               "\xE9"
               "cart de 2 entre Alice et Lion");
     for (int rangee = 1; rangee <= 18; ++rangee) {
-        EXPECT_FALSE(ExpliquerNon(s, rangee).empty()) << rangee;
+        EXPECT_FALSE(ExpliquerNon(doc, s, rangee).empty()) << rangee;
     }
-    const std::vector<TPaireMarquee> paires = PairesChrono(RechercherIndices(doc, s).Non);
-    ASSERT_EQ(paires.size(), 15U);
-    EXPECT_EQ(paires[3], (TPaireMarquee{"Alice", "9", kNon}));
+    const std::vector<TNonChrono> liste = RechercherIndices(doc, s).Non;
+    ASSERT_EQ(liste.size(), 15U);
+    EXPECT_EQ(liste[3], (TNonChrono{{1, 1}, {4, 4}, 4, CelluleDePaire(doc.Forme, {1, 1}, {4, 4})}));
+    EXPECT_EQ(ItemPaire(doc, liste[3].Premier, liste[3].Second), "Alice \x87 9");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Aides.hpp"
 #include "Deductions.hpp"
 #include "DocGrille.hpp"
+#include "Homonymes.hpp"
 #include "Paires.hpp"
 #include "Trouvaille.hpp"
 #include "Zones.hpp"
@@ -34,10 +35,14 @@ void Poser(TDocGrille& doc, std::string_view ligne) {
     }
 }
 
-std::string Lister(const std::vector<TTrouvaille>& liste) {
+// The items as the dialog shows them; each one's cell pairs its elements.
+std::string Lister(const TDocGrille& doc, const std::vector<TTrouvaille>& liste) {
     std::string texte;
     for (const TTrouvaille& t : liste) {
-        std::string item = t.Item;
+        std::string item = ItemPaire(doc, t.Premier, t.Second);
+        if (t.Cellule != CelluleDePaire(doc.Forme, t.Premier, t.Second)) {
+            item += " (case ?)";
+        }
         // Character by character: replace() of a substring makes g++ 12 at
         // -O3 warn falsely (-Wrestrict).
         std::replace(item.begin(), item.end(), '\x87', '=');
@@ -90,7 +95,7 @@ TEST(ChercherDeductions, CasDuPlateau) {
         for (std::string_view cellule : c.cases) {
             doc.Case({cellule[1] - '0', cellule[3] - '0', cellule[4] - '0'}) = cellule[5];
         }
-        EXPECT_EQ(Lister(ChercherDeductions(doc)), c.attendu) << c.nom;
+        EXPECT_EQ(Lister(doc, ChercherDeductions(doc)), c.attendu) << c.nom;
     }
 }
 
@@ -112,7 +117,9 @@ TEST(ChercherDeductions, ChaqueRouteConclutSurSaZone) {
         doc.Case(CellulePaire(r.m, 5, r.q, 2)) = kNon;
         const std::vector<TTrouvaille> liste = ChercherDeductions(doc);
         ASSERT_EQ(liste.size(), 1u) << r.p << r.m << r.q;
-        EXPECT_EQ(liste[0].Item, FormerPaire(doc.Element(r.p, 1), doc.Element(r.q, 2)));
+        EXPECT_EQ(ItemPaire(doc, liste[0].Premier, liste[0].Second),
+                  FormerPaire(doc.Element(r.p, 1), doc.Element(r.q, 2)));
+        EXPECT_EQ(liste[0].Premier, (TElementIndice{r.p, 1}));
         EXPECT_EQ(liste[0].Cellule, CellulePaire(r.p, 1, r.q, 2));
         EXPECT_EQ(
             liste[0].Premisses,
@@ -128,7 +135,7 @@ TEST(ChercherDeductions, ChaqueRouteConclutSurSaZone) {
         for (const int j : {1, 3, 4, 5}) {
             inverse.Case(CellulePaire(r.m, j, r.p, 2)) = kNon;
         }
-        EXPECT_EQ(Lister(ChercherDeductions(inverse)), "") << r.p << r.m << r.q;
+        EXPECT_EQ(Lister(inverse, ChercherDeductions(inverse)), "") << r.p << r.m << r.q;
     }
 }
 

@@ -2,11 +2,18 @@
 // order, and why.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Aides.hpp"
 #include "Casse.hpp"
 #include "Ecarts.hpp"
+#include "Homonymes.hpp"
 #include "Paires.hpp"
 #include "Trouvaille.hpp"
+#include "indices/Indice.hpp"
 
 namespace amarovelis {
 namespace {
@@ -14,6 +21,7 @@ namespace {
 using essais::AjouterMot;
 using essais::CellulePaire;
 using essais::NouvelleGrille;
+using indices::TIndiceEcart;
 
 // Element (1) is Bruno (category 1, a row of Z3), element (2) is Vert
 // (category 3, a column of Z5); the ordered category is 4, "Âge >" (6 to 10).
@@ -27,23 +35,17 @@ void PoserLigne(TDocGrille& doc, int rubrique, int element, std::string_view mar
 }
 
 // The items as "1:5 2:1": element (1) or (2), then the rank of the ordered element.
-std::string Decrire(const TDocGrille& doc, const TQuestionEcart& q,
+// Each item's cell is the one that pairs its two elements.
+std::string Decrire(const TDocGrille& doc, const TIndiceEcart& q,
                     const std::vector<TTrouvaille>& liste) {
     std::string texte;
     for (const TTrouvaille& t : liste) {
-        for (int j = 1; j <= kNombreElements; ++j) {
-            const std::string age(doc.Element(kAge, j).str());
-            std::string mot;
-            if (t.Item == FormerPaire(doc.Element(q.Rubrique1, q.Element1), age)) {
-                mot = "1:";
-            } else if (t.Item == FormerPaire(doc.Element(q.Rubrique2, q.Element2), age)) {
-                mot = "2:";
-            }
-            if (!mot.empty()) {
-                mot += std::to_string(j);
-                AjouterMot(texte, mot);
-            }
+        std::string mot = t.Premier == q.Un ? "1:" : t.Premier == q.Deux ? "2:" : "?:";
+        mot += t.Second.Rubrique == kAge ? std::to_string(t.Second.Element) : "?";
+        if (t.Cellule != CelluleDePaire(doc.Forme, t.Premier, t.Second)) {
+            mot += "!";
         }
+        AjouterMot(texte, mot);
     }
     return texte;
 }
@@ -78,7 +80,7 @@ TEST(ChercherEcart, ListeLesCasesExcluesDansLOrdre) {
         TDocGrille doc = NouvelleGrille();
         PoserLigne(doc, 1, 2, c.ligne1);
         PoserLigne(doc, 3, 2, c.ligne2);
-        const TQuestionEcart q{c.ecart, kAge, 1, 2, 3, 2, c.sensConnu};
+        const TIndiceEcart q{c.ecart, kAge, {1, 2}, {3, 2}, c.sensConnu};
         TEtatEcart etat;
         std::vector<TTrouvaille> liste;
         ChercherEcart(doc, q, etat, liste);
@@ -92,12 +94,12 @@ TEST(ChercherEcart, ListeLesCasesExcluesDansLOrdre) {
 TEST(ChercherEcart, ChaqueItemDitPourquoi) {
     TDocGrille doc = NouvelleGrille();
     PoserLigne(doc, 1, 2, "BNBNB");
-    const TQuestionEcart q{1, kAge, 1, 2, 3, 2, false};
+    const TIndiceEcart q{1, kAge, {1, 2}, {3, 2}, false};
     TEtatEcart etat;
     std::vector<TTrouvaille> liste;
     ChercherEcart(doc, q, etat, liste);
     ASSERT_EQ(liste.size(), 3u);
-    EXPECT_EQ(liste[0].Item, "Vert \x87 8");
+    EXPECT_EQ(ItemPaire(doc, liste[0].Premier, liste[0].Second), "Vert \x87 8");
     EXPECT_EQ(liste[0].Cellule, CellulePaire(3, 2, kAge, 3));
     EXPECT_EQ(liste[0].Premisses,
               (std::vector<TCellule>{CellulePaire(1, 2, kAge, 2), CellulePaire(1, 2, kAge, 4)}));
@@ -109,7 +111,7 @@ TEST(ChercherEcart, ChaqueItemDitPourquoi) {
     PoserLigne(connu, 1, 2, "BOBBB");
     TEtatEcart etat2;
     std::vector<TTrouvaille> liste2;
-    ChercherEcart(connu, {1, kAge, 1, 2, 3, 2, true}, etat2, liste2);
+    ChercherEcart(connu, TIndiceEcart{1, kAge, {1, 2}, {3, 2}, true}, etat2, liste2);
     ASSERT_EQ(liste2.size(), 5u);
     EXPECT_EQ(liste2[0].Explication, "Bruno est plus petit que Vert ⇒ Bruno n'a pas '10'");
     EXPECT_TRUE(liste2[0].Premisses.empty());
@@ -124,10 +126,10 @@ TEST(ChercherEcart, ElementDeLaRubriqueOrdonneeLuCommeBlanc) {
     TEtatEcart etat;
     std::vector<TTrouvaille> liste;
     // A first search leaves Bruno's zone, orientation and line behind...
-    ChercherEcart(doc, {1, kAge, 1, 2, 3, 2, true}, etat, liste);
+    ChercherEcart(doc, TIndiceEcart{1, kAge, {1, 2}, {3, 2}, true}, etat, liste);
     liste.clear();
     // ...which the same state must not lend to "8", an element of "Âge >".
-    const TQuestionEcart q{1, kAge, kAge, 3, 3, 2, true};
+    const TIndiceEcart q{1, kAge, {kAge, 3}, {3, 2}, true};
     ChercherEcart(doc, q, etat, liste);
     EXPECT_EQ(Decrire(doc, q, liste), "2:1");
     EXPECT_EQ(etat.ZonePetit, 0);
@@ -137,27 +139,40 @@ TEST(ChercherEcart, ElementDeLaRubriqueOrdonneeLuCommeBlanc) {
     EXPECT_EQ(Decrire(doc, q, frais), "2:1");
 }
 
+// The list already holds items that read as the new ones, either way round or
+// in another letter case: the dialog does not show them again.
 TEST(ChercherEcart, NAjoutePasUnItemDejaListe) {
-    TDocGrille doc = NouvelleGrille();
-    // Émile (category 1, element 5) and Vert, gap 2 with direction: two items.
-    const TQuestionEcart q{2, kAge, 1, 5, 3, 2, true};
-    const std::vector<std::string> deja[] = {
-        {"10 \x87 \xE9mile"},  // reversed, lower-case accented letter
-        {"\xC9MILE \x87 10"},  // same order, capitals
-        {"vert \x87 6", "10 \x87 \xC9mile"},
+    // Émile (category 1, element 5) and Vert, gap 2 with direction: two items,
+    // Émile ‡ 10 and Vert ‡ 6.
+    const TIndiceEcart q{2, kAge, {1, 5}, {3, 2}, true};
+    struct TCas {
+        const char* nom;
+        TElementIndice renomme;  // given the name below, in category 2
+        const char* nom2;
+        std::vector<std::pair<TElementIndice, TElementIndice>> deja;
+        std::size_t montres;  // items added to what the dialog shows
+        std::size_t trouves;  // items the search itself adds
     };
-    const std::size_t ajoutes[] = {1, 1, 0};
-    for (std::size_t k = 0; k < std::size(deja); ++k) {
+    const TCas cas[] = {
+        {"à l'envers, en minuscules", {2, 5}, "\xE9mile", {{{kAge, 5}, {2, 5}}}, 1, 2},
+        {"dans l'ordre, en capitales", {2, 5}, "\xC9MILE", {{{2, 5}, {kAge, 5}}}, 1, 2},
+        {"les deux", {2, 4}, "vert", {{{2, 4}, {kAge, 1}}, {{kAge, 5}, {1, 5}}}, 0, 1},
+    };
+    for (const TCas& c : cas) {
+        TDocGrille doc = NouvelleGrille();
+        doc.Element(c.renomme.Rubrique, c.renomme.Element) = c.nom2;
         std::vector<TTrouvaille> liste;
-        for (const std::string& item : deja[k]) {
-            liste.push_back({item, {}, {}, {}});
+        for (const auto& [a, b] : c.deja) {
+            liste.push_back({a, b, CelluleDePaire(doc.Forme, a, b), {}, {}});
         }
         TEtatEcart etat;
         ChercherEcart(doc, q, etat, liste);
-        EXPECT_EQ(liste.size(), deja[k].size() + ajoutes[k]) << k;
+        EXPECT_EQ(liste.size(), c.deja.size() + c.trouves) << c.nom;
+        EXPECT_EQ(ItemsMontres(doc, liste).size(), c.deja.size() + c.montres) << c.nom;
     }
     // The same element chosen twice: identical items appear once.
-    const TQuestionEcart meme{1, kAge, 1, 2, 1, 2, false};
+    TDocGrille doc = NouvelleGrille();
+    const TIndiceEcart meme{1, kAge, {1, 2}, {1, 2}, false};
     PoserLigne(doc, 1, 2, "BNBNB");
     TEtatEcart etat;
     std::vector<TTrouvaille> liste;

@@ -146,16 +146,13 @@ void Commande(TPartie& partie, std::uint8_t genre, std::uint8_t cible) {
         partie.Marquer(commandes[genre % 4], cellule, regles);
         return;
     }
-    // A pair item built from two stored names, as an assistant lists it and
-    // then places it.
+    // Two elements placed by their names, as an assistant's item is placed.
     const TDocGrille& doc = partie.Document();
     const int ra = cible % 4 + 1;
     const int rb = (cible / 4 + (genre >> 7)) % 4 + 1;
-    const std::string item = FormerPaire(Rogner(doc.Element(ra, cible / 16 % 5 + 1).str()),
-                                         Rogner(doc.Element(rb, genre / 4 % 5 + 1).str()));
-    if (const auto noms = DecouperPaire(item)) {
-        partie.PlacerPaires({{noms->Premier, noms->Second, kNon}}, regles);
-    }
+    partie.PlacerPaires({{std::string(Rogner(doc.Element(ra, cible / 16 % 5 + 1).str())),
+                          std::string(Rogner(doc.Element(rb, genre / 4 % 5 + 1).str())), kNon}},
+                        regles);
 }
 
 // Takes back the moves written after slot depuis; false if undo refuses one.

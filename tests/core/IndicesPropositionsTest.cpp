@@ -11,11 +11,12 @@
 #include "Chronologie.hpp"
 #include "Deductions.hpp"
 #include "Ecarts.hpp"
+#include "Homonymes.hpp"
 #include "Partie.hpp"
+#include "Texte.hpp"
 #include "Trouvaille.hpp"
 #include "indices/LigneJeu.hpp"
 #include "indices/Propositions.hpp"
-#include "indices/Saisies.hpp"
 
 namespace amarovelis {
 namespace {
@@ -25,21 +26,47 @@ using essais::NouvelleGrille;
 using indices::TElementIndice;
 using indices::TIndiceGrille;
 
-// The pairs each dialog hands to the "Non" and "Oui" commands today.
+// Two elements by their names, trimmed, as the dialogs hand them to the
+// "Oui" and "Non" commands by names.
+TPaireMarquee ParNoms(const TDocGrille& doc, const TElementIndice& a, const TElementIndice& b,
+                      TMarque marque) {
+    return {std::string(Rogner(doc.Element(a.Rubrique, a.Element).str())),
+            std::string(Rogner(doc.Element(b.Rubrique, b.Element).str())), marque};
+}
+
+template <typename TItem>
+std::vector<TPaireMarquee> ParNoms(const TDocGrille& doc, const std::vector<TItem>& liste) {
+    std::vector<TPaireMarquee> paires;
+    for (const TItem& item : liste) {
+        paires.push_back(ParNoms(doc, item.Premier, item.Second, kNon));
+    }
+    return paires;
+}
+
+// The pairs each dialog hands to the "Non" and "Oui" commands: the items its
+// list shows, or the marks its sentence states, by name.
 std::vector<TPaireMarquee> PairesDuDialogue(const TIndiceGrille& indice, const TDocGrille& doc) {
     if (const auto* i = std::get_if<indices::TIndiceVraiFaux>(&indice)) {
-        return PairesOuiNon(indices::SaisieVraiFaux(doc, *i));
+        if (!ConstruirePhrase(doc, *i)) {
+            return {};
+        }
+        indices::TIndiceVraiFaux vu = *i;
+        vu.Second.Rubrique = RubriqueNommee(doc, doc.Rubrique(i->Second.Rubrique).str());
+        std::vector<TPaireMarquee> paires;
+        for (const TPaireTypee& p : PairesOuiNon(doc, vu)) {
+            paires.push_back(ParNoms(doc, p.Premier, p.Second, p.Marque));
+        }
+        return paires;
     }
     if (const auto* i = std::get_if<indices::TIndiceChrono>(&indice)) {
-        const TRechercheChrono recherche = RechercherIndices(doc, indices::SaisieChrono(doc, *i));
-        return recherche.Issue == TIssueChrono::Trouve ? PairesChrono(recherche.Non)
+        const TRechercheChrono recherche = RechercherIndicesMontres(doc, *i);
+        return recherche.Issue == TIssueChrono::Trouve ? ParNoms(doc, recherche.Non)
                                                        : std::vector<TPaireMarquee>{};
     }
     TEtatEcart etat;
     std::vector<TTrouvaille> liste;
-    ChercherEcart(doc, indices::QuestionEcart(std::get<indices::TIndiceEcart>(indice)), etat,
-                  liste);
-    return PairesDe(liste);
+    ChercherEcart(doc, std::get<indices::TIndiceEcart>(indice), etat, liste);
+    return ParNoms(doc, ItemsMontres(doc, liste));
 }
 
 TElementIndice ElementAuHasard(std::mt19937& alea) {
@@ -119,7 +146,7 @@ TEST(PropositionsIndice, DeductionsPlacentCeQuePlaceLeDialogue) {
         const TDocGrille doc = GrilleAuHasard(alea);
         TPartie parNoms(doc, "a.GRD");
         TPartie parPropositions(doc, "b.GRD");
-        parNoms.PlacerPaires(PairesDe(ChercherDeductions(doc)), regles);
+        parNoms.PlacerPaires(ParNoms(doc, ChercherDeductions(doc)), regles);
         parPropositions.PlacerPropositions(indices::PropositionsDeductions(doc), regles);
         ASSERT_EQ(essais::CoupsDepuis(parNoms.Document(), 1),
                   essais::CoupsDepuis(parPropositions.Document(), 1))
@@ -141,6 +168,61 @@ TEST(PropositionsIndice, ChronoExpliqueEtDoubleLesNomsEnDouble) {
     doc.Element(1, 4) = "Bruno";
     propositions = indices::Propositions(indice, doc);
     EXPECT_GT(propositions.size(), seul);
+}
+
+// Names that hold the dagger "‡" are found whole: every proposal is the cell
+// of its item's two elements, as on a grid of plain names. (Items used to be
+// split again at their first dagger, which lost these cells.)
+TEST(PropositionsIndice, NomsAvecLaDoubleCroixDonnentLeursCases) {
+    TDocGrille doc = NouvelleGrille();
+    doc.Element(1, 2) = "Bru \x87 no";
+    doc.Element(1, 3) = "\x87";
+    doc.Element(2, 3) = "Z\x87 bre";
+    doc.Element(4, 1) = "6 \x87 ans";
+    const auto cellules = [](const auto& liste) {
+        std::vector<TCellule> c;
+        for (const auto& item : liste) {
+            c.push_back(item.Cellule);
+        }
+        return c;
+    };
+    // Chronology: Bruno before Zèbre before Vert, in the ages.
+    const indices::TIndiceChrono chrono{4,      {1, 2},          TDistance::Inconnue,
+                                        {2, 3}, TDistance::Deux, {3, 2}};
+    const auto nonChrono = RechercherIndices(doc, chrono).Non;
+    ASSERT_EQ(nonChrono.size(), 12U);
+    EXPECT_EQ(cellules(indices::Propositions(chrono, doc)), cellules(nonChrono));
+    // Gap: Bruno one year younger than Vert.
+    const indices::TIndiceEcart ecart{1, 4, {1, 2}, {3, 2}, true};
+    TEtatEcart etat;
+    std::vector<TTrouvaille> trouvees;
+    ChercherEcart(doc, ecart, etat, trouvees);
+    ASSERT_EQ(trouvees.size(), 2U);
+    EXPECT_EQ(cellules(indices::Propositions(ecart, doc)), cellules(trouvees));
+    // Deductions: Alice and Bruno share Lion and Girafe, so the others go
+    // with neither.
+    for (int colonne = 3; colonne <= 5; ++colonne) {
+        doc.Case({1, 1, colonne}) = kNon;
+        doc.Case({1, 2, colonne}) = kNon;
+    }
+    const auto deductions = ChercherDeductions(doc);
+    ASSERT_EQ(deductions.size(), 6U);
+    EXPECT_EQ(cellules(indices::PropositionsDeductions(doc)), cellules(deductions));
+    // True or false: "‡" is one of the names, not the separator.
+    const indices::TIndiceVraiFaux vrai{{1, 3}, TRelation::Vrai, {2, 3}};
+    EXPECT_EQ(cellules(indices::Propositions(vrai, doc)), (std::vector<TCellule>{{1, 3, 3}}));
+}
+
+// Two elements that share a name are one to the dialogs: their proposals
+// mark every cell of the name, as placing by names does.
+TEST(PropositionsIndice, NomPartageMarqueChaqueCaseDuNom) {
+    TDocGrille doc = NouvelleGrille();
+    doc.Element(3, 1) = "Lion";  // colour 1 bears animal 1's name
+    const indices::TIndiceVraiFaux faux{{1, 1}, TRelation::Faux, {2, 1}};
+    const auto propositions = indices::Propositions(faux, doc);
+    ASSERT_EQ(propositions.size(), 2U);
+    EXPECT_EQ(propositions[0].Cellule, (TCellule{1, 1, 1}));
+    EXPECT_EQ(propositions[1].Cellule, (TCellule{2, 1, 1}));
 }
 
 struct TCasOuBien {

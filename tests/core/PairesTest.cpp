@@ -1,8 +1,8 @@
-// Element-pair addressing: two names become the mark of the cell that pairs
-// them, and pair items become N marks.
+// Element-pair addressing: two elements give the cell that pairs them; two
+// names become the mark of every cell that pairs elements so named, which is
+// how the dialogs place their items.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +10,7 @@
 
 #include "Aides.hpp"
 #include "DocGrille.hpp"
+#include "Homonymes.hpp"
 #include "Marquage.hpp"
 #include "Paires.hpp"
 
@@ -95,52 +96,47 @@ TEST(PlacerParNoms, NomVideTrouveLesElementsVides) {
     EXPECT_EQ(Placer(doc, "Alice", ""), "113N 115N");
 }
 
-TEST(Paire, FormerEtDecouper) {
+TEST(Paire, ItemFormeDesNomsStockes) {
     EXPECT_EQ(FormerPaire("Alice", "Lion"), "Alice \x87 Lion");
-    struct TCas {
-        const char* item;
-        std::optional<std::pair<std::string, std::string>> noms;
-    };
-    const TCas cas[] = {
-        {"Alice \x87 Lion", std::pair{"Alice", "Lion"}},
-        {"  Alice   \x87   Lion  ", std::pair{"Alice", "Lion"}},
-        // Without the blanks the character next to the dagger is lost.
-        {"Alice\x87Lion", std::pair{"Alic", "ion"}},
-        {"\x87 Lion", std::pair{"", "Lion"}},
-        {"Alice \x87", std::pair{"Alice", ""}},
-        {"Alice \x87 B \x87 C", std::pair{"Alice", "B \x87 C"}},
-        {"Alice Lion", std::nullopt},
-    };
-    for (const TCas& c : cas) {
-        const auto noms = DecouperPaire(c.item);
-        ASSERT_EQ(noms.has_value(), c.noms.has_value()) << c.item;
-        if (noms) {
-            EXPECT_EQ(noms->Premier, c.noms->first) << c.item;
-            EXPECT_EQ(noms->Second, c.noms->second) << c.item;
-        }
-    }
-    // The second name is at most 255 characters long.
-    EXPECT_EQ(DecouperPaire("a \x87 " + std::string(300, 'z'))->Second, std::string(255, 'z'));
+    TDocGrille doc = NouvelleGrille();
+    doc.Element(3, 3) = " Bleu  ";
+    EXPECT_EQ(ItemPaire(doc, {3, 3}, {4, 4}), " Bleu   \x87 9");
 }
 
-TEST(Paire, ListePlaceUnNonParItem) {
-    TDocGrille doc = NouvelleGrille();
-    const std::vector<std::string> items = {
-        FormerPaire("Bruno", "Ours"),
-        "Jaune \x87 Girafe",
-        "Alice\x87Lion",  // "Alic" and "ion": nothing
-        " Bleu  \x87  9 ",
+// The cells of two elements as the dialogs place them: the typed cell when
+// every name differs, every cell of the names when some are shared, and names
+// that hold the dagger itself found whole.
+TEST(Paire, CellulesDesNoms) {
+    const auto cellules = [](const TDocGrille& doc, TElementIndice a, TElementIndice b) {
+        std::string texte;
+        for (const TCellule& c : CellulesHomonymes(doc, a, b)) {
+            AjouterMot(texte, EcrireCellule(c));
+        }
+        return texte;
     };
-    TEnregistreur enregistreur;
-    PlacerListePaires(doc, items, enregistreur.Rappel());
-    EXPECT_EQ(enregistreur.cases, "124N 642N 543N");
-
-    // Unless elements bear the shortened names.
-    doc.Element(1, 5) = "Alic";
-    doc.Element(2, 5) = "ion";
-    enregistreur.cases.clear();
-    PlacerListePaires(doc, {"Alice\x87Lion"}, enregistreur.Rappel());
-    EXPECT_EQ(enregistreur.cases, "155N");
+    TDocGrille doc = NouvelleGrille();
+    doc.Element(3, 3) = " Bleu  ";  // stored with blanks, found trimmed
+    struct TCas {
+        TElementIndice a;
+        TElementIndice b;
+        const char* attendu;
+    };
+    const TCas distincts[] = {
+        {{1, 2}, {2, 4}, "124"}, {{2, 3}, {1, 4}, "143"}, {{3, 3}, {4, 4}, "543"}};
+    for (const TCas& c : distincts) {
+        EXPECT_EQ(cellules(doc, c.a, c.b), c.attendu) << c.attendu;
+        EXPECT_EQ(cellules(doc, c.a, c.b), EcrireCellule(CelluleDePaire(doc.Forme, c.a, c.b)));
+    }
+    // Lion is also the name of colour 1: Alice's cell with each, zone by zone.
+    doc.Element(3, 1) = "Lion";
+    EXPECT_EQ(cellules(doc, {1, 1}, {2, 1}), "111 211");
+    EXPECT_EQ(cellules(doc, {2, 1}, {1, 1}), "111 211");
+    // A name that holds the dagger, first or second.
+    TDocGrille croix = NouvelleGrille();
+    croix.Element(1, 1) = "Al \x87 ice";
+    croix.Element(2, 1) = "Li\x87on";
+    EXPECT_EQ(cellules(croix, {1, 1}, {2, 1}), "111");
+    EXPECT_EQ(cellules(croix, {2, 1}, {1, 1}), "111");
 }
 
 // Through the board's "Non" command, as the assistants place their findings:
@@ -148,16 +144,11 @@ TEST(Paire, ListePlaceUnNonParItem) {
 TEST(Paire, ListeSurLePlateauAvecLesRegles) {
     TDocGrille doc = NouvelleGrille();
     TMarqueur marqueur(doc, essais::Regles("AB"));
-    const TPlacerCase non = [&marqueur](const TCellule& cellule, TMarque marque) {
-        if (marque == kNon) {
+    for (const int animal : {1, 2, 4, 5}) {  // Lion, Girafe, Ours, Panda
+        for (const TCellule& cellule : CellulesHomonymes(doc, {1, 1}, {2, animal})) {
             marqueur.Non(cellule);
         }
-    };
-    std::vector<std::string> items;
-    for (const char* animal : {"Lion", "Girafe", "Ours", "Panda"}) {
-        items.push_back(FormerPaire("Alice", animal));
     }
-    PlacerListePaires(doc, items, non);
     EXPECT_EQ(essais::CoupsDepuis(doc, 1), "BN111 BN112 BN114 BN115 BO113 BN123 BN133 BN143 BN153");
 }
 

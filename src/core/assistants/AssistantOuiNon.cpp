@@ -5,6 +5,7 @@
 #include "DocGrille.hpp"
 #include "Paires.hpp"
 #include "Texte.hpp"
+#include "indices/Indice.hpp"
 
 namespace amarovelis {
 
@@ -95,17 +96,32 @@ std::optional<std::string> ConstruirePhrase(const TSaisieOuiNon& s) {
     return phrase;
 }
 
-std::vector<TPaireMarquee> PairesOuiNon(const TSaisieOuiNon& s) {
-    std::vector<TPaireMarquee> paires;
-    if (!ConstruirePhrase(s)) {
+std::optional<std::string> ConstruirePhrase(const TDocGrille& doc,
+                                            const indices::TIndiceVraiFaux& indice) {
+    TSaisieOuiNon s;
+    s.RubriquePetit = doc.Rubrique(indice.Premier.Rubrique).str();
+    s.ElementPetit = doc.Element(indice.Premier.Rubrique, indice.Premier.Element).str();
+    s.Relation = indice.Relation;
+    s.RubriqueMoyen = doc.Rubrique(indice.Second.Rubrique).str();
+    s.ElementsMoyen = ElementsRubrique(doc, RubriqueNommee(doc, s.RubriqueMoyen));
+    s.ChoixMoyen = indice.Second.Element - 1;
+    return ConstruirePhrase(s);
+}
+
+std::vector<TPaireTypee> PairesOuiNon(const TDocGrille& doc,
+                                      const indices::TIndiceVraiFaux& indice) {
+    std::vector<TPaireTypee> paires;
+    const TElementIndice& a = indice.Premier;
+    const int r = indice.Second.Rubrique;
+    const int choix = indice.Second.Element;
+    if (a.Rubrique == r) {
         return paires;
     }
-    const std::string a(Rogner(s.ElementPetit));
-    const auto paire = [&](std::size_t k, TMarque marque) {
-        paires.push_back({a, std::string(Rogner(s.ElementsMoyen[k])), marque});
+    const auto paire = [&](int e, TMarque marque) {
+        const TElementIndice b{r, e};
+        paires.push_back({a, b, marque, CelluleDePaire(doc.Forme, a, b)});
     };
-    const auto choix = static_cast<std::size_t>(s.ChoixMoyen);
-    switch (s.Relation) {
+    switch (indice.Relation) {
         case TRelation::Vrai:
             paire(choix, kOui);
             break;
@@ -114,13 +130,13 @@ std::vector<TPaireMarquee> PairesOuiNon(const TSaisieOuiNon& s) {
             break;
         case TRelation::PlusPetit:
             // Its partner is smaller: neither the chosen element nor any after it.
-            for (std::size_t k = choix; k < s.ElementsMoyen.size(); ++k) {
-                paire(k, kNon);
+            for (int e = choix; e <= doc.NombreElements(); ++e) {
+                paire(e, kNon);
             }
             break;
         case TRelation::PlusGrand:
-            for (std::size_t k = 0; k <= choix; ++k) {
-                paire(k, kNon);
+            for (int e = 1; e <= choix; ++e) {
+                paire(e, kNon);
             }
             break;
         case TRelation::Aucune:

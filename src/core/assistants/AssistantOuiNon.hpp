@@ -1,6 +1,7 @@
 // The reasoning of the true/false/less/greater assistant: which categories may
 // come second, the clue read back as a sentence, and the marks it places.
-// Texts are the dialog's own, in Windows-1252 bytes.
+// The marks are reasoned on typed elements; the texts are the dialog's own,
+// in Windows-1252 bytes, and serve only what is shown.
 #pragma once
 
 #include <optional>
@@ -13,6 +14,10 @@
 namespace amarovelis {
 
 struct TDocGrille;
+
+namespace indices {
+struct TIndiceVraiFaux;
+}  // namespace indices
 
 // The radio group's index: -1 none, then "Vrai (O)", "Faux (N)",
 // "Plus petit (<)", "Plus grand (>)".
@@ -47,9 +52,17 @@ struct TSaisieOuiNon {
 // the choices are incomplete, which keeps "&Placer" disabled.
 std::optional<std::string> ConstruirePhrase(const TSaisieOuiNon& saisie);
 
-// What "&Placer" places, in order, with trimmed names: one O or one N for
-// true and false; for less, N from the chosen element to the last; for
-// greater, N from the first to the chosen one. Nothing while incomplete.
-std::vector<TPaireMarquee> PairesOuiNon(const TSaisieOuiNon& saisie);
+// The sentence of a clue as the dialog shows it once its lists are filled in
+// for that clue (the second category taken by its name, as its list takes
+// it); nothing when the dialog could not state it.
+std::optional<std::string> ConstruirePhrase(const TDocGrille& doc,
+                                            const indices::TIndiceVraiFaux& indice);
+
+// What the clue marks, in order: one O or one N for true and false; for
+// less, N from the second element to the last of its category; for greater,
+// N from the first to the second element. Nothing for two elements of one
+// category.
+std::vector<TPaireTypee> PairesOuiNon(const TDocGrille& doc,
+                                      const indices::TIndiceVraiFaux& indice);
 
 }  // namespace amarovelis

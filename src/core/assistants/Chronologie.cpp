@@ -3,11 +3,10 @@
 #include <array>
 #include <cstddef>
 
-#include "AssistantOuiNon.hpp"
-#include "Casse.hpp"
 #include "DocGrille.hpp"
 #include "Paires.hpp"
 #include "Texte.hpp"
+#include "indices/Indice.hpp"
 
 namespace amarovelis {
 
@@ -89,17 +88,14 @@ int RangeeDeLOrdre(TRole role, int rang, int n) {
     return 0;
 }
 
-const std::string& Rubrique(const TSaisieChrono& s, int role) {
-    return role == P ? s.RubriqueP : role == M ? s.RubriqueM : s.RubriqueG;
+const TElementIndice& Element(const indices::TIndiceChrono& indice, int role) {
+    return role == P ? indice.P : role == M ? indice.M : indice.G;
 }
 
-const std::string& Element(const TSaisieChrono& s, int role) {
-    return role == P ? s.ElementP : role == M ? s.ElementM : s.ElementG;
-}
-
-bool Present(const std::vector<TNonChrono>& liste, std::string_view item) {
+bool Present(const std::vector<TNonChrono>& liste, const TElementIndice& x,
+             const TElementIndice& y) {
     for (const TNonChrono& non : liste) {
-        if (MemeTexteSansCasse(non.Item, item)) {
+        if ((non.Premier == x && non.Second == y) || (non.Premier == y && non.Second == x)) {
             return true;
         }
     }
@@ -117,38 +113,30 @@ bool SaisieComplete(const TSaisieChrono& s) {
     return !s.Chrono.empty() && !s.ElementP.empty() && !s.ElementM.empty() && !s.ElementG.empty();
 }
 
-bool AjouterNon(std::vector<TNonChrono>& liste, std::string_view rubriqueX,
-                std::string_view rubriqueY, std::string_view x, std::string_view y, int rangee) {
-    if (rubriqueX == rubriqueY) {
+bool AjouterNon(std::vector<TNonChrono>& liste, TForme forme, const TElementIndice& x,
+                const TElementIndice& y, int rangee) {
+    if (x.Rubrique == y.Rubrique) {
         return false;  // two elements of one category need no N
     }
-    if (Present(liste, FormerPaire(y, x)) || Present(liste, FormerPaire(x, y))) {
+    if (Present(liste, x, y)) {
         return false;
     }
-    liste.push_back({FormerPaire(x, y), rangee});
+    liste.push_back({x, y, rangee, CelluleDePaire(forme, x, y)});
     return true;
 }
 
-TRechercheChrono RechercherIndices(const TDocGrille& doc, const TSaisieChrono& s) {
-    if (!SaisieComplete(s)) {
-        return {TIssueChrono::Incomplet, {}};
-    }
-    if (s.ElementP == s.ElementM || s.ElementP == s.ElementG || s.ElementM == s.ElementG) {
+TRechercheChrono RechercherIndices(const TDocGrille& doc, const indices::TIndiceChrono& i) {
+    if (i.P == i.M || i.P == i.G || i.M == i.G) {
         return {TIssueChrono::MemeElement, {}};
-    }
-    std::vector<std::string> chronologie = ElementsRubrique(doc, RubriqueNommee(doc, s.Chrono));
-    if (chronologie.empty()) {
-        // A chronology that names no category: its elements read as empty names.
-        chronologie.resize(static_cast<std::size_t>(doc.NombreElements()));
     }
     TRechercheChrono resultat;
     // Rows 1 to 3: the three are different things.
-    AjouterNon(resultat.Non, s.RubriqueP, s.RubriqueM, s.ElementP, s.ElementM, 1);
-    AjouterNon(resultat.Non, s.RubriqueP, s.RubriqueG, s.ElementP, s.ElementG, 2);
-    AjouterNon(resultat.Non, s.RubriqueM, s.RubriqueG, s.ElementM, s.ElementG, 3);
-    const int n = static_cast<int>(chronologie.size());
-    const int moins = ValeurDistance(s.Moins);
-    const int plus = ValeurDistance(s.Plus);
+    AjouterNon(resultat.Non, doc.Forme, i.P, i.M, 1);
+    AjouterNon(resultat.Non, doc.Forme, i.P, i.G, 2);
+    AjouterNon(resultat.Non, doc.Forme, i.M, i.G, 3);
+    const int n = doc.NombreElements();
+    const int moins = ValeurDistance(i.Moins);
+    const int plus = ValeurDistance(i.Plus);
     for (const TPartie& partie : kParties) {
         if ((partie.AvecMoins && moins == 0) || (partie.AvecPlus && plus == 0)) {
             continue;
@@ -165,18 +153,20 @@ TRechercheChrono RechercherIndices(const TDocGrille& doc, const TSaisieChrono& s
                 }
                 const int rangee = partie.PremiereRangee == 4 ? RangeeDeLOrdre(role, rang, n)
                                                               : partie.PremiereRangee + role;
-                AjouterNon(resultat.Non, Rubrique(s, role), s.Chrono, Element(s, role),
-                           chronologie[static_cast<std::size_t>(rang - 1)], rangee);
+                AjouterNon(resultat.Non, doc.Forme, Element(i, role), {i.Chrono, rang}, rangee);
             }
         }
     }
     return resultat;
 }
 
-std::string ExpliquerNon(const TSaisieChrono& s, int rangee) {
-    const std::string p(Rogner(s.ElementP));
-    const std::string m(Rogner(s.ElementM));
-    const std::string g(Rogner(s.ElementG));
+std::string ExpliquerNon(const TDocGrille& doc, const indices::TIndiceChrono& s, int rangee) {
+    const auto nom = [&doc](const TElementIndice& e) {
+        return std::string(Rogner(doc.Element(e.Rubrique, e.Element).str()));
+    };
+    const std::string p = nom(s.P);
+    const std::string m = nom(s.M);
+    const std::string g = nom(s.G);
     const auto ecart = [](TDistance d) {
         return "\xE9"
                "cart de " +
@@ -224,16 +214,6 @@ std::string ExpliquerNon(const TSaisieChrono& s, int rangee) {
         default:
             return {};
     }
-}
-
-std::vector<TPaireMarquee> PairesChrono(const std::vector<TNonChrono>& liste) {
-    std::vector<TPaireMarquee> paires;
-    for (const TNonChrono& non : liste) {
-        if (const auto noms = DecouperPaire(non.Item)) {
-            paires.push_back({noms->Premier, noms->Second, kNon});
-        }
-    }
-    return paires;
 }
 
 }  // namespace amarovelis

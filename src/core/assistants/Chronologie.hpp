@@ -1,11 +1,11 @@
 // The reasoning of the chronological assistant: from a clue "P comes before
 // M, which comes before G" in an ordered category, optionally with the
 // distances between them, the pairs of elements that the clue rules out. The
-// board is not read. Texts are the dialog's own, in Windows-1252 bytes.
+// board is not read. The reasoning is on typed elements; the texts are the
+// dialog's own, in Windows-1252 bytes, and serve only what is shown.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Paires.hpp"
@@ -13,6 +13,10 @@
 namespace amarovelis {
 
 struct TDocGrille;
+
+namespace indices {
+struct TIndiceChrono;
+}  // namespace indices
 
 // A radio group "Moins" or "Plus": "?" or a distance. The value is the
 // distance itself, 0 when unknown; past 2, a distance is written
@@ -44,13 +48,15 @@ struct TSaisieChrono {
 // The chronology and the three elements all chosen, with names.
 bool SaisieComplete(const TSaisieChrono& saisie);
 
-// One item of the list: "X ‡ Y", and the row of the table of exclusions
-// (1 to 18) that found it. On five elements each row finds one item; on other
-// shapes a row of the distances may find several, one for each place the
-// distance leaves out.
+// One item of the list: the two elements that do not go together, and the
+// row of the table of exclusions (1 to 18) that found it. On five elements
+// each row finds one item; on other shapes a row of the distances may find
+// several, one for each place the distance leaves out.
 struct TNonChrono {
-    std::string Item;
+    TElementIndice Premier;
+    TElementIndice Second;
     int Rangee = 0;
+    TCellule Cellule;
     friend bool operator==(const TNonChrono&, const TNonChrono&) = default;
 };
 
@@ -65,22 +71,19 @@ struct TRechercheChrono {
     std::vector<TNonChrono> Non;
 };
 
-// "Rechercher les Indices". Two elements of one category (same category
-// text) give no item; an item already listed either way round, letter case
-// aside, is not listed again.
-TRechercheChrono RechercherIndices(const TDocGrille& doc, const TSaisieChrono& saisie);
+// "Rechercher les Indices" on the clue's elements: MemeElement when two of
+// the three are one element. Two elements of one category give no item; an
+// item already listed, either way round, is not listed again.
+TRechercheChrono RechercherIndices(const TDocGrille& doc, const indices::TIndiceChrono& indice);
 
-// Appends "x ‡ y" unless both come from one category (same text) or the list
-// already holds it either way round, letter case aside. True when appended.
-bool AjouterNon(std::vector<TNonChrono>& liste, std::string_view rubriqueX,
-                std::string_view rubriqueY, std::string_view x, std::string_view y, int rangee);
+// Appends x and y unless both come from one category or the list already
+// holds them, either way round. True when appended.
+bool AjouterNon(std::vector<TNonChrono>& liste, TForme forme, const TElementIndice& x,
+                const TElementIndice& y, int rangee);
 
 // Which part of the clue rules out the item of a row, with the trimmed names:
 // « Bruno vient avant Lion », « deux éléments suivent Bruno », « écart de 2
 // entre Lion et Rouge »...
-std::string ExpliquerNon(const TSaisieChrono& saisie, int rangee);
-
-// The items as "&Placer les Indices" places them: each an N, trimmed names.
-std::vector<TPaireMarquee> PairesChrono(const std::vector<TNonChrono>& liste);
+std::string ExpliquerNon(const TDocGrille& doc, const indices::TIndiceChrono& indice, int rangee);
 
 }  // namespace amarovelis

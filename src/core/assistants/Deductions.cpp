@@ -130,7 +130,8 @@ TTrouvaille Exclusion(const TDocGrille& doc, const TRoute& route, const TCasesRo
         }
     }
     // X first, whichever of X and Z stands on the rows of zone C.
-    trouvaille.Item = FormerPaire(x, z);
+    trouvaille.Premier = {route.RubriqueP, cases.i};
+    trouvaille.Second = {route.RubriqueQ, t};
     trouvaille.Cellule = cases.XQ(t);
     trouvaille.Explication = NomAffiche(x) + " : " + Enumerer(ouverts) + " exclus par '" +
                              NomAffiche(z) + "' \u21D2 " + NomAffiche(x) + " n'a pas '" +

@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "Casse.hpp"
 #include "Paires.hpp"
 #include "Trouvaille.hpp"
 #include "Zones.hpp"
+#include "indices/Indice.hpp"
 
 namespace amarovelis {
 
@@ -66,7 +66,7 @@ TQui Autre(TQui qui) {
 // list, as the dialog's methods share its fields.
 class TRechercheEcart {
   public:
-    TRechercheEcart(const TDocGrille& doc, const TQuestionEcart& question, TEtatEcart& etat,
+    TRechercheEcart(const TDocGrille& doc, const indices::TIndiceEcart& question, TEtatEcart& etat,
                     std::vector<TTrouvaille>& liste)
         : doc_(doc), n_(doc.NombreElements()), q_(question), etat_(etat), liste_(liste) {}
 
@@ -78,17 +78,17 @@ class TRechercheEcart {
     void Localiser(TQui qui);
     TLigneEcart& Ligne(TQui qui) { return qui == kPetit ? etat_.LignePetit : etat_.LigneMoyen; }
     bool EstNon(TQui qui, int j) { return Ligne(qui)[static_cast<std::size_t>(j)] == kNon; }
-    int Rubrique(TQui qui) const { return qui == kPetit ? q_.Rubrique1 : q_.Rubrique2; }
+    const TElementIndice& Qui(TQui qui) const { return qui == kPetit ? q_.Un : q_.Deux; }
+    int Rubrique(TQui qui) const { return Qui(qui).Rubrique; }
     const TNomElement& Element(TQui qui) const {
-        return qui == kPetit ? doc_.Element(q_.Rubrique1, q_.Element1)
-                             : doc_.Element(q_.Rubrique2, q_.Element2);
+        return doc_.Element(Qui(qui).Rubrique, Qui(qui).Element);
     }
     std::string Nom(TQui qui) const { return NomAffiche(Element(qui)); }
     std::string Rang(int j) const { return NomAffiche(doc_.Element(etat_.RubriqueChrono, j)); }
     std::optional<TCellule> CelluleDe(TQui qui, int j) const;
 
     void ProposerNon(TQui qui, int j, const TEntrees& premisses, const std::string& pourquoi);
-    void AjouterNon(TQui qui, std::string_view e, std::string_view f, TTrouvaille trouvaille);
+    void AjouterNon(TQui qui, int j, TTrouvaille trouvaille);
     void EcartAvecSens(int k);
     void EcartInconnu();
     void EcartSansSens(int k);
@@ -96,7 +96,7 @@ class TRechercheEcart {
 
     const TDocGrille& doc_;
     const int n_;  // the ordered category's elements
-    const TQuestionEcart& q_;
+    const indices::TIndiceEcart& q_;
     TEtatEcart& etat_;
     std::vector<TTrouvaille>& liste_;
 };
@@ -115,7 +115,7 @@ void TRechercheEcart::Localiser(TQui qui) {
     char& sens = qui == kPetit ? etat_.SensPetit : etat_.SensMoyen;
     int& rang = qui == kPetit ? etat_.RangPetit : etat_.RangMoyen;
     sens = etat_.SensTrouve;
-    rang = qui == kPetit ? q_.Element1 : q_.Element2;
+    rang = Qui(qui).Element;
     // An element of the ordered category itself has no zone against it: its
     // line reads as blanks, never as what an earlier search left.
     zone = trouvee;
@@ -149,22 +149,21 @@ void TRechercheEcart::ProposerNon(TQui qui, int j, const TEntrees& premisses,
         }
     }
     trouvaille.Explication = pourquoi + " \u21D2 " + Nom(qui) + " n'a pas '" + Rang(j) + "'";
-    AjouterNon(qui, Element(qui), doc_.Element(etat_.RubriqueChrono, j), std::move(trouvaille));
+    AjouterNon(qui, j, std::move(trouvaille));
 }
 
-void TRechercheEcart::AjouterNon(TQui qui, std::string_view e, std::string_view f,
-                                 TTrouvaille trouvaille) {
-    if (doc_.Rubrique(Rubrique(qui)) == doc_.Rubrique(q_.Chrono)) {
+void TRechercheEcart::AjouterNon(TQui qui, int j, TTrouvaille trouvaille) {
+    if (Rubrique(qui) == q_.Chrono) {
         return;
     }
-    // Whole items, letter case aside, as the list box finds them.
-    const std::string ef = FormerPaire(e, f);
-    const std::string fe = FormerPaire(f, e);
+    const TElementIndice e = Qui(qui);
+    const TElementIndice f{etat_.RubriqueChrono, j};
     const bool present = std::any_of(liste_.begin(), liste_.end(), [&](const TTrouvaille& t) {
-        return MemeTexteSansCasse(t.Item, fe) || MemeTexteSansCasse(t.Item, ef);
+        return (t.Premier == f && t.Second == e) || (t.Premier == e && t.Second == f);
     });
     if (!present) {
-        trouvaille.Item = ef;
+        trouvaille.Premier = e;
+        trouvaille.Second = f;
         liste_.push_back(std::move(trouvaille));
     }
 }
@@ -294,7 +293,7 @@ void TRechercheEcart::Executer() {
 
 }  // namespace
 
-void ChercherEcart(const TDocGrille& doc, const TQuestionEcart& question, TEtatEcart& etat,
+void ChercherEcart(const TDocGrille& doc, const indices::TIndiceEcart& question, TEtatEcart& etat,
                    std::vector<TTrouvaille>& liste) {
     TRechercheEcart(doc, question, etat, liste).Executer();
 }

@@ -13,18 +13,9 @@ namespace amarovelis {
 
 struct TTrouvaille;
 
-// The sentence of the dialog, as indexes: the gap (1 to n - 1, 0 for "?"),
-// the ordered category chosen, each element's category and element, and
-// whether "(1) Plus Petit (2) " was chosen rather than "On ne sait pas".
-struct TQuestionEcart {
-    int Ecart = 0;
-    int Chrono = 0;
-    int Rubrique1 = 0;
-    int Element1 = 0;
-    int Rubrique2 = 0;
-    int Element2 = 0;
-    bool SensConnu = true;
-};
+namespace indices {
+struct TIndiceEcart;
+}  // namespace indices
 
 // An element's marks against the ordered elements 1..n (slot 0 unused, and
 // the slots past n hold 0).
@@ -57,9 +48,10 @@ TLigneEcart LireLigne(const TDocGrille& doc, int zone, int rang, char sens);
 // The highest entry holding "O"; 0 when none does.
 int PositionOui(const TLigneEcart& ligne);
 
-// The search of "Rechercher les Indices": appends its items to the list,
-// never one already there in either order of its names or letter case.
-void ChercherEcart(const TDocGrille& doc, const TQuestionEcart& question, TEtatEcart& etat,
+// The search of "Rechercher les Indices" for the clue (the dialog's sentence):
+// appends its items to the list, never two elements already there, either
+// way round.
+void ChercherEcart(const TDocGrille& doc, const indices::TIndiceEcart& indice, TEtatEcart& etat,
                    std::vector<TTrouvaille>& liste);
 
 }  // namespace amarovelis

@@ -53,7 +53,9 @@ TTrouvaille Exclusion(const TDocGrille& doc, const TCellule& cellule, const TDeu
                    place(q, q.Second)};
     const std::string_view ligne = ElementLigne(doc, cellule);
     const std::string_view colonne = ElementColonne(doc, cellule);
-    t.Item = FormerPaire(ligne, colonne);
+    const TPaireElements paire = PaireDeCellule(doc.Forme, cellule);
+    t.Premier = {paire.A, paire.a};
+    t.Second = {paire.B, paire.b};
     t.Explication = NomZone(doc.Forme, cellule.Zone) + " : " +
                     NomAffiche(doc.Element(rubLignes, p.Rang)) + " et " +
                     NomAffiche(doc.Element(rubLignes, q.Rang)) + " ne peuvent aller qu'avec " +

@@ -1,4 +1,5 @@
-// What an assistant's search lists: a pair item that says why it holds.
+// What an assistant's search lists: two elements that do not go together, the
+// cell that pairs them, and why.
 #pragma once
 
 #include <string>
@@ -14,8 +15,9 @@ namespace amarovelis {
 struct TDocGrille;
 
 struct TTrouvaille {
-    // The pair item "A ‡ B" in Windows-1252: the two elements do not go together.
-    std::string Item;
+    // The two elements that do not go together, in the order the item names them.
+    TElementIndice Premier;
+    TElementIndice Second;
     // The cell the reasoning concludes about.
     TCellule Cellule;
     // The cells whose marks prove it (a mark proposed earlier in the same
@@ -26,14 +28,12 @@ struct TTrouvaille {
     std::string Explication;
 };
 
-std::vector<std::string> ItemsDe(const std::vector<TTrouvaille>& liste);
-
-// The pairs that placing the list hands to the "Non" command, in order: the
-// two names of each item, trimmed, as the list is placed.
-std::vector<TPaireMarquee> PairesDe(const std::vector<TTrouvaille>& liste);
+// The pair items "A ‡ B" that the list shows, in Windows-1252.
+std::vector<std::string> ItemsDe(const TDocGrille& doc, const std::vector<TTrouvaille>& liste);
 
 // The preview of a list over the board: the cells that placing it would mark
-// and, when an item is selected (index from 0), its cell and its premises.
+// (every cell of the items' names, as the dialogs place them) and, when an
+// item is selected (index from 0), its cell and its premises.
 TApercu ApercuListe(const TDocGrille& doc, const std::vector<TTrouvaille>& liste, int selection);
 
 // An element name as the explanations show it: trimmed, in UTF-8.

@@ -29,6 +29,10 @@ void PourChaqueAdresse(TForme forme, Visiter visiter) {
 
 }  // namespace
 
+TCellule CelluleDePaire(TForme forme, const TElementIndice& a, const TElementIndice& b) {
+    return CelluleDePaire(forme, {a.Rubrique, a.Element, b.Rubrique, b.Element});
+}
+
 void ChercherPaire(const TDocGrille& doc, int zone, int rubriqueA, int rubriqueB,
                    std::string_view a, std::string_view b, TMarque marque, bool aEnLigne,
                    const TPlacerCase& placerCase) {
@@ -62,36 +66,6 @@ std::string FormerPaire(std::string_view a, std::string_view b) {
     item += ' ';
     item += b;
     return item;
-}
-
-std::optional<TNomsPaire> DecouperPaire(std::string_view item) {
-    const std::size_t p = item.find(kDoubleCroix);
-    if (p == std::string_view::npos) {
-        return std::nullopt;
-    }
-    // Characters 1 to p-2 and from p+2 on, counted from 1 with p the dagger's.
-    const std::string_view premier = p >= 1 ? item.substr(0, p - 1) : std::string_view{};
-    const std::string_view second =
-        p + 2 < item.size() ? item.substr(p + 2, 255) : std::string_view{};
-    return TNomsPaire{std::string(Rogner(premier)), std::string(Rogner(second))};
-}
-
-void PlacerListePaires(const TDocGrille& doc, const std::vector<std::string>& items,
-                       const TPlacerCase& placerCase) {
-    const std::size_t nombre = items.size();
-    for (std::size_t k = 0; k < nombre; ++k) {
-        if (const auto noms = DecouperPaire(items[k])) {
-            PlacerParNoms(doc, noms->Premier, noms->Second, kNon, placerCase);
-        }
-    }
-}
-
-std::vector<TCellule> CellulesParNoms(const TDocGrille& doc, std::string_view a,
-                                      std::string_view b) {
-    std::vector<TCellule> cellules;
-    PlacerParNoms(doc, a, b, kNon,
-                  [&cellules](const TCellule& cellule, TMarque) { cellules.push_back(cellule); });
-    return cellules;
 }
 
 }  // namespace amarovelis

@@ -1,9 +1,10 @@
-// Element-pair addressing: a pair of element names becomes a mark on the cell
-// that pairs them, whichever zone that is and whichever name is on its rows.
+// Element-pair addressing: two elements, typed, and the cell that pairs them;
+// and, for the commands that take names, a pair of element names becomes a
+// mark on every cell that pairs elements so named.
 #pragma once
 
+#include <compare>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,27 @@
 #include "DocGrille.hpp"
 
 namespace amarovelis {
+
+// One element of the grid: its category (1..k) and its rank in it (1..n).
+struct TElementIndice {
+    int Rubrique = 1;
+    int Element = 1;
+    friend auto operator<=>(const TElementIndice&, const TElementIndice&) = default;
+};
+
+// What an engine concludes of two elements: the mark that the cell pairing
+// them takes.
+struct TPaireTypee {
+    TElementIndice Premier;
+    TElementIndice Second;
+    TMarque Marque = kNon;
+    TCellule Cellule;
+    friend bool operator==(const TPaireTypee&, const TPaireTypee&) = default;
+};
+
+// The cell that pairs two elements, whichever lies on its rows; zone 0 when
+// both are of one category.
+TCellule CelluleDePaire(TForme forme, const TElementIndice& a, const TElementIndice& b);
 
 // Places one mark on one cell, the way the main window's "Oui" or "Non"
 // command would (rules and summary table included).
@@ -34,14 +56,6 @@ constexpr char kDoubleCroix = '\x87';
 // "A ‡ B" in Windows-1252 bytes: the two elements do not go together.
 std::string FormerPaire(std::string_view a, std::string_view b);
 
-struct TNomsPaire {
-    std::string Premier;
-    std::string Second;
-};
-// The two names of a pair item, trimmed; nothing when it holds no dagger. The
-// names lie one character away from the dagger on each side.
-std::optional<TNomsPaire> DecouperPaire(std::string_view item);
-
 // A pair of element names with the mark that placing it puts on their cell.
 struct TPaireMarquee {
     std::string Premier;
@@ -49,14 +63,5 @@ struct TPaireMarquee {
     TMarque Marque = kNon;
     friend bool operator==(const TPaireMarquee&, const TPaireMarquee&) = default;
 };
-
-// Places an N for each pair item in turn.
-void PlacerListePaires(const TDocGrille& doc, const std::vector<std::string>& items,
-                       const TPlacerCase& placerCase);
-
-// The cells that PlacerParNoms(a, b) would mark, in the order it would mark
-// them; nothing is placed.
-std::vector<TCellule> CellulesParNoms(const TDocGrille& doc, std::string_view a,
-                                      std::string_view b);
 
 }  // namespace amarovelis

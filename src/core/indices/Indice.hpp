@@ -9,15 +9,11 @@
 
 #include "AssistantOuiNon.hpp"
 #include "Chronologie.hpp"
+#include "Paires.hpp"
 
 namespace amarovelis::indices {
 
-// One element of the grid: category 1..4, element 1..5.
-struct TElementIndice {
-    int Rubrique = 1;
-    int Element = 1;
-    friend auto operator<=>(const TElementIndice&, const TElementIndice&) = default;
-};
+using amarovelis::TElementIndice;
 
 // "X is Y", "X is not Y", and for an ordered category of Y: "X's value in
 // Y's category is smaller (or greater) than Y", strictly.

@@ -7,7 +7,6 @@
 
 #include "Cp1252.hpp"
 #include "DocGrille.hpp"
-#include "Saisies.hpp"
 
 namespace amarovelis::indices {
 
@@ -266,11 +265,11 @@ std::optional<std::string> Verifier(const TIndiceVraiFaux& indice, const TDocGri
         return Rubrique(doc, r2) +
                " n'est pas ordonnée : < et > demandent une rubrique dont le nom finit par « > ».";
     }
-    const TSaisieOuiNon saisie = SaisieVraiFaux(doc, indice);
-    if (saisie.ElementPetit.empty()) {
+    // The dialog's list takes the second category by its name.
+    if (doc.Element(indice.Premier.Rubrique, indice.Premier.Element).str().empty()) {
         return SansNom(doc, {indice.Premier});
     }
-    if (saisie.ElementMoyen().empty()) {
+    if (doc.Element(RubriqueNommee(doc, nom2), indice.Second.Element).str().empty()) {
         return SansNom(doc, {indice.Second});
     }
     return std::nullopt;

@@ -7,7 +7,6 @@
 
 #include "Cp1252.hpp"
 #include "DocGrille.hpp"
-#include "Saisies.hpp"
 #include "Texte.hpp"
 
 namespace amarovelis::indices {
@@ -39,7 +38,7 @@ std::string Avant(TDistance distance) {
 }
 
 std::string Dire(const TIndiceVraiFaux& i, const TDocGrille& doc) {
-    if (const auto phrase = ConstruirePhrase(SaisieVraiFaux(doc, i))) {
+    if (const auto phrase = ConstruirePhrase(doc, i)) {
         return Cp1252VersUtf8(*phrase);
     }
     // Not the dialog's: the grid cannot express it, so say what it holds.

@@ -2,6 +2,7 @@
 
 #include "Deductions.hpp"
 #include "DocGrille.hpp"
+#include "Homonymes.hpp"
 
 namespace amarovelis::indices {
 
@@ -9,11 +10,11 @@ TSuitePlacement SuiteDeductions() {
     return {[](const TDocGrille& doc) { return ChercherDeductions(doc); }, kAttentionDeductions};
 }
 
-TSuitePlacement SuiteEcart(const TQuestionEcart& question, TEtatEcart& etat) {
-    return {[question, &etat](const TDocGrille& doc) {
+TSuitePlacement SuiteEcart(const TIndiceEcart& indice, TEtatEcart& etat) {
+    return {[indice, &etat](const TDocGrille& doc) {
                 std::vector<TTrouvaille> liste;
-                ChercherEcart(doc, question, etat, liste);
-                return liste;
+                ChercherEcart(doc, indice, etat, liste);
+                return ItemsMontres(doc, liste);
             },
             kAttentionEcart};
 }

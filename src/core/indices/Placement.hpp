@@ -11,6 +11,7 @@
 
 #include "AvisPartie.hpp"
 #include "Ecarts.hpp"
+#include "Indice.hpp"
 #include "Trouvaille.hpp"
 
 namespace amarovelis {
@@ -33,9 +34,9 @@ struct TSuitePlacement {
 
 // "Rechercher les déductions" after "Placer les déductions".
 TSuitePlacement SuiteDeductions();
-// The gap search of the same sentence, with the dialog's working fields,
-// which must outlive the placement.
-TSuitePlacement SuiteEcart(const TQuestionEcart& question, TEtatEcart& etat);
+// The gap search of the same clue, with the dialog's working fields, which
+// must outlive the placement; its list as the dialog shows it.
+TSuitePlacement SuiteEcart(const TIndiceEcart& indice, TEtatEcart& etat);
 
 struct TResultatPlacement {
     TResultatCommande Commande;

@@ -1,6 +1,5 @@
 #include "Propositions.hpp"
 
-#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -10,9 +9,9 @@
 #include "Deductions.hpp"
 #include "DocGrille.hpp"
 #include "Ecarts.hpp"
+#include "Homonymes.hpp"
 #include "Paires.hpp"
 #include "Phrase.hpp"
-#include "Saisies.hpp"
 
 namespace amarovelis::indices {
 
@@ -20,30 +19,39 @@ namespace {
 
 using TListe = std::vector<TProposition>;
 
-void AjouterParNoms(const TDocGrille& doc, const std::string& a, const std::string& b,
+// Every cell of the two elements' names, as the dialogs place them.
+void AjouterParNoms(const TDocGrille& doc, const TElementIndice& a, const TElementIndice& b,
                     TMarque marque, const std::vector<TCellule>& premisses,
                     const std::string& explication, TListe& liste) {
-    for (const TCellule& cellule : CellulesParNoms(doc, a, b)) {
+    for (const TCellule& cellule : CellulesHomonymes(doc, a, b)) {
         liste.push_back({cellule, marque, premisses, explication});
     }
 }
 
 TListe Proposer(const TIndiceVraiFaux& i, const TDocGrille& doc) {
-    return PropositionsPaires(doc, PairesOuiNon(SaisieVraiFaux(doc, i)), Phrase(i, doc));
+    TListe liste;
+    if (!ConstruirePhrase(doc, i)) {
+        return liste;  // the dialog cannot state it
+    }
+    // The dialog's list takes the second category by its name.
+    TIndiceVraiFaux vu = i;
+    vu.Second.Rubrique = RubriqueNommee(doc, doc.Rubrique(i.Second.Rubrique).str());
+    const std::string explication = Phrase(i, doc);
+    for (const TPaireTypee& paire : PairesOuiNon(doc, vu)) {
+        AjouterParNoms(doc, paire.Premier, paire.Second, paire.Marque, {}, explication, liste);
+    }
+    return liste;
 }
 
 TListe Proposer(const TIndiceChrono& i, const TDocGrille& doc) {
     TListe liste;
-    const TSaisieChrono saisie = SaisieChrono(doc, i);
-    const TRechercheChrono recherche = RechercherIndices(doc, saisie);
+    const TRechercheChrono recherche = RechercherIndicesMontres(doc, i);
     if (recherche.Issue != TIssueChrono::Trouve) {
         return liste;
     }
     for (const TNonChrono& non : recherche.Non) {
-        if (const auto noms = DecouperPaire(non.Item)) {
-            AjouterParNoms(doc, noms->Premier, noms->Second, kNon, {},
-                           Cp1252VersUtf8(ExpliquerNon(saisie, non.Rangee)), liste);
-        }
+        AjouterParNoms(doc, non.Premier, non.Second, kNon, {},
+                       Cp1252VersUtf8(ExpliquerNon(doc, i, non.Rangee)), liste);
     }
     return liste;
 }
@@ -51,8 +59,8 @@ TListe Proposer(const TIndiceChrono& i, const TDocGrille& doc) {
 TListe Proposer(const TIndiceEcart& i, const TDocGrille& doc) {
     TEtatEcart etat;
     std::vector<TTrouvaille> trouvailles;
-    ChercherEcart(doc, QuestionEcart(i), etat, trouvailles);
-    return PropositionsDe(doc, trouvailles);
+    ChercherEcart(doc, i, etat, trouvailles);
+    return PropositionsDe(doc, ItemsMontres(doc, trouvailles));
 }
 
 TListe Proposer(const TIndiceOuBien& i, const TDocGrille& doc) {
@@ -104,22 +112,9 @@ std::vector<TProposition> PropositionsDe(const TDocGrille& doc,
                                          const std::vector<TTrouvaille>& liste) {
     TListe propositions;
     for (const TTrouvaille& t : liste) {
-        if (const auto noms = DecouperPaire(t.Item)) {
-            AjouterParNoms(doc, noms->Premier, noms->Second, kNon, t.Premisses, t.Explication,
-                           propositions);
-        }
+        AjouterParNoms(doc, t.Premier, t.Second, kNon, t.Premisses, t.Explication, propositions);
     }
     return propositions;
-}
-
-std::vector<TProposition> PropositionsPaires(const TDocGrille& doc,
-                                             const std::vector<TPaireMarquee>& paires,
-                                             const std::string& explication) {
-    TListe liste;
-    for (const TPaireMarquee& paire : paires) {
-        AjouterParNoms(doc, paire.Premier, paire.Second, paire.Marque, {}, explication, liste);
-    }
-    return liste;
 }
 
 std::vector<TProposition> Propositions(const TIndiceGrille& indice, const TDocGrille& doc) {

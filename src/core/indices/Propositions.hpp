@@ -1,14 +1,14 @@
 // What a clue proposes against the board: typed marks with their reasons.
-// For the assistants' kinds these are exactly what their dialogs place today,
-// in the same order, duplicates included.
+// For the assistants' kinds these are exactly what their dialogs place, in
+// the same order, duplicates included: the engines' typed results taken
+// through the names at the edge (Homonymes.hpp), so that elements that share
+// a name stay one, as the dialogs see them.
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "Indice.hpp"
-#include "Paires.hpp"
 #include "Proposition.hpp"
 #include "Trouvaille.hpp"
 
@@ -28,17 +28,10 @@ std::vector<TProposition> Propositions(const TIndiceGrille& indice, const TDocGr
 // "Rechercher les déductions" as proposals.
 std::vector<TProposition> PropositionsDeductions(const TDocGrille& doc);
 
-// An assistant's list as placing it marks the board: each item's two names
-// looked up as the "Non" command by names would, so an item whose names pair
-// several cells gives each of them, in the order placing visits them.
+// An assistant's list as its dialog places it: an item whose elements' names
+// pair several cells gives each of them, in the order placing visits them.
 std::vector<TProposition> PropositionsDe(const TDocGrille& doc,
                                          const std::vector<TTrouvaille>& liste);
-
-// Pairs of names as the "Oui" and "Non" commands by names would mark them,
-// each with the same reason.
-std::vector<TProposition> PropositionsPaires(const TDocGrille& doc,
-                                             const std::vector<TPaireMarquee>& paires,
-                                             const std::string& explication);
 
 // The cell that pairs two elements of different categories; nothing for one
 // category.
