@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <variant>
@@ -319,76 +320,91 @@ TEST(Certificats, UneChaineLongueSeulementFauteDePlusCourte) {
     EXPECT_GT(hypotheses, 0);
 }
 
-// Every solution of the cited clues and premises, by brute force.
-bool ForceParForceBrute(const TEtape& etape, const std::vector<indices::TIndiceGrille>& liste) {
-    std::vector<int> p = {1, 2, 3, 4, 5};
+// Every solution of the cited clues and premises, by brute force: every
+// permutation of each category but the first, against it.
+bool ForceParForceBrute(TForme forme, const TEtape& etape,
+                        const std::vector<indices::TIndiceGrille>& liste) {
+    std::vector<int> p(static_cast<std::size_t>(forme.Elements()));
+    for (std::size_t e = 0; e < p.size(); ++e) {
+        p[e] = static_cast<int>(e) + 1;
+    }
     std::vector<std::vector<int>> permutations;
     do {
         permutations.push_back(p);
     } while (std::next_permutation(p.begin(), p.end()));
     TSolution s;
-    for (int e = 1; e <= kNombreElements; ++e) {
-        s.Partenaire[1][static_cast<std::size_t>(e)] = e;
+    s.Forme = forme;
+    for (std::size_t e = 1; e <= p.size(); ++e) {
+        s.Partenaire[1][e] = static_cast<int>(e);
     }
-    for (const auto& p2 : permutations) {
-        for (const auto& p3 : permutations) {
-            for (const auto& p4 : permutations) {
-                for (std::size_t e = 1; e <= 5; ++e) {
-                    s.Partenaire[2][e] = p2[e - 1];
-                    s.Partenaire[3][e] = p3[e - 1];
-                    s.Partenaire[4][e] = p4[e - 1];
-                }
-                bool admise = true;
-                for (const TPremisse& q : etape.Premisses) {
-                    admise = admise && solveur::MarqueDans(s, q.Cellule) == q.Marque;
-                }
-                for (const int k : etape.Indices) {
-                    admise = admise && solveur::Satisfait(liste[static_cast<std::size_t>(k)], s);
-                }
-                if (admise &&
-                    solveur::MarqueDans(s, etape.Proposition.Cellule) != etape.Proposition.Marque) {
-                    return false;
-                }
+    const auto admise = [&] {
+        bool oui = true;
+        for (const TPremisse& q : etape.Premisses) {
+            oui = oui && solveur::MarqueDans(s, q.Cellule) == q.Marque;
+        }
+        for (const int k : etape.Indices) {
+            oui = oui && solveur::Satisfait(liste[static_cast<std::size_t>(k)], s);
+        }
+        return oui;
+    };
+    const std::function<bool(int)> rubrique = [&](int r) {
+        if (r > forme.Rubriques()) {
+            return !admise() ||
+                   solveur::MarqueDans(s, etape.Proposition.Cellule) == etape.Proposition.Marque;
+        }
+        for (const auto& permutation : permutations) {
+            for (std::size_t e = 1; e <= permutation.size(); ++e) {
+                s.Partenaire[static_cast<std::size_t>(r)][e] = permutation[e - 1];
+            }
+            if (!rubrique(r + 1)) {
+                return false;
             }
         }
-    }
-    return true;
+        return true;
+    };
+    return rubrique(2);
 }
 
+// Random steps, true or not, on grids of several shapes.
 TEST(Certificats, LeVerificateurSuitLaForceBrute) {
-    std::mt19937_64 g(7);
-    int tenues = 0;
-    for (int essai = 0; essai < 24; ++essai) {
-        const TSolution s = SolutionAleatoire(g);
-        std::vector<indices::TIndiceGrille> liste;
-        for (int k = 0; k < 3; ++k) {
-            liste.push_back(IndiceAleatoire(g, s));
-        }
-        TEtape etape;
-        etape.Genre = solveur::TGenreEtape::DeuxIndices;
-        for (int k = 0; k < 3; ++k) {
-            if (Tirer(g, 2) == 0) {
-                etape.Indices.push_back(k);
+    for (const TForme forme : {kFormeGrd, TForme(3, 4), TForme(4, 4), TForme(3, 5)}) {
+        std::mt19937_64 g(7);
+        const int n = forme.Elements();
+        int tenues = 0;
+        for (int essai = 0; essai < 24; ++essai) {
+            const TSolution s = SolutionAleatoire(g, forme);
+            std::vector<indices::TIndiceGrille> liste;
+            for (int k = 0; k < 3; ++k) {
+                liste.push_back(IndiceAleatoire(g, s));
             }
+            TEtape etape;
+            etape.Genre = solveur::TGenreEtape::DeuxIndices;
+            for (int k = 0; k < 3; ++k) {
+                if (Tirer(g, 2) == 0) {
+                    etape.Indices.push_back(k);
+                }
+            }
+            const auto cellule = [&] {
+                return TCellule{1 + Tirer(g, NombreZones(forme)), 1 + Tirer(g, n), 1 + Tirer(g, n)};
+            };
+            for (int k = 3 + Tirer(g, 10); k > 0; --k) {
+                const TCellule c = cellule();
+                etape.Premisses.push_back({c, solveur::MarqueDans(s, c)});
+            }
+            etape.Proposition.Cellule = cellule();
+            // Mostly the mark of the solution (which may or may not be
+            // forced), sometimes the other one (never forced unless nothing
+            // is possible).
+            const TMarque vraie = solveur::MarqueDans(s, etape.Proposition.Cellule);
+            etape.Proposition.Marque = Tirer(g, 4) == 0 ? (vraie == kOui ? kNon : kOui) : vraie;
+            const bool attendu = ForceParForceBrute(forme, etape, liste);
+            tenues += attendu ? 1 : 0;
+            EXPECT_EQ(VerifierEtape(forme, etape, liste), attendu)
+                << Nom(forme) << ", essai " << essai;
         }
-        const auto cellule = [&] {
-            return TCellule{1 + Tirer(g, kNombreZones), 1 + Tirer(g, 5), 1 + Tirer(g, 5)};
-        };
-        for (int k = 3 + Tirer(g, 10); k > 0; --k) {
-            const TCellule c = cellule();
-            etape.Premisses.push_back({c, solveur::MarqueDans(s, c)});
-        }
-        etape.Proposition.Cellule = cellule();
-        // Mostly the mark of the solution (which may or may not be forced),
-        // sometimes the other one (never forced unless nothing is possible).
-        const TMarque vraie = solveur::MarqueDans(s, etape.Proposition.Cellule);
-        etape.Proposition.Marque = Tirer(g, 4) == 0 ? (vraie == kOui ? kNon : kOui) : vraie;
-        const bool attendu = ForceParForceBrute(etape, liste);
-        tenues += attendu ? 1 : 0;
-        EXPECT_EQ(VerifierEtape(kFormeGrd, etape, liste), attendu) << "essai " << essai;
+        EXPECT_GT(tenues, 0) << Nom(forme);
+        EXPECT_LT(tenues, 24) << Nom(forme);
     }
-    EXPECT_GT(tenues, 0);
-    EXPECT_LT(tenues, 24);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // reference category, placed element by element; the premises narrow each
 // category's choices before it is placed, and each clue is read as soon as
 // its elements are placed. The categories nothing reads are left free: any
-// placement of the others extends to them.
+// placement of the others extends to them; so are the elements of a category
+// that nothing names (save in an ordered category a clue reads, whose every
+// element is a rank), which makes the search of a large grid short.
 #include "VerifierEtape.hpp"
 
 #include <algorithm>
@@ -28,8 +30,10 @@ unsigned Bit(int k) {
     return 1U << static_cast<unsigned>(k);
 }
 
-// Per row of the reference category, the elements a category may still take.
+// Per row of the reference category, the elements a category may still take;
+// or per element, the rows.
 using TChoix = std::array<unsigned, kElementsStockes + 1>;
+using TElements = std::array<int, kElementsStockes>;
 
 // The two elements a cell pairs, read from the zones of the shape.
 std::array<TElementIndice, 2> ElementsCase(TForme forme, const TCellule& c) {
@@ -124,6 +128,14 @@ class TRecherche {
         }
         std::stable_sort(ordre_.begin(), ordre_.begin() + n_,
                          [&](int a, int b) { return poids[I(a)] > poids[I(b)]; });
+        const unsigned tous = (Bit(e_ + 1) - 1U) & ~1U;
+        for (const TLien& l : liens_) {
+            nommes_[I(l.X.Rubrique)] |= Bit(l.X.Element);
+            nommes_[I(l.Y.Rubrique)] |= Bit(l.Y.Element);
+        }
+        for (const auto* indice : indices_) {
+            Nommer(*indice, tous);
+        }
         for (std::size_t i = 0; i < indices_.size(); ++i) {
             const unsigned r = Rubriques(forme, *indices_[i]);
             for (int k = 1; k <= k_; ++k) {
@@ -157,6 +169,35 @@ class TRecherche {
     }
 
   private:
+    // The elements a clue names, and every element of the ordered category it
+    // reads places in: their values are ranks.
+    void Nommer(const indices::TIndiceGrille& indice, unsigned tous) {
+        const auto nomme = [this, tous](std::initializer_list<TElementIndice> xs, int ordonnee) {
+            for (const TElementIndice& x : xs) {
+                nommes_[I(x.Rubrique)] |= Bit(x.Element);
+            }
+            if (ordonnee != 0) {
+                nommes_[I(ordonnee)] = tous;
+            }
+        };
+        std::visit(
+            [&](const auto& c) {
+                using T = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<T, indices::TIndiceVraiFaux>) {
+                    const bool ordre =
+                        c.Relation == TRelation::PlusPetit || c.Relation == TRelation::PlusGrand;
+                    nomme({c.Premier, c.Second}, ordre ? c.Second.Rubrique : 0);
+                } else if constexpr (std::is_same_v<T, indices::TIndiceChrono>) {
+                    nomme({c.P, c.M, c.G}, c.Chrono);
+                } else if constexpr (std::is_same_v<T, indices::TIndiceEcart>) {
+                    nomme({c.Un, c.Deux}, c.Chrono);
+                } else {
+                    nomme({c.X, c.A, c.B}, 0);
+                }
+            },
+            indice);
+    }
+
     bool Categorie(int i) {
         if (i == n_) {
             return true;
@@ -182,7 +223,25 @@ class TRecherche {
                 }
             }
         }
-        return Element(i, c, 1, 0U, permis);
+        // Only the elements something names are placed: the others are
+        // alike, and take the rows left in any order.
+        TChoix lignes{};
+        TElements nommes{};
+        int m = 0;
+        for (int v = 1; v <= e_; ++v) {
+            if ((nommes_[I(c)] & Bit(v)) == 0) {
+                continue;
+            }
+            nommes[I(m++)] = v;
+            for (int r = 1; r <= e_; ++r) {
+                lignes[I(v)] |= (permis[I(r)] & Bit(v)) != 0 ? Bit(r) : 0U;
+            }
+        }
+        // The fewest rows first.
+        std::stable_sort(nommes.begin(), nommes.begin() + m, [&](int a, int b) {
+            return std::popcount(lignes[I(a)]) < std::popcount(lignes[I(b)]);
+        });
+        return Element(i, c, {nommes, m, lignes}, 0, 0U);
     }
 
     bool Place(int rubrique, int avant) const {
@@ -194,16 +253,22 @@ class TRecherche {
         return false;
     }
 
-    bool Element(int i, int c, int r, unsigned pris, const TChoix& permis) {
-        if (r > e_) {
+    // The named elements of the category being placed, and the rows each may
+    // take.
+    struct TAPlacer {
+        const TElements& Nommes;
+        int Nombre;
+        const TChoix& Lignes;
+    };
+
+    bool Element(int i, int c, const TAPlacer& a, int j, unsigned prises) {
+        if (j == a.Nombre) {
             return Categorie(i + 1);
         }
-        const unsigned choix = permis[I(r)] & ~pris;
-        for (int v = 1; v <= e_; ++v) {
-            if ((choix & Bit(v)) == 0) {
-                continue;
-            }
-            if (!Restants(r, pris | Bit(v), permis)) {
+        const int v = a.Nommes[I(j)];
+        const unsigned choix = a.Lignes[I(v)] & ~prises;
+        for (int r = 1; r <= e_; ++r) {
+            if ((choix & Bit(r)) == 0 || !Restants(a, j, prises | Bit(r))) {
                 continue;
             }
             part_[I(c)][I(r)] = v;
@@ -215,7 +280,7 @@ class TRecherche {
                     break;
                 }
             }
-            if (possible && Element(i, c, r + 1, pris | Bit(v), permis)) {
+            if (possible && Element(i, c, a, j + 1, prises | Bit(r))) {
                 return true;
             }
             part_[I(c)][I(r)] = 0;
@@ -224,18 +289,18 @@ class TRecherche {
         return false;
     }
 
-    // The rows after r can still each take a value of their own: every one
-    // has a choice left, and together they have as many as there are rows.
-    bool Restants(int r, unsigned pris, const TChoix& permis) const {
+    // The elements after the j-th can still each take a row of their own:
+    // every one has a row left, and together they have as many as they are.
+    static bool Restants(const TAPlacer& a, int j, unsigned prises) {
         unsigned ensemble = 0;
-        for (int s = r + 1; s <= e_; ++s) {
-            const unsigned choix = permis[I(s)] & ~pris;
+        for (int t = j + 1; t < a.Nombre; ++t) {
+            const unsigned choix = a.Lignes[I(a.Nommes[I(t)])] & ~prises;
             if (choix == 0) {
                 return false;
             }
             ensemble |= choix;
         }
-        return std::popcount(ensemble) >= e_ - r;
+        return std::popcount(ensemble) >= a.Nombre - j - 1;
     }
 
     // The element of category k that goes with x, 0 while not placed.
@@ -339,6 +404,8 @@ class TRecherche {
     int k_;
     int e_;
     std::array<int, kRubriquesStockees> ordre_{};
+    // Per category, the elements a link or a clue names (bits 1..n).
+    std::array<unsigned, kRubriquesStockees + 1> nommes_{};
     int n_ = 0;
     std::array<std::vector<std::size_t>, kRubriquesStockees + 1> lecteurs_;
     std::array<std::array<int, kElementsStockes + 1>, kRubriquesStockees + 1> part_{};
