@@ -1,6 +1,5 @@
-// Grids of other shapes than 4 x 5 through the companion: what needs no
-// reasoning engine reads, draws, plays and converts them; what needs one says
-// why not and ends with 1, the file untouched.
+// Grids of other shapes than 4 x 5 through the companion: it reads, draws,
+// plays and converts them, and runs each engine the shape is served by.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -122,9 +121,10 @@ TEST(OutilFormes, PlayLitLesIndicesDansLaForme) {
     EXPECT_EQ(LireOctets(trois), avant);
 }
 
-// Where the engine does not serve the shape, the refusal is its own sentence
-// and the file stays as it was; where it does, the command runs.
-TEST(OutilFormes, SansMoteurRefuseAvecSaRaison) {
+// Every engine's command on a 3 x 4 grid: it runs where the engine serves
+// the shape; where one does not, the refusal is its own sentence and the file
+// stays as it was.
+TEST(OutilFormes, CommandesDesMoteursSelonLaForme) {
     using amarovelis::TMoteur;
     QTemporaryDir dossier;
     const QString grille = GrilleDeForme(dossier, 3, 4, QStringLiteral("trois.grille"));
