@@ -136,6 +136,16 @@ class TRecherche {
         for (const auto* indice : indices_) {
             Nommer(*indice, tous);
         }
+        // The reference costs nothing to place: the category with the most
+        // named elements (an ordered one a clue reads above all), the most
+        // read of them, takes it; the others keep their order.
+        if (n_ > 0) {
+            const auto reference =
+                std::max_element(ordre_.begin(), ordre_.begin() + n_, [&](int a, int b) {
+                    return std::popcount(nommes_[I(a)]) < std::popcount(nommes_[I(b)]);
+                });
+            std::rotate(ordre_.begin(), reference, reference + 1);
+        }
         for (std::size_t i = 0; i < indices_.size(); ++i) {
             const unsigned r = Rubriques(forme, *indices_[i]);
             for (int k = 1; k <= k_; ++k) {
