@@ -36,7 +36,7 @@ struct TIndiceChrono {
     friend bool operator==(const TIndiceChrono&, const TIndiceChrono&) = default;
 };
 
-// In the ordered category Chrono, (1) and (2) lie Ecart places apart (1..4;
+// In the ordered category Chrono, (1) and (2) lie Ecart places apart (1..n - 1;
 // 0 when unknown); with SensConnu, (1) is the smaller.
 struct TIndiceEcart {
     int Ecart = 0;
