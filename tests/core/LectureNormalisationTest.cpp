@@ -59,7 +59,7 @@ TEST(LectureNormalisation, ChaqueMotGardeSaPlaceDansLeTexte) {
     const std::string texte = "L’été, Noé a 7h30 d'avance";
     const std::vector<TMot> mots = Decouper(texte);
     struct TAttendu {
-        std::string_view Original;
+        std::string_view Ecrit;
         TGenreMot Genre;
         bool Colle;
     };
@@ -72,8 +72,7 @@ TEST(LectureNormalisation, ChaqueMotGardeSaPlaceDansLeTexte) {
     };
     ASSERT_EQ(mots.size(), std::size(attendus));
     for (std::size_t k = 0; k < mots.size(); ++k) {
-        EXPECT_EQ(texte.substr(mots[k].Debut, mots[k].Fin - mots[k].Debut), attendus[k].Original)
-            << k;
+        EXPECT_EQ(texte.substr(mots[k].Debut, mots[k].Fin - mots[k].Debut), attendus[k].Ecrit) << k;
         EXPECT_EQ(mots[k].Genre, attendus[k].Genre) << k;
         EXPECT_EQ(mots[k].Colle, attendus[k].Colle) << k;
     }

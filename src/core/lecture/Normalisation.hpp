@@ -19,7 +19,7 @@ enum class TGenreMot {
 struct TMot {
     std::string Texte;
     TGenreMot Genre = TGenreMot::Mot;
-    // Bytes [Debut, Fin) of the original text, to show the words not placed.
+    // Bytes [Debut, Fin) of the text as given, to show the words not placed.
     std::size_t Debut = 0;
     std::size_t Fin = 0;
     // Nothing between this word and the one before ("7h", "vingt-cinq"):
