@@ -66,6 +66,12 @@ TPlateauCharge PlateauCharge(TForme forme) {
     return {partie.Document(), commande};
 }
 
+// Each figure the median of ten runs: a redraw is short, and one run alone
+// is noise.
+void Repeter(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+}
+
 void RedessinerApresCommande(benchmark::State& etat, TForme forme, int tailleCase) {
     const TPlateauCharge plateau = PlateauCharge(forme);
     const TGeometriePlateau geometrie(forme, tailleCase);
@@ -100,20 +106,8 @@ void DessinerSeulement(benchmark::State& etat, TForme forme) {
     }
 }
 
-void BM_DessinSeulCinqParSix(benchmark::State& etat) {
-    DessinerSeulement(etat, TForme(5, 6));
-}
-void BM_DessinSeulSixParHuit(benchmark::State& etat) {
-    DessinerSeulement(etat, TForme(6, 8));
-}
-BENCHMARK(BM_DessinSeulCinqParSix)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_DessinSeulSixParHuit)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(DessinerSeulement, 5x6, TForme(5, 6))->Apply(Repeter);
+BENCHMARK_CAPTURE(DessinerSeulement, 6x8, TForme(6, 8))->Apply(Repeter);
 
 // What the window draws after a command: the summary table and the changed
 // cells, through a clip, on the board's picture at the window's cell side.
@@ -146,53 +140,17 @@ void RedessinerCasesChangees(benchmark::State& etat, TForme forme) {
     etat.counters["coups_de_la_commande"] = coups;
 }
 
-void BM_CasesChangeesCinqParSix(benchmark::State& etat) {
-    RedessinerCasesChangees(etat, TForme(5, 6));
-}
-void BM_CasesChangeesSixParHuit(benchmark::State& etat) {
-    RedessinerCasesChangees(etat, TForme(6, 8));
-}
-BENCHMARK(BM_CasesChangeesCinqParSix)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_CasesChangeesSixParHuit)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(RedessinerCasesChangees, 5x6, TForme(5, 6))->Apply(Repeter);
+BENCHMARK_CAPTURE(RedessinerCasesChangees, 6x8, TForme(6, 8))->Apply(Repeter);
 
-void BM_RedessinerCinqParSix(benchmark::State& etat) {
-    const TForme forme(5, 6);
-    RedessinerApresCommande(etat, forme,
-                            TailleCaseAjustee(forme, kLargeurPlateau, kHauteurPlateau));
-}
-void BM_RedessinerCinqParSixCases20(benchmark::State& etat) {
-    RedessinerApresCommande(etat, TForme(5, 6), kTailleCase);
-}
-void BM_RedessinerSixParHuit(benchmark::State& etat) {
-    const TForme forme(6, 8);
-    RedessinerApresCommande(etat, forme,
-                            TailleCaseAjustee(forme, kLargeurPlateau, kHauteurPlateau));
-}
-void BM_RedessinerSixParHuitCases20(benchmark::State& etat) {
-    RedessinerApresCommande(etat, TForme(6, 8), kTailleCase);
-}
-BENCHMARK(BM_RedessinerCinqParSix)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_RedessinerCinqParSixCases20)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_RedessinerSixParHuit)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_RedessinerSixParHuitCases20)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(RedessinerApresCommande, 5x6, TForme(5, 6),
+                  TailleCaseAjustee(TForme(5, 6), kLargeurPlateau, kHauteurPlateau))
+    ->Apply(Repeter);
+BENCHMARK_CAPTURE(RedessinerApresCommande, 5x6_cases20, TForme(5, 6), kTailleCase)->Apply(Repeter);
+BENCHMARK_CAPTURE(RedessinerApresCommande, 6x8, TForme(6, 8),
+                  TailleCaseAjustee(TForme(6, 8), kLargeurPlateau, kHauteurPlateau))
+    ->Apply(Repeter);
+BENCHMARK_CAPTURE(RedessinerApresCommande, 6x8_cases20, TForme(6, 8), kTailleCase)->Apply(Repeter);
 
 }  // namespace
 }  // namespace amarovelis::bench
